@@ -14,6 +14,8 @@ build_and_test() {
 }
 
 build_and_test build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Every fuzzing harness runs briefly on its corpus, so none of them rots.
+xvfb-run -a -s "-screen 0 1600x1000x24" fuzz/run.sh "${QUORVA_FUZZ_SECONDS:-30}"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \

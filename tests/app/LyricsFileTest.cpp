@@ -1,0 +1,178 @@
+#include "LyricsFile.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+struct Texts {
+    std::string original, parody;
+};
+
+Texts Parse(const std::string& content) {
+    Texts t;
+    LyricsFile::Parse(content, t.original, t.parody);
+    return t;
+}
+
+TEST(LyricsFileWrite, WritesTheTwoTaggedSections) {
+    TempFolder dir;
+    std::string error;
+    ASSERT_TRUE(LyricsFile::Write((dir / "song.txt").c_str(), std::string("a"), std::string("b"), error));
+    EXPECT_EQ("<ORIGINAL>\na\n</ORIGINAL>\n<PARODY>\nb\n</PARODY>\n", ReadBytes(dir / "song.txt"));
+
+    ASSERT_TRUE(LyricsFile::Write((dir / "empty.txt").c_str(), std::string(), std::string(), error));
+    EXPECT_EQ("<ORIGINAL>\n\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n", ReadBytes(dir / "empty.txt"));
+}
+
+// Whatever the panes hold comes back byte for byte, and saving and opening
+// again and again never grows the text.
+TEST(LyricsFileRoundTrip, GivesBackBothPanesExactly) {
+    const std::string longLine = std::string(255, 'x') + "<ORIGINAL> is not a tag here" + std::string(700, 'y');
+    const Texts cases[] = {
+        {"", ""},
+        {"a", "b"},
+        {"a\n", "b\n"},
+        {"\n", "\n\n"},
+        {"one\ntwo\n\nthree", "uno\ndos"},
+        {"<not a tag\n<b>bold</b>\n", "  <indented\n<"},
+        {"ends with blank line\n\n", "\n\nstarts with blank lines"},
+        {longLine + "\n" + longLine, longLine},
+        {"tab\there \x80\xff bytes\r\n", "caf\xc3\xa9"},
+    };
+    TempFolder dir;
+    const std::string path = dir / "song.txt";
+    for (const Texts& c : cases) {
+        Texts now = c;
+        for (int cycle = 0; cycle < 3; cycle++) {
+            std::string error;
+            ASSERT_TRUE(LyricsFile::Write(path.c_str(), now.original, now.parody, error)) << error;
+            Texts back;
+            ASSERT_TRUE(LyricsFile::Read(path.c_str(), back.original, back.parody, error)) << error;
+            EXPECT_EQ(c.original, back.original) << "cycle " << cycle;
+            EXPECT_EQ(c.parody, back.parody) << "cycle " << cycle;
+            now = back;
+        }
+    }
+}
+
+TEST(LyricsFileParse, ToleratesHandMadeFiles) {
+    // Anything after a tag on its line is ignored.
+    Texts t = Parse("<ORIGINAL> some words\nx\n</ORIGINAL> more\n<PARODY>junk\ny\n</PARODY>junk\n");
+    EXPECT_EQ("x", t.original);
+    EXPECT_EQ("y", t.parody);
+
+    // A missing section leaves its pane empty; text outside sections is ignored.
+    t = Parse("preface\n<PARODY>\nonly parody\n</PARODY>\nafterword\n");
+    EXPECT_EQ("", t.original);
+    EXPECT_EQ("only parody", t.parody);
+
+    // Without closing tags the sections run to the end and may overlap.
+    t = Parse("<PARODY>\nx\n<ORIGINAL>\ny\n");
+    EXPECT_EQ("x\ny\n", t.parody);
+    EXPECT_EQ("y\n", t.original);
+
+    // Sections in the other order.
+    t = Parse("<PARODY>\np\n</PARODY>\n<ORIGINAL>\no\n</ORIGINAL>\n");
+    EXPECT_EQ("o", t.original);
+    EXPECT_EQ("p", t.parody);
+
+    // Tags are case-sensitive prefixes: a lower-case tag is text.
+    t = Parse("<ORIGINAL>\n<original>\n <ORIGINAL>\n</ORIGINAL>\n");
+    EXPECT_EQ("<original>\n <ORIGINAL>", t.original);
+
+    // A last line without line end is kept.
+    t = Parse("<ORIGINAL>\nno end");
+    EXPECT_EQ("no end", t.original);
+}
+
+TEST(LyricsFileRead, ReportsWhyAFileCannotBeRead) {
+    TempFolder dir;
+    std::string original = "keep", parody = "keep", error;
+    EXPECT_FALSE(LyricsFile::Read((dir / "missing.txt").c_str(), original, parody, error));
+    EXPECT_EQ("No such file or directory", error);
+
+    error.clear();
+    EXPECT_FALSE(LyricsFile::Read(dir.Path().c_str(), original, parody, error));
+    EXPECT_EQ("Is a directory", error);
+}
+
+// Raises the file-size limit again when a test ends.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &mSaved);
+        mOldHandler = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = mSaved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &mSaved);
+        signal(SIGXFSZ, mOldHandler);
+    }
+
+private:
+    rlimit mSaved;
+    void (*mOldHandler)(int);
+};
+
+TEST(LyricsFileWrite, AFailedWriteLeavesThePreviousFileAndNoLeftovers) {
+    TempFolder dir;
+    const std::string path = dir.Put("song.txt", "previous content\n");
+    std::string error;
+    {
+        FileSizeLimit limit(100);  // as if the disk filled up after 100 bytes
+        EXPECT_FALSE(LyricsFile::Write(path.c_str(), std::string(5000, 'a'), std::string("b"), error));
+    }
+    EXPECT_EQ("could not write: File too large", error);
+    EXPECT_EQ("previous content\n", ReadBytes(path));
+    EXPECT_EQ(std::vector<std::string>{"song.txt"}, dir.Names());
+}
+
+TEST(LyricsFileWrite, ReportsAFullDevice) {
+    std::string error;
+    EXPECT_FALSE(LyricsFile::Write("/dev/full", std::string("a"), std::string("b"), error));
+    EXPECT_EQ("could not write: No space left on device", error);
+}
+
+TEST(LyricsFileWrite, ReportsAMissingFolder) {
+    TempFolder dir;
+    std::string error;
+    EXPECT_FALSE(LyricsFile::Write((dir / "no/such/song.txt").c_str(), std::string("a"), std::string("b"), error));
+    EXPECT_EQ("could not create a file in the folder: No such file or directory", error);
+}
+
+TEST(LyricsFileWrite, ReportsAFolderWithoutWritePermission) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    TempFolder dir;
+    const std::string path = dir.Put("song.txt", "previous\n");
+    chmod(dir.Path().c_str(), 0500);
+    std::string error;
+    EXPECT_FALSE(LyricsFile::Write(path.c_str(), std::string("a"), std::string("b"), error));
+    EXPECT_EQ("could not create a file in the folder: Permission denied", error);
+    EXPECT_EQ("previous\n", ReadBytes(path));
+}
+
+TEST(LyricsFileWrite, KeepsPermissionsAndFollowsLinks) {
+    TempFolder dir;
+    const std::string real = dir.Put("real.txt", "old\n");
+    chmod(real.c_str(), 0640);
+    const std::string link = dir / "link.txt";
+    ASSERT_EQ(0, symlink(real.c_str(), link.c_str()));
+    std::string error;
+    ASSERT_TRUE(LyricsFile::Write(link.c_str(), std::string("a"), std::string("b"), error)) << error;
+
+    struct stat st;
+    ASSERT_EQ(0, lstat(link.c_str(), &st));
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(0, stat(real.c_str(), &st));
+    EXPECT_EQ(0640u, st.st_mode & 07777);
+    EXPECT_EQ("<ORIGINAL>\na\n</ORIGINAL>\n<PARODY>\nb\n</PARODY>\n", ReadBytes(real));
+}
+
+}  // namespace

@@ -276,18 +276,40 @@ TEST_F(ButtonsTest, MenuButtonShortcutPicksTheMatchingItem)
 
 // --- Fl_MouseButton --------------------------------------------------------
 
-// The cursor X shows at the pointer, as a checksum of its pixels.
-unsigned long CursorUnderPointer()
+// The cursor X shows over a window, as a checksum of its pixels. Other test
+// programs may share the display, so the window is raised and the pointer
+// put on it until X reports the pointer there.
+// The spot lies outside the link, so the toolkit's own pointer events never
+// reach it while the test waits.
+const int kSpotX = 250, kSpotY = 150;
+
+unsigned long CursorOver(Fl_Window* window)
 {
-    XSync(fl_display, False);
-    XFixesCursorImage* image = XFixesGetCursorImage(fl_display);
-    if (!image)
-        return 0;
-    unsigned long sum = static_cast<unsigned long>(image->width) * 131 + image->height;
-    for (int i = 0; i < image->width * image->height; ++i)
-        sum = sum * 31 + image->pixels[i];
-    XFree(image);
-    return sum;
+    Window xid = fl_xid(window);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        XRaiseWindow(fl_display, xid);
+        XWarpPointer(fl_display, None, xid, 0, 0, 0, 0, kSpotX, kSpotY);
+        XSync(fl_display, False);
+        Window root, child;
+        int rx, ry, wx, wy;
+        unsigned mask;
+        XQueryPointer(fl_display, xid, &root, &child, &rx, &ry, &wx, &wy, &mask);
+        XFixesCursorImage* image = XFixesGetCursorImage(fl_display);
+        Window under = 0;
+        XQueryPointer(fl_display, RootWindow(fl_display, fl_screen), &root, &under, &rx, &ry, &wx, &wy, &mask);
+        if (image && under == xid && wx == window->x() + kSpotX && wy == window->y() + kSpotY) {
+            unsigned long sum = static_cast<unsigned long>(image->width) * 131 + image->height;
+            for (int i = 0; i < image->width * image->height; ++i)
+                sum = sum * 31 + image->pixels[i];
+            XFree(image);
+            return sum;
+        }
+        if (image)
+            XFree(image);
+        Fl::wait(0.05);
+    }
+    ADD_FAILURE() << "the pointer could not be put on the test window";
+    return 0;
 }
 
 TEST_F(ButtonsTest, MouseButtonShowsAHandWhileTheMouseIsOver)
@@ -298,29 +320,28 @@ TEST_F(ButtonsTest, MouseButtonShowsAHandWhileTheMouseIsOver)
     int eventBase = 0, errorBase = 0;
     if (!XFixesQueryExtension(fl_display, &eventBase, &errorBase))
         GTEST_SKIP() << "the X server has no XFIXES extension";
-    XWarpPointer(fl_display, None, fl_xid(mWindow.get()), 0, 0, 0, 0, 20, 20);
-    Fl::wait(0.1);
+    Fl_Window* win = mWindow.get();
 
     link->handle(FL_LEAVE);
-    unsigned long plain = CursorUnderPointer();
+    unsigned long plain = CursorOver(win);
     EXPECT_EQ(1, link->handle(FL_ENTER));
-    unsigned long hover = CursorUnderPointer();
+    unsigned long hover = CursorOver(win);
     EXPECT_NE(plain, hover);
 
     // Another cursor can be chosen.
     link->setMouseCursor(FL_CURSOR_CROSS);
     link->handle(FL_ENTER);
-    unsigned long cross = CursorUnderPointer();
+    unsigned long cross = CursorOver(win);
     EXPECT_NE(hover, cross);
     EXPECT_NE(plain, cross);
 
     EXPECT_EQ(1, link->handle(FL_LEAVE));
-    EXPECT_EQ(plain, CursorUnderPointer());
+    EXPECT_EQ(plain, CursorOver(win));
 
     // An inactive link leaves the cursor alone.
     link->deactivate();
     link->handle(FL_ENTER);
-    EXPECT_EQ(plain, CursorUnderPointer());
+    EXPECT_EQ(plain, CursorOver(win));
     EXPECT_FALSE(link->visible_focus());
 }
 

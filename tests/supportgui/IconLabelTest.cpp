@@ -7,6 +7,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Image.H>
+#include <FL/Fl_Image_Surface.H>
 #include <FL/Fl_Pixmap.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
@@ -53,10 +54,7 @@ Fl_Menu_Item MenuItem(Fl_Multi_Label* label, int flags = 0)
     return item;
 }
 
-class IconLabelTest : public ::testing::Test {
-protected:
-    void SetUp() override { fl_open_display(); }
-};
+class IconLabelTest : public ::testing::Test {};
 
 TEST_F(IconLabelTest, MadeInIconFormWithTwoBlanksBeforeTheText)
 {
@@ -217,13 +215,14 @@ int CountNear(const uchar* rgb, int n, int r, int g, int b)
     return count;
 }
 
+// Draws a box carrying an icon label into an image, away from the screen, so
+// other windows on the display cannot get in the way.
 class IconLabelScreenTest : public IconLabelTest {
 protected:
     void SetUp() override
     {
-        IconLabelTest::SetUp();
+        fl_open_display();
         mWindow.reset(new Fl_Window(200, 40, "icon label"));
-        mWindow->color(FL_WHITE);
         mBox = new Fl_Box(0, 0, 200, 40);
         mBox->box(FL_FLAT_BOX);
         mBox->color(FL_WHITE);
@@ -232,25 +231,20 @@ protected:
         mWindow->end();
         mBox->label(reinterpret_cast<const char*>(make_icon_label("Replace", SolidImage(255, 0, 0))));
         set_icon_label(mBox);
-        mWindow->show();
-        while (!mWindow->visible())
-            Fl::wait(0.05);
     }
     void TearDown() override { free_icon_label(mBox); }
 
-    // Redraws the window and reads back the pixels of the box.
     void Capture()
     {
-        mBox->redraw();
-        for (int i = 0; i < 5; ++i)
-            Fl::wait(0.02);
-        Fl::flush();
-        mWindow->make_current();
-        uchar* pixels = fl_read_image(nullptr, 0, 0, 200, 40);
-        ASSERT_NE(nullptr, pixels);
+        Fl_Image_Surface surface(200, 40);
+        surface.set_current();
+        surface.draw(mBox);
+        std::unique_ptr<Fl_RGB_Image> image(surface.image());
+        Fl_Display_Device::display_device()->set_current();
+        ASSERT_EQ(3, image->d());
+        const uchar* pixels = reinterpret_cast<const uchar*>(image->data()[0]);
         mRed = CountNear(pixels, 200 * 40, 255, 0, 0);
         mDark = CountNear(pixels, 200 * 40, 0, 0, 0);
-        delete[] pixels;
     }
 
     std::unique_ptr<Fl_Window> mWindow;

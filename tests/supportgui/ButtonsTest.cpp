@@ -276,36 +276,46 @@ TEST_F(ButtonsTest, MenuButtonShortcutPicksTheMatchingItem)
 
 // --- Fl_MouseButton --------------------------------------------------------
 
-// The cursor X shows over a window, as a checksum of its pixels. Other test
-// programs may share the display, so the window is raised and the pointer
-// put on it until X reports the pointer there.
 // The spot lies outside the link, so the toolkit's own pointer events never
 // reach it while the test waits.
 const int kSpotX = 250, kSpotY = 150;
 
+// Checksum of the cursor image X shows at the pointer.
+unsigned long CursorChecksum()
+{
+    XFixesCursorImage* image = XFixesGetCursorImage(fl_display);
+    if (!image)
+        return 0;
+    unsigned long sum = static_cast<unsigned long>(image->width) * 131 + image->height;
+    for (int i = 0; i < image->width * image->height; ++i)
+        sum = sum * 31 + image->pixels[i];
+    XFree(image);
+    return sum;
+}
+
+// The cursor X shows over a window. Other test programs may share the
+// display, and an open menu of theirs grabs the pointer and shows its own
+// cursor; so the pointer is grabbed here (showing the window's own cursor),
+// the window raised and the pointer put on it.
 unsigned long CursorOver(Fl_Window* window)
 {
     Window xid = fl_xid(window);
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
         XRaiseWindow(fl_display, xid);
         XWarpPointer(fl_display, None, xid, 0, 0, 0, 0, kSpotX, kSpotY);
+        int grab = XGrabPointer(fl_display, xid, False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
         XSync(fl_display, False);
-        Window root, child;
+        Window root, under = 0;
         int rx, ry, wx, wy;
         unsigned mask;
-        XQueryPointer(fl_display, xid, &root, &child, &rx, &ry, &wx, &wy, &mask);
-        XFixesCursorImage* image = XFixesGetCursorImage(fl_display);
-        Window under = 0;
         XQueryPointer(fl_display, RootWindow(fl_display, fl_screen), &root, &under, &rx, &ry, &wx, &wy, &mask);
-        if (image && under == xid && wx == window->x() + kSpotX && wy == window->y() + kSpotY) {
-            unsigned long sum = static_cast<unsigned long>(image->width) * 131 + image->height;
-            for (int i = 0; i < image->width * image->height; ++i)
-                sum = sum * 31 + image->pixels[i];
-            XFree(image);
+        bool onWindow = under == xid && wx == window->x() + kSpotX && wy == window->y() + kSpotY;
+        unsigned long sum = (grab == GrabSuccess && onWindow) ? CursorChecksum() : 0;
+        if (grab == GrabSuccess)
+            XUngrabPointer(fl_display, CurrentTime);
+        XSync(fl_display, False);
+        if (sum)
             return sum;
-        }
-        if (image)
-            XFree(image);
         Fl::wait(0.05);
     }
     ADD_FAILURE() << "the pointer could not be put on the test window";

@@ -1,0 +1,448 @@
+#include "Character.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_ask.H>
+#include <FL/fl_draw.H>
+#include <cctype>
+#include <cstdint>
+
+#include "Fl_RichTextDisplay.h"
+#include "Hyperlink.h"
+
+namespace {
+
+// Layout parameters of a node without a display.
+const int kDefaultLeftMargin = 10;
+const int kDefaultRightMargin = 25;
+const int kDefaultTopMargin = 20;
+const int kDefaultLineHeight = 20;
+
+// Selects a node's font. FLTK indexes its font table with the number
+// unchecked, so numbers outside the built-in faces (from style arithmetic on
+// the last faces or from a styled file) fall back to Helvetica.
+void SelectFont(int font, int size) {
+    if (font < 0 || font >= FL_FREE_FONT) font = FL_HELVETICA;
+    if (size < 1) size = 1;
+    fl_font(font, size);
+}
+
+int SafeHeight(int font, int size) {
+    if (font < 0 || font >= FL_FREE_FONT) font = FL_HELVETICA;
+    if (size < 1) size = 1;
+    return fl_height(font, size);
+}
+
+bool WriteInt(FILE* file, int32_t value) {
+    uint32_t v = static_cast<uint32_t>(value);
+    unsigned char bytes[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                              static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+    return fwrite(bytes, 4, 1, file) == 1;
+}
+
+bool ReadInt(FILE* file, int32_t& value) {
+    unsigned char bytes[4];
+    if (fread(bytes, 4, 1, file) != 1) return false;
+    uint32_t v = static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
+                 (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+    value = static_cast<int32_t>(v);
+    return true;
+}
+
+}  // namespace
+
+Character::Character(char c, Fl_RichTextDisplay* display, Character* prev, Character* next)
+    : mChar(c), mFont(kPlainFont), mSize(kPlainSize), mColor(kPlainColor), mBackColor(kNoDisplayBackColor),
+      mStyle(0), mX(-1), mY(-1), mLine(0), mWidth(0), mpPrev(prev), mpNext(next), mpDisplay(display),
+      mpHyperlink(nullptr) {
+    CopyCurrentCharAttributes();
+    SelectFont(mFont, mSize);
+    mWidth = (mChar == '\t') ? 0 : static_cast<int>(fl_width(&mChar, 1));
+    if (prev) prev->mpNext = this;
+    if (next) next->mpPrev = this;
+    Relayout(this);
+}
+
+Character::Character(Character& other)
+    : mChar(other.mChar), mFont(other.mFont), mSize(other.mSize), mColor(other.mColor),
+      mBackColor(other.mBackColor), mStyle(other.mStyle), mX(other.mX), mY(other.mY), mLine(other.mLine),
+      mWidth(other.mWidth), mpPrev(other.mpPrev), mpNext(other.mpNext), mpDisplay(other.mpDisplay),
+      mpHyperlink(nullptr) {
+    TakeHyperlink(other.mpHyperlink);
+}
+
+Character::~Character() { DropHyperlink(); }
+
+Character* Character::GetLastChar() {
+    Character* c = this;
+    while (c->mpNext) c = c->mpNext;
+    return c;
+}
+
+// ---------------------------------------------------------------- layout
+
+void Character::UpdateDimensions() {
+    SelectFont(mFont, mSize);
+    int width = (mChar == '\t') ? 0 : static_cast<int>(fl_width(&mChar, 1));
+    if (width == mWidth) return;
+    mWidth = width;
+    Relayout(mpNext);
+}
+
+void Character::Relayout(Character* start) {
+    Character* c = start;
+    while (c) {
+        Character* next = nullptr;
+        if (!c->UpdatePosition(&next)) break;
+        c = next;
+    }
+}
+
+bool Character::UpdatePosition(Character** next) {
+    Fl_RichTextDisplay* d = mpDisplay;
+    const int lm = d ? d->mLeftMargin : kDefaultLeftMargin;
+    const int rm = d ? d->mRightMargin : kDefaultRightMargin;
+    const int tm = d ? d->mTopMargin : kDefaultTopMargin;
+    const int lh = d ? d->mLineHeight : kDefaultLineHeight;
+    Character* p = mpPrev;
+
+    int x, y, row;
+    if (!p) {
+        x = lm;
+        y = tm;
+        row = 0;
+    } else if (p->mChar == '\n') {
+        x = lm;
+        y = p->mY + lh;
+        row = p->mLine + 1;
+    } else if (p->mChar == '\t') {
+        // Next stop strictly right of the tab, stops every eight spaces.
+        SelectFont(mFont, mSize);
+        int tab = static_cast<int>(fl_width(' ') * 8.0);
+        if (tab < 1) tab = 1;
+        int n = static_cast<int>(static_cast<double>(p->mX - lm) / tab);
+        x = lm + tab * (n + 1);
+        y = p->mY;
+        row = p->mLine;
+    } else {
+        x = p->mX + p->mWidth;
+        y = p->mY;
+        row = p->mLine;
+    }
+
+    if (d && d->mWordWrap && x + mWidth > d->w() - rm && mX != lm) {
+        // Move the word that would cross the right margin to a new row.
+        Character* w = this;
+        while (w->mpPrev && !w->mpPrev->IsWhiteSpace()) w = w->mpPrev;
+        if (w == this) {
+            mX = x;
+            mY = y;
+            mLine = row;
+        }
+        if (w->mX == lm) w = this;  // the word fills a whole row: break it here
+        w->mX = lm;
+        Character* before = w->mpPrev;
+        if (before && w->mY == before->mY) {
+            w->mY = before->mY + lh;
+            w->mLine = before->mLine + 1;
+        }
+        *next = w->mpNext;
+        return true;
+    }
+
+    *next = mpNext;
+    if (x == mX && y == mY) return false;
+    mX = x;
+    mY = y;
+    mLine = row;
+    return true;
+}
+
+// ---------------------------------------------------------------- styling
+
+void Character::SetStyle(int style) {
+    int boldDiff = (style & STYLE_BOLD) - (mStyle & STYLE_BOLD);
+    int italicDiff = (style & STYLE_ITALIC) - (mStyle & STYLE_ITALIC);
+    mFont += boldDiff + italicDiff;
+    mStyle = style & (STYLE_BOLD | STYLE_ITALIC | STYLE_UNDERLINE | STYLE_STRIKE);
+    UpdateDimensions();
+}
+
+void Character::ToggleStyle(int style) { SetStyle(mStyle ^ style); }
+
+void Character::SetSingleStyle(int style, bool on) { SetStyle(on ? (mStyle | style) : (mStyle & ~style)); }
+
+void Character::SetFontFace(int face) {
+    mFont = face + (mStyle & STYLE_BOLD) + (mStyle & STYLE_ITALIC);
+    UpdateDimensions();
+}
+
+void Character::SetFontSize(int size) {
+    mSize = size;
+    UpdateDimensions();
+}
+
+void Character::CopyAllStyling(Character* from) {
+    if (!from) return;
+    mFont = from->mFont;
+    mSize = from->mSize;
+    mColor = from->mColor;
+    mBackColor = from->mBackColor;
+    mStyle = from->mStyle;
+    UpdateDimensions();
+}
+
+void Character::CopyCurrentCharAttributes() {
+    Character* cur = mpDisplay ? mpDisplay->mpCurrentChar : nullptr;
+    if (cur && cur != this) {
+        mFont = cur->mFont;
+        mSize = cur->mSize;
+        mColor = cur->mColor;
+        mBackColor = cur->mBackColor;
+        mStyle = cur->mStyle;
+        CopyHyperlink(cur);
+        return;
+    }
+    if (cur) return;
+    SetPlainAttributes();
+    mBackColor = DisplayColor();
+}
+
+void Character::SetPlainAttributes() {
+    mFont = kPlainFont;
+    mSize = kPlainSize;
+    mColor = kPlainColor;
+    mStyle = 0;
+}
+
+bool Character::IsWhiteSpace() { return isspace(static_cast<unsigned char>(mChar)) != 0; }
+
+bool Character::IsHighlighted() { return mBackColor != DisplayColor(); }
+
+Fl_Color Character::DisplayColor() { return mpDisplay ? mpDisplay->color() : kNoDisplayBackColor; }
+
+// ---------------------------------------------------------------- drawing
+
+void Character::Draw(int xOrigin, int yOrigin, bool selected) {
+    const int lh = mpDisplay ? mpDisplay->mLineHeight : kDefaultLineHeight;
+    const int X = xOrigin + mX;
+    const int Y = yOrigin + mY;
+    const bool bold = (mStyle & STYLE_BOLD) != 0;
+    const bool ownBack = mBackColor != DisplayColor();
+
+    if (selected || ownBack) {
+        int width = mWidth;
+        if (mChar == '\t') width = (mpNext && mpNext->mX > mX) ? mpNext->mX - mX : 0;
+        if (mpNext && mpNext->mX < mX && mpDisplay) width = mpDisplay->w();  // row end: fill to the edge
+        Fl_Color back = mBackColor;
+        if (selected) {
+            Fl_Color sel = (mpDisplay && Fl::focus() == mpDisplay) ? FL_SELECTION_COLOR : 0xAAC8FF00;
+            back = ownBack ? fl_color_average(sel, mBackColor, 0.5f) : sel;
+        }
+        fl_color(back);
+        fl_rectf(X, Y - lh + 4, width, lh);
+    }
+
+    fl_color(mColor);
+    SelectFont(mFont, mSize);
+    fl_draw(&mChar, 1, X, Y);
+
+    if (mStyle & STYLE_UNDERLINE) {
+        fl_line_style(FL_SOLID, bold ? 2 : 1);
+        fl_line(X, Y + 3, X + mWidth, Y + 3);
+    }
+    if (mStyle & STYLE_STRIKE) {
+        fl_line_style(FL_SOLID, bold ? 2 : 1);
+        int h = SafeHeight(mFont, mSize);
+        int yy = Y - h / 3 + 1;
+        fl_line(X, yy, X + mWidth, yy);
+    }
+}
+
+// ---------------------------------------------------------------- hyperlinks
+
+void Character::TakeHyperlink(Hyperlink* link) {
+    mpHyperlink = link;
+    if (link) link->mRefCount++;
+}
+
+void Character::DropHyperlink() {
+    Hyperlink* link = mpHyperlink;
+    if (!link) return;
+    mpHyperlink = nullptr;
+    link->mRefCount--;
+    if (link->mRefCount <= 0) Fl_RichTextDisplay::ReleaseHyperlink(link);
+}
+
+// The new reference is taken before the old one is dropped, so that setting
+// a node's own record again never releases it.
+void Character::SetHyperlink(Hyperlink* link) {
+    if (!link) return;
+    link->mRefCount++;
+    DropHyperlink();
+    mpHyperlink = link;
+}
+
+void Character::RemoveHyperlink() {
+    if (!mpHyperlink) return;
+    DropHyperlink();
+    SetPlainAttributes();
+}
+
+void Character::CopyHyperlink(Character* from) {
+    Hyperlink* link = from ? from->mpHyperlink : nullptr;
+    if (link) link->mRefCount++;
+    DropHyperlink();
+    mpHyperlink = link;
+}
+
+// ---------------------------------------------------------------- styled text file
+
+int Character::SaveToFile(FILE* file) {
+    if (!file || fwrite(&mChar, 1, 1, file) != 1) {
+        fl_alert("Character::SaveToFile(): Could not write char; aborting.\n");
+        return 0;
+    }
+    if (!WriteInt(file, mFont)) {
+        fl_alert("Character::SaveToFile(): Could not write font; aborting.\n");
+        return 0;
+    }
+    if (!WriteInt(file, mSize)) {
+        fl_alert("Character::SaveToFile(): Could not write font size; aborting.\n");
+        return 0;
+    }
+    if (!WriteInt(file, static_cast<int32_t>(mColor))) {
+        fl_alert("Character::SaveToFile(): Could not write font color; aborting.\n");
+        return 0;
+    }
+    if (!WriteInt(file, static_cast<int32_t>(mBackColor))) {
+        fl_alert("Character::SaveToFile(): Could not write background color; aborting.\n");
+        return 0;
+    }
+    if (!WriteInt(file, mStyle)) {
+        fl_alert("Character::SaveToFile(): Could not write char style; aborting.\n");
+        return 0;
+    }
+    int link = mpHyperlink ? Fl_RichTextDisplay::GetHyperlinkNum(mpHyperlink) : -1;
+    if (!WriteInt(file, link)) {
+        fl_alert("Character::SaveToFile(): Could not write hyperlink; aborting.\n");
+        return 0;
+    }
+    return 1;
+}
+
+int Character::LoadFromFile(FILE* file) {
+    int32_t v = 0;
+    if (!file || fread(&mChar, 1, 1, file) != 1) {
+        fl_alert("Character::LoadFromFile(): Could not read char; aborting.\n");
+        return 0;
+    }
+    if (!ReadInt(file, v)) {
+        fl_alert("Character::LoadFromFile(): Could not read font; aborting.\n");
+        return 0;
+    }
+    mFont = v;
+    if (!ReadInt(file, v)) {
+        fl_alert("Character::LoadFromFile(): Could not read font size; aborting.\n");
+        return 0;
+    }
+    mSize = v;
+    if (!ReadInt(file, v)) {
+        fl_alert("Character::LoadFromFile(): Could not read font color; aborting.\n");
+        return 0;
+    }
+    mColor = static_cast<Fl_Color>(v);
+    if (!ReadInt(file, v)) {
+        fl_alert("Character::LoadFromFile(): Could not read background color; aborting.\n");
+        return 0;
+    }
+    mBackColor = static_cast<Fl_Color>(v);
+    if (!ReadInt(file, v)) {
+        fl_alert("Character::LoadFromFile(): Could not read char style; aborting.\n");
+        return 0;
+    }
+    mStyle = v;
+    if (!ReadInt(file, v)) {
+        fl_alert("Character::LoadFromFile(): Could not read hyperlink; aborting.\n");
+        return 0;
+    }
+    Hyperlink* link = Fl_RichTextDisplay::GetHyperlink(v);
+    if (link) link->mRefCount++;
+    DropHyperlink();
+    mpHyperlink = link;
+    UpdateDimensions();
+    return 1;
+}
+
+namespace {
+
+struct Tags {
+    const char* open[5];   // bold, italic, underline, strike, highlight
+    const char* close[5];
+    const char* linkOpen;
+    const char* linkClose;
+    const char* paraOpen;
+    const char* paraClose;
+};
+
+const Tags kHtmlTags = {
+    {"<b>", "<i>", "<u>", "<strike>", "<font style=\"background-color: yellow;\">"},
+    {"</b>", "</i>", "</u>", "</strike>", "</font>"},
+    "<a href=\"%s\">", "</a>", "<p>", "</p>"};
+
+const Tags kRtfTags = {
+    {"{\\b ", "{\\i ", "\\ul ", "\\strike ", "{\\chshdng0\\chcbpat1 "},
+    {"}", "}", "}", "}", "}"},
+    "{\\field{\\*\\fldinst{HYPERLINK %s}}{\\fldrslt{\\ul\\cf2 ", "}}", "{\\pard\\sa180 ", "\n\\par}"};
+
+// Bold, italic, underline, strike and highlight of a node, in tag order.
+void Attributes(Character* c, bool on[5]) {
+    for (int i = 0; i < 5; i++) on[i] = false;
+    if (!c) return;
+    on[0] = (c->mStyle & STYLE_BOLD) != 0;
+    on[1] = (c->mStyle & STYLE_ITALIC) != 0;
+    on[2] = (c->mStyle & STYLE_UNDERLINE) != 0;
+    on[3] = (c->mStyle & STYLE_STRIKE) != 0;
+    on[4] = c->IsHighlighted();
+}
+
+}  // namespace
+
+int Character::SaveTaggedToFile(FILE* file, TaggedType type) {
+    if (!file) return 0;
+    const Tags& t = (type == TAGGED_RTF) ? kRtfTags : kHtmlTags;
+    bool now[5], before[5];
+    Attributes(this, now);
+    Attributes(mpPrev, before);
+    Hyperlink* prevLink = mpPrev ? mpPrev->mpHyperlink : nullptr;
+
+    if (!mpPrev) fputs(t.paraOpen, file);
+    for (int i = 0; i < 5; i++) {
+        if (now[i] && !before[i]) fputs(t.open[i], file);
+        if (!now[i] && before[i]) fputs(t.close[i], file);
+    }
+    if (prevLink && !mpHyperlink) {
+        fputs(t.linkClose, file);
+    } else if (mpHyperlink && mpHyperlink != prevLink) {
+        if (prevLink) fputs(t.linkClose, file);
+        fprintf(file, t.linkOpen, mpHyperlink->mUrl);
+    }
+    if (mChar == '\n') {
+        fputs(t.paraClose, file);
+        fputc('\n', file);
+        fputs(t.paraOpen, file);
+    } else {
+        fputc(static_cast<unsigned char>(mChar), file);
+    }
+    if (!mpNext) {
+        for (int i = 0; i < 5; i++)
+            if (now[i]) fputs(t.close[i], file);
+        if (mpHyperlink) fputs(t.linkClose, file);
+        fputs(t.paraClose, file);
+        fputc('\n', file);
+    }
+    return 1;
+}
+
+int Character::SaveHtmlToFile(FILE* file) { return SaveTaggedToFile(file, TAGGED_HTML); }
+
+int Character::SaveRtfToFile(FILE* file) { return SaveTaggedToFile(file, TAGGED_RTF); }

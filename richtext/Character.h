@@ -1,0 +1,99 @@
+// Character: one byte of a rich text with its styling and laid-out place.
+// The nodes of a text form a doubly linked list owned by a display; each
+// node measures itself, places itself after its predecessor and draws itself.
+#ifndef QUORVA_CHARACTER_H
+#define QUORVA_CHARACTER_H
+
+#include <FL/Enumerations.H>
+#include <cstdio>
+
+class Fl_RichTextDisplay;
+class Hyperlink;
+
+// Style bits of Character::mStyle.
+enum StyleType {
+    STYLE_BOLD = 1,
+    STYLE_ITALIC = 2,
+    STYLE_UNDERLINE = 4,
+    STYLE_STRIKE = 8
+};
+
+// Markup flavours of Character::SaveTaggedToFile.
+enum TaggedType {
+    TAGGED_HTML = 0,
+    TAGGED_RTF = 1
+};
+
+class Character {
+public:
+    char mChar;                     // the byte
+    int mFont;                      // FLTK font number, bold (+1) and italic (+2) included
+    int mSize;                      // font size
+    Fl_Color mColor;                // text colour
+    Fl_Color mBackColor;            // background; the display's color() means none
+    int mStyle;                     // StyleType bits
+    int mX;                         // left edge in text coordinates
+    int mY;                         // baseline in text coordinates
+    int mLine;                      // display row from 0
+    int mWidth;                     // advance width; a tab has 0
+    Character* mpPrev;
+    Character* mpNext;
+    Fl_RichTextDisplay* mpDisplay;  // owner: layout parameters, hyperlink list
+    Hyperlink* mpHyperlink;         // counted reference or null
+
+    // Plain attributes of a node that inherits nothing.
+    static constexpr int kPlainFont = 0;
+    static constexpr int kPlainSize = 16;
+    static constexpr Fl_Color kPlainColor = 56;
+    static constexpr Fl_Color kNoDisplayBackColor = 0xFFFFFFFF;
+
+    // Splices a new node between prev and next (either may be null), taking
+    // the attributes of the display's current node, and lays out from here.
+    Character(char c, Fl_RichTextDisplay* display, Character* prev, Character* next);
+    // Copies every field, links included; takes its own hyperlink reference.
+    Character(Character& other);
+    Character& operator=(const Character&) = delete;
+    // Drops the hyperlink reference; does not unlink the node.
+    ~Character();
+
+    Character* GetLastChar();
+
+    // Layout
+    void UpdateDimensions();
+    bool UpdatePosition(Character** next);
+    static void Relayout(Character* start);
+
+    // Styling
+    void SetStyle(int style);
+    void ToggleStyle(int style);
+    void SetSingleStyle(int style, bool on);
+    void SetFontFace(int face);
+    void SetFontSize(int size);
+    void CopyAllStyling(Character* from);
+    void CopyCurrentCharAttributes();
+
+    bool IsWhiteSpace();
+    bool IsHighlighted();
+
+    void Draw(int xOrigin, int yOrigin, bool selected);
+
+    // Hyperlink references
+    void SetHyperlink(Hyperlink* link);
+    void RemoveHyperlink();
+    void CopyHyperlink(Character* from);
+
+    // Styled text file and markup export
+    int SaveToFile(FILE* file);
+    int LoadFromFile(FILE* file);
+    int SaveTaggedToFile(FILE* file, TaggedType type);
+    int SaveHtmlToFile(FILE* file);
+    int SaveRtfToFile(FILE* file);
+
+private:
+    void SetPlainAttributes();
+    void TakeHyperlink(Hyperlink* link);
+    void DropHyperlink();
+    Fl_Color DisplayColor();
+};
+
+#endif

@@ -1,0 +1,193 @@
+// Fl_RichTextDisplay: the program's read-only rich-text widget.
+// It owns a linked list of Character nodes, lays them out in rows of fixed
+// height, scrolls and draws them, answers position queries and handles mouse
+// selection. Two displays can be paired so that their rows stay level.
+// Fl_RichTextEditor derives from it and adds editing.
+#ifndef QUORVA_FL_RICHTEXTDISPLAY_H
+#define QUORVA_FL_RICHTEXTDISPLAY_H
+
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Scrollbar.H>
+#include <cstdio>
+
+#include "Character.h"
+#include "Hyperlink.h"
+#include "List.h"
+
+class Fl_RichTextDisplay;
+
+// Called at the end of every draw, clipped to the text area.
+typedef void (*DrawCallback)(Fl_RichTextDisplay* display, void* data);
+
+class Fl_RichTextDisplay : public Fl_Group {
+public:
+    // Where the cursor is drawn when the current node ends a row.
+    enum CursorPlacement {
+        CURSOR_NORMAL = 0,
+        CURSOR_AT_LINE_END = 1,
+        CURSOR_AT_LINE_START = 2
+    };
+
+    Fl_Scrollbar mVertScrollbar;      // 20 px wide at the right edge
+    Fl_Scrollbar mHorScrollbar;       // 20 px high at the bottom edge
+    int mTotalLines;                  // rows of the text (1 when empty)
+    int mNumVisibleLines;             // whole rows that fit
+    int mTopLine;                     // first visible row
+    int mHorScrollPos;                // horizontal scroll in pixels
+    int mMaxTextWidth;                // widest mX + mWidth
+    Character* mpFirstChar;           // null when empty
+    Character* mpCurrentChar;         // the cursor stands after it; null = before the first
+    int mHyperlinkStyle;              // style given to linked characters
+    Fl_Color mHyperlinkColor;         // colour given to linked characters
+    int mLeftMargin;
+    int mRightMargin;
+    int mTopMargin;                   // baseline of row 0
+    int mBottomMargin;
+    int mLineHeight;
+    int mDragState;                   // click count of the press, -1 inside the selection
+    int mDragAnchor;                  // position of the last press
+    int mDragPos;                     // position of the last drag
+    int mSelectStart;                 // -1 = no selection
+    int mSelectEnd;                   // inclusive
+    bool mShowCursor;                 // the cursor is drawn now
+    bool mHasCursor;                  // the widget has a text cursor at all
+    int mCursorPlacement;             // CursorPlacement
+    bool mWordWrap;
+    Fl_RichTextDisplay* mpPair;       // display kept level with this one
+    bool mRowHighlighting;
+    Fl_Color mRowHighlightColor;
+    List<DrawCallback> mDrawCallbacks;
+    List<void*> mDrawCallbackData;
+
+    // Shared by all displays.
+    static List<Hyperlink*> mHyperlinkList;
+    static HyperlinkHandler mHyperlinkHandler;
+    static Fl_Widget* mpHandlerWidget;
+
+    Fl_RichTextDisplay(int X, int Y, int W, int H);
+    virtual ~Fl_RichTextDisplay();
+
+    void draw() override;
+    int handle(int event) override;
+    void resize(int X, int Y, int W, int H) override;
+
+    // Virtual operations the editor overrides.
+    virtual void SelectText(int start, int end);
+    virtual void SetFont(int from, int to, int face);
+    virtual void SetSize(int from, int to, int size);
+    virtual void SetColor(int from, int to, unsigned int color);
+
+    static int GetScrollbarWidth();
+
+    // Text
+    void AddText(const char* text);
+    void InsertCharacters(Character* after, Character* first, Character* last);
+    void CutText(int from, int to, Character** outFirst, Character** outLast);
+    void DeleteText(int from, int to);
+    void DeleteText(Character* first, Character* last);
+    void DeleteAllText();
+    static void CopyCharacters(Character* from, Character* to, Character** out);
+    void WriteToFile(FILE* file);
+    char* GetText(int a, int b);
+
+    // Attributes of a range
+    void SetBackColor(int from, int to, unsigned int color);
+    void RemoveBackColor(int from, int to);
+    void SetStyle(int from, int to, int style);
+    void ToggleStyle(int from, int to, int style);
+    void SetSingleStyle(int from, int to, int style, bool on);
+
+    // Layout and scrolling
+    void RecalcCharPositions();
+    int RecalcNumVisibleLines();
+    int AdjustTopLine();
+    void RecalcTotalLines();
+    void RecalcMaxTextWidth();
+    int GetCharMaxX();
+    void ResizeText();
+    void SetWordWrap(bool on);
+    void UpdateVertScrollbarValues();
+    void UpdateHorScrollbarValues();
+    static void vertScrollbar_cb(Fl_Scrollbar* bar, Fl_RichTextDisplay* display);
+    static void horScrollbar_cb(Fl_Scrollbar* bar, Fl_RichTextDisplay* display);
+    void ScrollToVisible(Character* c);
+
+    // Positions and nodes
+    Character* GetChar(int pos);
+    int GetCharPos(Character* c);
+    int GetCharNum(Character* c);
+
+    // Cursor
+    void GetCursorPos(int& x, int& y, int& line);
+    int GetCursorLine();
+    void SetCursorLine(int row);
+    bool IsCursorAtLineStart();
+    bool IsCursorAtLineEnd();
+    bool IsBlankLine();
+
+    // Words
+    int GetWordStart(int pos);
+    Character* GetWordStartChar(int pos);
+    static Character* GetWordStartChar(Character* c);
+    int GetWordEnd(int pos);
+    static Character* GetWordEndChar(Character* c);
+    void GetCurrentWord(int& start, int& end);
+
+    // Rows
+    int GetLineStart(int pos);
+    static Character* GetLineStart(Character* c);
+    int GetLineEnd(int pos);
+    static Character* GetLineEnd(Character* c);
+    int GetCurrentLine(char** text);
+
+    // Search
+    void FindTextA(const char* str, int from, int& start, int& end);
+    static void FindTextA(const char* str, Character* from, Character** first, Character** last);
+
+    // Selection and clipboard
+    void SelectText(Character* first, Character* last);
+    bool IsTextSelected();
+    void GetSelectedRange(int& start, int& end);
+    void CopySelectedToClipboard();
+
+    // Mouse
+    int ConvertPixelToCharPos(int mx, int my, bool& past);
+    int SetMouseCursor(int event);
+
+    // Pairing, row highlighting and draw callbacks
+    void SetPair(Fl_RichTextDisplay* other);
+    void ResyncPair();
+    void SetRowHighlighting(bool on);
+    void ResyncRowHighlighting();
+    void AddDrawCallback(DrawCallback fn, void* data);
+    void RemoveDrawCallback(DrawCallback fn);
+    void DoDrawCallbacks();
+
+    // Hyperlinks
+    void SetHyperlink(int a, int b, const char* url, bool useAppHandler);
+    void RemoveHyperlink(int a, int b);
+    static void ReleaseHyperlink(Hyperlink* link);
+    void EmptyHyperlinkList();
+    static void RemoveUnusedHyperlinks();
+    static int GetHyperlinkNum(Hyperlink* link);
+    static Hyperlink* GetHyperlink(int index);
+
+    // Styled text file
+    int LoadHyperlinksFromFile(FILE* file);
+    int LoadFromFile(FILE* file);
+
+private:
+    void ComputeCursorPos(int& x, int& y, int& line);
+    int TextAreaHeight();
+    void InsertionBookkeeping();
+    void KeepCursorRowInView();
+    void SetHorScrollbar();
+    void CopyToSelectionBuffer();
+    void SelectWordAt(int pos);
+    void SelectRowAt(int pos);
+    int handlePush();
+    int handleDrag();
+    int handleRelease();
+};
+
+#endif

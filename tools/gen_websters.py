@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds data/websters.txt, the program's syllable-division list.
 
-    python3 tools/gen_websters.py CMUDICT MHYPH LIANG OUTPUT [--moby-only]
+    python3 tools/gen_websters.py CMUDICT MHYPH LIANG OUTPUT [--cmu-only]
 
 CMUDICT is the program's pronunciation dictionary (data/cmudict.0.7a, made by
 gen_cmudict.py), MHYPH the Moby Hyphenator II word list (syllable breaks
@@ -28,8 +28,12 @@ with hyphens removed, compared in lower case. What goes in:
   * stems that the program only meets in front of an apostrophe (didn in
     didn't, wouldn, isn ...), carrying the syllables of the whole contraction
     minus what the rest of it counts;
-  * with --moby-only, also the words only Moby has (see the README for why
-    this is off).
+  * the words only Moby has (single words of letters and hyphens), with
+    Moby's syllables and the stress the program guesses from a word's ending
+    (one syllable: 0; a guess outside the word: 0). Measured on the words
+    both sources have, Moby's count is right far more often than the
+    program's rules (tools/measure_moby_only.py, figures in tools/README.md).
+    --cmu-only leaves them out.
 The dotted form is written without the word's hyphens: the program looks a
 word up with its hyphens removed and counts every character of the dotted
 form, so a hyphen there would push the later syllable starts one letter too
@@ -444,7 +448,7 @@ def main(argv):
     stats["division from Moby"] = sum(e.origin == "moby" for e in entries.values())
     stats["division aligned"] = sum(e.origin == "aligned" for e in entries.values())
     contraction_stems(cmu, entries, moby, liang, stats)
-    if "--moby-only" in argv:
+    if "--cmu-only" not in argv:
         moby_only_words(entries, moby, stats)
     stats["entries written"] = write(entries, args[3])
     for k in sorted(stats):

@@ -1,0 +1,39 @@
+// RhymeDictionary: the pronouncing dictionary in memory. Finds a word,
+// collects every entry that rhymes with it and formats such a collection as
+// the text of a rhyme panel, grouped by syllable count.
+#ifndef QUORVA_RHYMEDICTIONARY_H
+#define QUORVA_RHYMEDICTIONARY_H
+
+#include "BlockAllocator.h"
+#include "List.h"
+#include "Word.h"
+
+class RhymeDictionary {
+public:
+    List<Word*> mWords;  // the entries in file order; owned
+
+    // Loads data/cmudict.0.7a from the program's folder.
+    RhymeDictionary();
+    // Loads the given file (tests and tools).
+    explicit RhymeDictionary(const char* path);
+    ~RhymeDictionary();
+
+    // The entry whose name equals `word` ignoring ASCII case, or null.
+    Word* GetWord(const char* word);
+    // Index in mWords of the entry named `word` between lo and hi, or -1.
+    int BinarySearch(const char* word, int lo, int hi);
+    // Appends every entry that rhymes with `word` to `rhymes`, in file order.
+    void GetRhymes(Word* word, List<Word*>& rhymes);
+    // True when the phones from the last primary stress on are the same.
+    bool DoesRhyme(Word* a, Word* b);
+    // The rhyme panel text, lower case, grouped by syllable count; `header`
+    // may be null. Allocated with malloc; the caller frees it.
+    char* GetFormattedRhymesListing(List<Word*>& rhymes, const char* header);
+
+private:
+    void Load(const char* path);
+
+    BlockAllocator mSymbolBlocks;  // the phones of every entry
+};
+
+#endif

@@ -1,0 +1,343 @@
+#include "SyllableDictionary.h"
+
+#include "FileManip.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+namespace {
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool IsVowelLetter(char c) {  // either case
+    c = Lower(c);
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+}
+
+bool IsDOrT(char c) {  // either case
+    c = Lower(c);
+    return c == 'd' || c == 't';
+}
+
+// The letter pairs that sound as one consonant; `a` and `b` are lower case.
+bool IsDigraph(char a, char b) {
+    static const char* const digraphs[] = {"ch", "sh", "th", "ph", "ck", "ng", "wh"};
+    for (const char* d : digraphs)
+        if (a == d[0] && b == d[1]) return true;
+    return false;
+}
+
+// Collects the syllable starts of the letter-pattern rule: at most `limit`
+// of them, the first (0) included.
+class StartCollector {
+public:
+    StartCollector(int* starts, int limit) : mpStarts(starts), mLimit(limit), mCount(1) { starts[0] = 0; }
+    bool Full() const { return mCount >= mLimit; }
+    void Store(int position) {
+        if (!Full()) mpStarts[mCount++] = position;
+    }
+
+private:
+    int* mpStarts;
+    int mLimit;
+    int mCount;
+};
+
+}  // namespace
+
+// ------------------------------------------------------------------ the list
+
+SyllableDictionary::SyllableDictionary() {
+    char folder[256];
+    FileManip::GetAppPath(folder);
+    char path[300];
+    snprintf(path, sizeof path, "%s/data/websters.txt", folder);
+    Load(path);
+}
+
+SyllableDictionary::SyllableDictionary(const char* path) { Load(path); }
+
+SyllableDictionary::~SyllableDictionary() {
+    for (int i = 0; i < mWords.mCount; i++) delete mWords.mpItems[i];
+}
+
+void SyllableDictionary::Load(const char* path) {
+    List<char*> lines;
+    FileManip::LoadFile(path, lines, true);
+    for (int i = 0; i < lines.mCount; i++) {
+        char* line = lines.mpItems[i];
+        if (!WordSyllable::IsOversized(line)) mWords.Add(new WordSyllable(line));
+        free(line);
+    }
+}
+
+int SyllableDictionary::Compare(const char* word, int index) {
+    char name[WordSyllable::MAX_NAME + 1];
+    mWords.mpItems[index]->GetName(name);
+    FileManip::StrDelChr(name, '-');
+    return strcasecmp(word, name);
+}
+
+WordSyllable* SyllableDictionary::GetWord(const char* word) {
+    int n = mWords.mCount;
+    if (n == 0) return nullptr;
+    int mid = (n - 1) / 2;
+    int cmp = Compare(word, mid);
+    int found = mid;
+    if (cmp < 0) found = BinarySearch(word, 0, mid - 1);
+    else if (cmp > 0) found = BinarySearch(word, mid + 1, n - 1);
+    return found < 0 ? nullptr : mWords.mpItems[found];
+}
+
+int SyllableDictionary::BinarySearch(const char* word, int lo, int hi) {
+    if (hi < lo) return -1;
+    int mid = (lo + hi) / 2;
+    int cmp = Compare(word, mid);
+    if (cmp == 0) return mid;
+    if (cmp < 0) return BinarySearch(word, lo, mid - 1);
+    return BinarySearch(word, mid + 1, hi);
+}
+
+// ------------------------------------------------------------------ lines
+
+void SyllableDictionary::GetSyllableDivisionsInLine(const char* line, int* positions, int& count,
+                                                    AccentType* accents) {
+    count = 0;
+    char* copy = strdup(line);
+    if (!copy) return;
+    static const char separators[] = " ,';\t?!&.-\"()";
+    char* save = nullptr;
+    for (char* token = strtok_r(copy, separators, &save); token; token = strtok_r(nullptr, separators, &save)) {
+        // The word is the token's letters; a longer token is divided by its
+        // first MAX_WORD_LETTERS letters.
+        char word[MAX_WORD_LETTERS + 1];
+        int letters = 0;
+        for (const char* p = token; *p && letters < MAX_WORD_LETTERS; p++)
+            if (IsAsciiLetter(*p)) word[letters++] = *p;
+        word[letters] = '\0';
+
+        int starts[MAX_WORD_SYLLABLES];
+        int syllables = 0;
+        int accent = -1;
+        GetSyllableDivisions(word, starts, syllables, accent);
+        printf("Accented syllable: %d\n", accent);
+
+        int off = static_cast<int>(token - copy);
+        for (int j = 0; j < syllables && count < MAX_LINE_SYLLABLES; j++, count++) {
+            positions[count] = off + starts[j];
+            if (syllables == 1) accents[count] = accent == 0 ? ACCENT_SINGLE : ACCENT_NONE;
+            else accents[count] = j == accent ? ACCENT_PRIMARY : ACCENT_NONE;
+        }
+    }
+    free(copy);
+}
+
+// ------------------------------------------------------------------ words
+
+void SyllableDictionary::GetSyllableDivisions(const char* word, int* starts, int& count, int& accent) {
+    if (!word || !word[0]) {
+        count = 0;
+        printf("Problem with word provided\n");
+        return;
+    }
+    for (int i = 0; i < MAX_WORD_SYLLABLES; i++) starts[i] = -1;
+    accent = -1;
+
+    if (WordSyllable* entry = GetWord(word)) {
+        count = entry->GetSyllables(starts);
+        accent = entry->mAccent;
+        return;
+    }
+
+    static const struct {
+        const char* suffix;
+        bool allowDouble;
+    } suffixes[] = {{"ing", true}, {"er", true}, {"ed", true}, {"ly", false}};
+    for (const auto& s : suffixes) {
+        GetSyllableDivisionsSuffix(word, starts, count, accent, s.suffix, s.allowDouble);
+        if (count > 0) return;
+    }
+
+    // Plurals: the stem's entry, and "es" as a syllable of its own after a
+    // consonant other than "r" ('horses', 'makes' but not 'cares', 'goes').
+    int length = static_cast<int>(strlen(word));
+    if (length > 2 && word[length - 1] == 's' && word[length - 2] != 's') {
+        GetSyllableDivisionsSuffix(word, starts, count, accent, "s", false);
+        if (count > 0) {
+            if (length > 3 && word[length - 2] == 'e' && !IsVowelLetter(word[length - 3]) && word[length - 3] != 'r' &&
+                count < MAX_WORD_SYLLABLES)
+                starts[count++] = length - 2;
+            return;
+        }
+    }
+
+    GetSyllableDivisions2(word, starts, count);
+    accent = count == 1 ? 0 : GetAccent2(word, starts, count);
+}
+
+void SyllableDictionary::GetSyllableDivisionsSuffix(const char* word, int* starts, int& count, int& accent,
+                                                    const char* suffix, bool allowDouble) {
+    count = -1;
+    int p = FileManip::EndsCaseIn(word, suffix);
+    if (p <= 0) return;
+    // No name is longer than MAX_NAME, so a longer stem is not in the list.
+    char stem[WordSyllable::MAX_NAME + 1];
+    bool isEd = strcasecmp(suffix, "ed") == 0;
+    bool addsSyllable = strlen(suffix) > 1;
+
+    WordSyllable* entry = nullptr;
+    int suffixStart = p;
+    char stemEnd = word[p - 1];
+    if (p <= WordSyllable::MAX_NAME) {
+        FileManip::SubStr(word, 0, p - 1, stem);
+        entry = GetWord(stem);
+    }
+    if (!entry && allowDouble && p > 2 && Lower(word[p - 2]) == Lower(word[p - 1]) && p - 1 <= WordSyllable::MAX_NAME) {
+        FileManip::SubStr(word, 0, p - 2, stem);
+        entry = GetWord(stem);
+        suffixStart = p - 1;  // the doubled letter begins the suffix's syllable
+        stemEnd = word[p - 2];
+    }
+    if (!entry) return;
+
+    count = entry->GetSyllables(starts);
+    accent = entry->mAccent;
+    if (addsSyllable && (!isEd || IsDOrT(stemEnd)) && count < MAX_WORD_SYLLABLES) starts[count++] = suffixStart;
+}
+
+void SyllableDictionary::GetSyllableDivisions2(const char* word, int* starts, int& count) {
+    int length = static_cast<int>(strlen(word));
+    char* t = static_cast<char*>(malloc(static_cast<size_t>(length) + 1));
+    char* mark = static_cast<char*>(malloc(static_cast<size_t>(length) + 1));
+    if (!t || !mark) {
+        free(t);
+        free(mark);
+        count = 0;
+        return;
+    }
+    for (int i = 0; i <= length; i++) t[i] = Lower(word[i]);
+
+    // '-ing' and '-ed' words: p is where the suffix begins.
+    int p = FileManip::EndsIn(t, "ing");
+    bool isIng = p >= 1;
+    bool isEd = false;
+    if (!isIng) {
+        p = FileManip::EndsIn(t, "ed");
+        isEd = p >= 1;
+    }
+
+    // Letter pattern: C consonant, V first vowel of a run, 2 a vowel that
+    // begins a syllable of its own inside a run, 1 one that does not.
+    count = 0;
+    bool inVowelRun = false;
+    for (int k = 0; k < length; k++) {
+        char c = t[k];
+        bool vowel = c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
+        if (!vowel) {
+            mark[k] = 'C';
+            inVowelRun = false;
+        } else if (!inVowelRun) {
+            mark[k] = 'V';
+            inVowelRun = true;
+            count++;
+        } else {
+            bool splitsAfterI = t[k - 1] == 'i' && (c == 'a' || c == 'o' || c == 'u') &&
+                                (k == length - 1 || k < 2 || strncmp(t + k - 2, "tion", 4) != 0);
+            bool quiet = c == 'e' && t[k - 1] == 'i' && k > 2 && t[k - 2] == 'u';
+            mark[k] = splitsAfterI || quiet ? '2' : '1';
+            if (mark[k] == '2') count++;
+        }
+    }
+    mark[length] = '\0';
+
+    // A silent final "e" after a consonant other than "l" ('make', not 'table').
+    int used = length;
+    if (length >= 2 && t[length - 1] == 'e' && mark[length - 2] == 'C' && t[length - 2] != 'l') {
+        count--;
+        used--;
+    }
+    int last = used - 1;
+    if (count > MAX_WORD_SYLLABLES) count = MAX_WORD_SYLLABLES;
+
+    StartCollector found(starts, count);
+
+    // Between two consonants ('hap|py'), minding digraphs and the suffix.
+    if (last > 2 && count >= 2) {
+        for (int i = 2; i <= last - 1 && !found.Full(); i++) {
+            if (mark[i - 1] != 'C' || mark[i] != 'C') continue;
+            if (IsDigraph(t[i - 1], t[i])) continue;
+            if (i == p - 1) {
+                if (!(isEd && !IsDOrT(t[i]))) found.Store(t[i - 1] == t[i] ? i : i + 1);
+                break;
+            }
+            if (mark[i - 2] == 'C' || (i == used - 2 && mark[i + 1] == 'C')) {
+                if (IsDigraph(t[i - 2], t[i - 1])) found.Store(i);
+            } else {
+                found.Store(i);
+            }
+        }
+    }
+
+    // Before a single consonant between vowels ('ba|by'), before a digraph
+    // ('mo|ther'), after a consonant that follows a split vowel ('pi|an|o').
+    if (last >= 2) {
+        for (int j = 2; j <= last && !found.Full(); j++) {
+            if (mark[j - 1] == 'C' && (mark[j - 2] == 'V' || mark[j - 2] == '1') && mark[j] == 'V') {
+                if (j == p) {
+                    if (isIng || (isEd && IsDOrT(t[p - 1]))) found.Store(p);
+                } else {
+                    found.Store(j - 1);
+                }
+            } else if (j > 2 && mark[j] == 'V' && IsDigraph(t[j - 2], t[j - 1])) {
+                found.Store(j - 2);
+            } else if (mark[j - 1] == 'C' && mark[j] == 'V' && mark[j - 2] == '2') {
+                found.Store(j);
+            }
+        }
+    }
+
+    // A consonant before "le" ('crum|ble').
+    if (used >= 4) {
+        for (int m = 1; m <= used - 3 && !found.Full(); m++)
+            if (t[m + 1] == 'l' && t[m + 2] == 'e' && mark[m] == 'C') found.Store(m);
+    }
+
+    // Split vowels ('qui|et').
+    if (used >= 2) {
+        for (int m = 1; m <= used - 1 && !found.Full(); m++)
+            if (mark[m] == '2') found.Store(m);
+    }
+
+    // Ascending order; starts not found keep their -1 and come first.
+    for (int a = 0; a < count; a++)
+        for (int b = a + 1; b < count; b++)
+            if (starts[b] < starts[a]) {
+                int swap = starts[a];
+                starts[a] = starts[b];
+                starts[b] = swap;
+            }
+    free(t);
+    free(mark);
+}
+
+int SyllableDictionary::GetAccent2(const char* word, int* /*starts*/, int count) {
+    static const struct {
+        const char* endings[13];
+        int fromEnd;  // result is count - fromEnd
+    } rules[] = {
+        {{"er", "ly"}, -1},
+        {{"ial", "cian", "ic", "ics", "ion", "ish"}, 2},
+        {{"able", "ery", "ian", "ible", "ia", "ient", "ious", "osis", "ual", "uous", "ior", "ity"}, 3},
+        {{"ade", "ee", "ese", "que", "ette", "oon"}, 1},
+        {{"cy", "ty", "phy", "gy", "al"}, 3},
+    };
+    for (const auto& rule : rules)
+        for (const char* const* e = rule.endings; *e; e++)
+            if (FileManip::EndsCaseIn(word, *e) > 0) return rule.fromEnd < 0 ? 0 : count - rule.fromEnd;
+    return 0;
+}

@@ -1,0 +1,59 @@
+// SyllableDictionary: the syllable list in memory, and the division of words
+// and lines into syllables with stress marks. Known words are divided by the
+// list, words with a common suffix by their stem, the rest by a rule on their
+// letter pattern.
+#ifndef QUORVA_SYLLABLEDICTIONARY_H
+#define QUORVA_SYLLABLEDICTIONARY_H
+
+#include "List.h"
+#include "WordSyllable.h"
+
+// The stress mark of one syllable of a line.
+enum AccentType {
+    ACCENT_NONE = 0,     // unstressed
+    ACCENT_SINGLE = 1,   // the syllable of a stressed one-syllable word
+    ACCENT_PRIMARY = 2,  // the stressed syllable of a longer word
+};
+
+class SyllableDictionary {
+public:
+    static constexpr int MAX_WORD_LETTERS = 255;      // letters of a token that are divided
+    static constexpr int MAX_WORD_SYLLABLES = WordSyllable::MAX_SYLLABLES;
+    static constexpr int MAX_LINE_SYLLABLES = 1024;   // syllables recorded for a line
+
+    List<WordSyllable*> mWords;  // the entries in file order; owned
+
+    // Loads data/websters.txt from the program's folder.
+    SyllableDictionary();
+    // Loads the given file (tests and tools).
+    explicit SyllableDictionary(const char* path);
+    ~SyllableDictionary();
+
+    // The entry whose name without hyphens equals `word` ignoring ASCII
+    // case, or null.
+    WordSyllable* GetWord(const char* word);
+    // Index in mWords of that entry between lo and hi, or -1.
+    int BinarySearch(const char* word, int lo, int hi);
+
+    // Divides a line: syllable i starts at byte positions[i] and has the mark
+    // accents[i]. Both arrays hold MAX_LINE_SYLLABLES entries; syllables
+    // beyond that are not recorded.
+    void GetSyllableDivisionsInLine(const char* line, int* positions, int& count, AccentType* accents);
+    // Divides one word; starts has room for MAX_WORD_SYLLABLES entries.
+    void GetSyllableDivisions(const char* word, int* starts, int& count, int& accent);
+    // Divides `word` by the entry of its stem without `suffix`; count is -1
+    // when the stem is not in the list.
+    void GetSyllableDivisionsSuffix(const char* word, int* starts, int& count, int& accent, const char* suffix,
+                                    bool allowDouble);
+    // The letter-pattern rule for words the list cannot place.
+    void GetSyllableDivisions2(const char* word, int* starts, int& count);
+    // The stressed syllable of a word divided by rule, guessed from its
+    // ending; may lie outside 0 .. count - 1 (then none is stressed).
+    int GetAccent2(const char* word, int* starts, int count);
+
+private:
+    void Load(const char* path);
+    int Compare(const char* word, int index);
+};
+
+#endif

@@ -1,0 +1,68 @@
+#include "Word.h"
+
+#include "BlockAllocator.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+Word::Word(char* line, BlockAllocator* pool)
+    : mpSymbols(nullptr), mNumSymbols(0), mAccentInd(-1), mNumSyllables(0), mOwnsSymbols(pool == nullptr) {
+    char* save = nullptr;
+    char* name = strtok_r(line, " ", &save);
+    if (!name) {
+        fprintf(stderr, "ERROR in Word::Word -- could not get word\n");
+        exit(-1);
+    }
+    snprintf(mName, sizeof mName, "%s", name);
+
+    char* tokens[MAX_SYMBOLS];
+    int count = 0;
+    while (char* token = strtok_r(nullptr, " ", &save)) {
+        if (count == MAX_SYMBOLS) break;
+        tokens[count++] = token;
+    }
+
+    void* storage = pool ? pool->AllocateArray<Symbol>(static_cast<size_t>(count))
+                         : operator new(sizeof(Symbol) * static_cast<size_t>(count));
+    mpSymbols = static_cast<Symbol*>(storage);
+    for (int i = 0; i < count; i++) {
+        Symbol* symbol = new (&mpSymbols[i]) Symbol(tokens[i]);
+        mNumSymbols = i + 1;
+        if (symbol->GetAccent() == 1) mAccentInd = i;
+        if (symbol->IsVowel()) mNumSyllables++;
+    }
+    if (mAccentInd == -1) {
+        fprintf(stderr, "ERROR in Word::Word -- no accent\n");
+        fprintf(stderr, "Entry -->%s<--\n", line);
+        exit(-1);
+    }
+}
+
+Word::~Word() {
+    // Symbols need no destruction; only heap-held ones are released.
+    if (mOwnsSymbols) operator delete(mpSymbols);
+}
+
+void Word::GetName(char* out) const { memcpy(out, mName, sizeof mName); }
+
+bool Word::IsOversized(const char* line) {
+    const char* p = line;
+    while (*p == ' ') p++;
+    size_t nameLength = strcspn(p, " ");
+    p += nameLength;
+    int phones = 0;
+    for (;;) {
+        while (*p == ' ') p++;
+        if (!*p) break;
+        phones++;
+        p += strcspn(p, " ");
+    }
+    const char* why = nullptr;
+    if (nameLength > static_cast<size_t>(MAX_NAME)) why = "a name longer than 31 characters";
+    else if (phones > MAX_SYMBOLS) why = "more than 32 phones";
+    if (!why) return false;
+    fprintf(stderr, "Skipping pronunciation entry with %s -->%s<--\n", why, line);
+    return true;
+}

@@ -378,7 +378,12 @@ def contraction_stems(cmu, entries, moby, liang, stats):
         stress -= before
         if not 0 <= stress < best:
             stress = 0
-        starts, _ = divide(stem, best, moby, liang)
+        if best >= 2 and re.search(r"[^aeiouy]n$", stem):
+            # the n't of the contraction is a syllable of its own: does.n
+            starts, _ = divide(stem[:-1], best - 1, moby, liang)
+            starts = None if starts is None else starts + [len(stem) - 1]
+        else:
+            starts, _ = divide(stem, best, moby, liang)
         if starts is None:
             continue
         entries[stem] = Entry(stem, stem, starts, stress, "stem")

@@ -382,6 +382,10 @@ def contraction_stems(cmu, entries, moby, liang, stats):
             # the n't of the contraction is a syllable of its own: does.n
             starts, _ = divide(stem[:-1], best - 1, moby, liang)
             starts = None if starts is None else starts + [len(stem) - 1]
+        elif best >= 2 and stem.endswith("in") and name.endswith("IN'"):
+            # -in' for -ing is a syllable of its own: do.in, say.in
+            starts, _ = divide(stem[:-2], best - 1, moby, liang)
+            starts = None if starts is None else starts + [len(stem) - 2]
         else:
             starts, _ = divide(stem, best, moby, liang)
         if starts is None:

@@ -382,10 +382,10 @@ def contraction_stems(cmu, entries, moby, liang, stats):
             # the n't of the contraction is a syllable of its own: does.n
             starts, _ = divide(stem[:-1], best - 1, moby, liang)
             starts = None if starts is None else starts + [len(stem) - 1]
-        elif best >= 2 and stem.endswith("in") and name.endswith("IN'"):
-            # -in' for -ing is a syllable of its own: do.in, say.in
-            starts, _ = divide(stem[:-2], best - 1, moby, liang)
-            starts = None if starts is None else starts + [len(stem) - 2]
+        elif (stem.endswith("in") and stem + "g" in entries and
+              len(entries[stem + "g"].starts) == best):
+            # -in' for -ing: divided as the -ing word is (do.in, some.thin)
+            starts = entries[stem + "g"].starts
         else:
             starts, _ = divide(stem, best, moby, liang)
         if starts is None:

@@ -1,0 +1,113 @@
+"""Checks the word-list generators' decisions on small made-up inputs.
+
+    cd tools && python3 -m unittest test_generators
+"""
+import collections
+import unittest
+
+import gen_cmudict
+import gen_websters
+from syldiv import check_examples
+
+
+def cmu_lines(*lines):
+    return [l.encode("latin-1") for l in lines]
+
+
+class PronunciationDictionary(unittest.TestCase):
+    def build(self, *lines):
+        entries, report = gen_cmudict.build(cmu_lines(*lines))
+        return [gen_cmudict.format_entry(n, p).decode("latin-1") for n, p in entries], report
+
+    def test_missing_primary_stress_goes_to_first_secondary_else_first_vowel(self):
+        out, report = self.build("THE  DH AH0", "GASIFY  G AE2 S AH0 F AY2",
+                                 "MOTHER  M AH1 DH ER0")
+        self.assertEqual(out, ["GASIFY  G AE1 S AH0 F AY2", "MOTHER  M AH1 DH ER0",
+                               "THE  DH AH1"])
+        self.assertEqual(report["stress given"], [b"THE", b"GASIFY"])
+
+    def test_entries_the_program_cannot_hold_are_dropped(self):
+        vowels32 = " ".join(["AH1"] + ["AH0"] * 31)
+        out, report = self.build(
+            "HMM  HH M",                               # no vowel
+            "A" * 32 + "  AH1",                        # name of 32 bytes
+            "B" * 31 + "  AH1",                        # 31 bytes: kept
+            "LONG  " + vowels32 + " T",                # 33 phones
+            "FULL  " + vowels32,                       # 32 phones: kept
+            "ODD  AX1 D",                              # not a phone
+            "ODD2  AH3 D",                             # not a stress digit
+            "!EXCLAMATION-POINT  EH2 K S",             # not a word
+            "Mother  M AH1 DH ER0", "MOTHER  M AA1 DH ER0")  # same name ignoring case
+        self.assertEqual([l.split()[0] for l in out], ["B" * 31, "FULL", "Mother"])
+        self.assertEqual(report["no vowel"], [b"HMM"])
+        self.assertEqual(report["name too long"], [b"A" * 32])
+        self.assertEqual(report["too many phones"], [b"LONG"])
+        self.assertEqual(report["unknown phone"], [b"ODD", b"ODD2"])
+        self.assertEqual(report["duplicate"], [b"MOTHER"])
+        self.assertEqual(report["not a word"], [b"!EXCLAMATION-POINT"])
+
+    def test_sorted_as_strcasecmp_compares(self):
+        out, _ = self.build("AA  AA1", "A(1)  EY1", "A_B  EY1 B", "A'S  EY1 Z", "A  AH0",
+                            "ZED  Z EH1 D", "abc  AE1 B K")
+        self.assertEqual([l.split()[0] for l in out],
+                         ["A", "A'S", "A(1)", "A_B", "AA", "abc", "ZED"])
+
+
+class SyllableList(unittest.TestCase):
+    def test_syllables_and_stress_of_a_pronunciation(self):
+        f = gen_websters.syllables_and_stress
+        self.assertEqual(f("M AH1 DH ER0".split()), (2, 0))
+        self.assertEqual(f("AH0 L AO1 NG S AY1 D".split()), (3, 2))  # the last primary
+
+    def test_tails_and_consonant_letters_are_left_out(self):
+        for key in ("s", "t", "m", "d", "ll", "re", "ve", "b"):
+            self.assertTrue(gen_websters.is_excluded(key), key)
+        for key in ("a", "i", "o", "y", "it", "we", "rev"):
+            self.assertFalse(gen_websters.is_excluded(key), key)
+
+    def test_split_word_gives_the_asked_number_of_valid_pieces(self):
+        cases = {("baby", 2): "ba.by", ("hour", 2): "hou.r", ("fire", 2): "fi.re",
+                 ("mccort", 2): "mc.cort", ("idea", 3): "i.de.a",
+                 ("rhythm", 2): "rhy.thm", ("strength", 1): "strength"}
+        for (word, n), want in cases.items():
+            starts = gen_websters.split_word(word, n, set(), set())
+            self.assertEqual(gen_websters.dotted(word, starts), want)
+        for word in ("a", "ab", "queueing", "strengths"):
+            for n in range(1, len(word) + 1):
+                starts = gen_websters.split_word(word, n, set(), set())
+                self.assertEqual(len(starts), n)
+                self.assertEqual(starts[0], 0)
+                self.assertEqual(starts, sorted(set(starts)))
+                self.assertLess(starts[-1], len(word))
+
+    def test_moby_division_used_only_with_the_same_count(self):
+        moby = {"every": [("ev-ery", ["ev", "ery"])]}
+        self.assertEqual(gen_websters.moby_division("every", 2, moby), [0, 2])
+        self.assertIsNone(gen_websters.moby_division("every", 3, moby))
+
+    def test_dotted_form_leaves_hyphens_out(self):
+        e = gen_websters.Entry("well-being", "wellbeing", [0, 4, 6], 1, "moby")
+        gen_websters.check(e)
+        self.assertEqual(gen_websters.dotted(e.key, e.starts), "well.be.ing")
+
+    def test_stems_met_only_before_an_apostrophe_carry_the_contraction(self):
+        cmu = {"DID": "D IH1 D".split(), "DIDN'T": "D IH1 D AH0 N T".split(),
+               "DON": "D AA1 N".split(), "DON'T": "D OW1 N T".split(),
+               "IT": "IH1 T".split(), "IT'S": "IH1 T S".split(),
+               "DOIN'": "D UW1 IH0 N".split(), "DOING": "D UW1 IH0 NG".split()}
+        stats = collections.defaultdict(int)
+        liang = gen_websters.Liang.__new__(gen_websters.Liang)
+        liang.patterns, liang.longest = {"xx": [0, 0, 0]}, 2
+        entries = gen_websters.cmu_words(cmu, {}, liang, stats)
+        gen_websters.contraction_stems(cmu, entries, {}, liang, stats)
+        self.assertEqual(sorted(entries), ["did", "didn", "doin", "doing", "don", "it"])
+        self.assertEqual(gen_websters.dotted("didn", entries["didn"].starts), "did.n")
+        self.assertEqual(entries["didn"].stress, 0)
+        self.assertEqual(gen_websters.dotted("doin", entries["doin"].starts), "do.in")
+
+    def test_model_of_the_program_matches_its_documented_examples(self):
+        check_examples()
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -395,13 +395,16 @@ def contraction_stems(cmu, entries, moby, liang, stats):
     stats["contraction stems added"] = added
 
 
-def moby_only_words(entries, moby, stats):
+def moby_only_words(cmu, entries, moby, stats):
     """Words only Moby divides: Moby's syllables, stress by the program's
-    guess from the word's ending."""
+    guess from the word's ending. A word the pronunciation dictionary has but
+    the list leaves out (etc, with more syllables than letters) stays out."""
     from syldiv import accent_guess
+    cmu_keys = {name.lower().replace("-", "") for name in cmu if WORD.match(name)}
     added = 0
     for key in sorted(moby):
-        if key in entries or len(key) > MAX_NAME or is_excluded(key):
+        if (key in entries or key in cmu_keys or len(key) > MAX_NAME or
+                is_excluded(key)):
             continue
         forms = sorted(moby[key], key=lambda f: (f[0] != f[0].lower(), f[0]))
         word, pieces = forms[0]
@@ -458,7 +461,7 @@ def main(argv):
     stats["division aligned"] = sum(e.origin == "aligned" for e in entries.values())
     contraction_stems(cmu, entries, moby, liang, stats)
     if "--cmu-only" not in argv:
-        moby_only_words(entries, moby, stats)
+        moby_only_words(cmu, entries, moby, stats)
     stats["entries written"] = write(entries, args[3])
     for k in sorted(stats):
         sys.stderr.write("%s: %d\n" % (k, stats[k]))

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <fstream>
@@ -150,6 +151,8 @@ TEST_F(WordLists, EveryPronunciationWordIsListedWithItsSyllablesAndStress) {
             EXPECT_EQ(sSyllables->GetWord(key.c_str()), nullptr) << name;
             continue;
         }
+        if (name.find('-') != std::string::npos && sRhymes->GetWord(key.c_str()))
+            continue;  // ALL-TIME beside ALLTIME: the plain word is the one listed
         WordSyllable* e = sSyllables->GetWord(key.c_str());
         ASSERT_NE(e, nullptr) << name;
         ASSERT_EQ(e->mNumSyllables, w->GetNumSyllables()) << name;
@@ -229,8 +232,9 @@ TEST_F(WordLists, ContractionsCountAsSung) {
         std::string line = c.line;
         sSyllables->GetSyllableDivisionsInLine(&line[0], positions, count, accents);
         EXPECT_EQ(count, c.count) << c.line;
-        if (c.stressed >= 0 && count == c.count)
+        if (c.stressed >= 0 && count == c.count) {
             EXPECT_NE(accents[c.stressed], ACCENT_NONE) << c.line;
+        }
     }
 }
 

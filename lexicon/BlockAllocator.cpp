@@ -1,10 +1,13 @@
 #include "BlockAllocator.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/mman.h>
 
 namespace {
 size_t RoundUp(size_t n, size_t align) { return (n + align - 1) & ~(align - 1); }
+const size_t kHugePage = 2u << 20;
 }  // namespace
 
 BlockAllocator::BlockAllocator(size_t blockSize)
@@ -13,26 +16,48 @@ BlockAllocator::BlockAllocator(size_t blockSize)
 BlockAllocator::~BlockAllocator() {
     while (mpBlocks) {
         Block* next = mpBlocks->mpNext;
-        free(mpBlocks);
+        munmap(mpBlocks, mpBlocks->mSize);
         mpBlocks = next;
     }
 }
 
-void* BlockAllocator::Allocate(size_t bytes, size_t align) {
-    size_t skip = RoundUp(reinterpret_cast<size_t>(mpFree), align) - reinterpret_cast<size_t>(mpFree);
-    if (!mpFree || skip + bytes > mLeft) {
-        size_t header = RoundUp(sizeof(Block), alignof(std::max_align_t));
-        size_t size = header + (bytes > mBlockSize ? bytes : mBlockSize);
-        Block* block = static_cast<Block*>(malloc(size));
-        if (!block) {
-            fprintf(stderr, "ERROR: could not allocate a block of %zu bytes\n", size);
-            exit(-1);
+void BlockAllocator::NewBlock(size_t atLeast) {
+    size_t header = RoundUp(sizeof(Block), alignof(std::max_align_t));
+    size_t size = header + atLeast > mBlockSize ? RoundUp(header + atLeast, 4096) : RoundUp(mBlockSize, 4096);
+    void* memory = MAP_FAILED;
+    if (size % kHugePage == 0) {
+        // Map one huge page more than needed and trim, so the block starts on
+        // a huge-page boundary and can be backed by huge pages.
+        size_t spare = size + kHugePage;
+        char* raw = static_cast<char*>(mmap(nullptr, spare, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+        if (raw != MAP_FAILED) {
+            char* aligned = reinterpret_cast<char*>(RoundUp(reinterpret_cast<uintptr_t>(raw), kHugePage));
+            if (aligned > raw) munmap(raw, static_cast<size_t>(aligned - raw));
+            size_t tail = static_cast<size_t>(raw + spare - (aligned + size));
+            if (tail) munmap(aligned + size, tail);
+            madvise(aligned, size, MADV_HUGEPAGE);
+            memory = aligned;
         }
-        block->mpNext = mpBlocks;
-        mpBlocks = block;
-        mpFree = reinterpret_cast<char*>(block) + header;
-        mLeft = size - header;
-        mReserved += size;
+    } else {
+        memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    }
+    if (memory == MAP_FAILED) {
+        fprintf(stderr, "ERROR: could not allocate a block of %zu bytes\n", size);
+        exit(-1);
+    }
+    Block* block = static_cast<Block*>(memory);
+    block->mpNext = mpBlocks;
+    block->mSize = size;
+    mpBlocks = block;
+    mpFree = static_cast<char*>(memory) + header;
+    mLeft = size - header;
+    mReserved += size;
+}
+
+void* BlockAllocator::Allocate(size_t bytes, size_t align) {
+    size_t skip = mpFree ? RoundUp(reinterpret_cast<uintptr_t>(mpFree), align) - reinterpret_cast<uintptr_t>(mpFree) : 0;
+    if (!mpFree || skip + bytes > mLeft) {
+        NewBlock(bytes);
         skip = 0;  // blocks start aligned for anything
     }
     mpFree += skip;

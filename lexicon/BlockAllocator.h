@@ -1,7 +1,8 @@
 // BlockAllocator: hands out many small pieces of memory from a few large
 // blocks and releases them all at once. The dictionaries keep hundreds of
-// thousands of tiny records; taking them one by one from the heap would
-// cost both time and bookkeeping memory.
+// thousands of small records; taking them one by one from the heap would
+// cost time and bookkeeping memory, and touching fresh memory page by page
+// is slow, so the blocks are mapped as huge pages where the system allows.
 #ifndef QUORVA_BLOCKALLOCATOR_H
 #define QUORVA_BLOCKALLOCATOR_H
 
@@ -9,7 +10,9 @@
 
 class BlockAllocator {
 public:
-    explicit BlockAllocator(size_t blockSize = 1 << 20);
+    static constexpr size_t DEFAULT_BLOCK_SIZE = 2u << 20;  // one huge page
+
+    explicit BlockAllocator(size_t blockSize = DEFAULT_BLOCK_SIZE);
     ~BlockAllocator();
     BlockAllocator(const BlockAllocator&) = delete;
     BlockAllocator& operator=(const BlockAllocator&) = delete;
@@ -20,13 +23,17 @@ public:
 
     template <class T>
     T* AllocateArray(size_t n) { return static_cast<T*>(Allocate(sizeof(T) * n, alignof(T))); }
+
     // Bytes taken from the system so far.
     size_t GetReservedBytes() const { return mReserved; }
 
 private:
     struct Block {
         Block* mpNext;
+        size_t mSize;
     };
+    void NewBlock(size_t atLeast);
+
     size_t mBlockSize;
     Block* mpBlocks;  // most recent first
     char* mpFree;     // next free byte of the current block

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <strings.h>
 
 namespace {
@@ -26,9 +27,19 @@ bool SameTail(const Word* a, const Word* b) {
     return true;
 }
 
+// Tail length and the ids of up to four of its phones, six bits each; equal
+// tails give equal keys.
+unsigned TailKey(const Word* w) {
+    int length = w->mNumSymbols - w->mAccentInd;
+    unsigned key = static_cast<unsigned>(length) & 63u;
+    for (int i = 0; i < 4 && i < length; i++)
+        key = key << 6 | (static_cast<unsigned>(w->mpSymbols[w->mAccentInd + i].mPhoneId) & 63u);
+    return key;
+}
+
 }  // namespace
 
-RhymeDictionary::RhymeDictionary() {
+RhymeDictionary::RhymeDictionary() : mpTailKeys(nullptr) {
     char folder[256];
     FileManip::GetAppPath(folder);
     char path[300];
@@ -36,20 +47,30 @@ RhymeDictionary::RhymeDictionary() {
     Load(path);
 }
 
-RhymeDictionary::RhymeDictionary(const char* path) { Load(path); }
+RhymeDictionary::RhymeDictionary(const char* path) : mpTailKeys(nullptr) { Load(path); }
 
 RhymeDictionary::~RhymeDictionary() {
-    for (int i = 0; i < mWords.mCount; i++) delete mWords.mpItems[i];
+    // The entries and their phones live in mBlocks, which releases them.
+    for (int i = 0; i < mWords.mCount; i++) mWords.mpItems[i]->~Word();
 }
 
 void RhymeDictionary::Load(const char* path) {
     List<char*> lines;
+    lines.mGrowBy = 1 << 16;  // a word list has a hundred thousand lines and more
     FileManip::LoadFile(path, lines, true);
+    if (lines.mCount > 0) mWords.SetSize(lines.mCount);
     for (int i = 0; i < lines.mCount; i++) {
         char* line = lines.mpItems[i];
-        if (StartsWithLetter(line) && !Word::IsOversized(line)) mWords.Add(new Word(line, &mSymbolBlocks));
+        if (StartsWithLetter(line) && !Word::IsOversized(line))
+            mWords.Add(new (mBlocks.AllocateArray<Word>(1)) Word(line, &mBlocks));
         free(line);
     }
+    BuildTailKeys();
+}
+
+void RhymeDictionary::BuildTailKeys() {
+    mpTailKeys = mBlocks.AllocateArray<unsigned>(static_cast<size_t>(mWords.mCount));
+    for (int i = 0; i < mWords.mCount; i++) mpTailKeys[i] = TailKey(mWords.mpItems[i]);
 }
 
 Word* RhymeDictionary::GetWord(const char* word) {
@@ -74,8 +95,9 @@ int RhymeDictionary::BinarySearch(const char* word, int lo, int hi) {
 
 void RhymeDictionary::GetRhymes(Word* word, List<Word*>& rhymes) {
     Word** entries = mWords.mpItems;
+    unsigned key = TailKey(word);
     for (int i = 0, n = mWords.mCount; i < n; i++)
-        if (SameTail(word, entries[i])) rhymes.Add(entries[i]);
+        if (mpTailKeys[i] == key && SameTail(word, entries[i])) rhymes.Add(entries[i]);
 }
 
 bool RhymeDictionary::DoesRhyme(Word* a, Word* b) { return SameTail(a, b); }

@@ -14,6 +14,8 @@ public:
 
     // Loads data/cmudict.0.7a from the program's folder.
     RhymeDictionary();
+    RhymeDictionary(const RhymeDictionary&) = delete;
+    RhymeDictionary& operator=(const RhymeDictionary&) = delete;
     // Loads the given file (tests and tools).
     explicit RhymeDictionary(const char* path);
     ~RhymeDictionary();
@@ -32,8 +34,13 @@ public:
 
 private:
     void Load(const char* path);
+    void BuildTailKeys();
 
-    BlockAllocator mSymbolBlocks;  // the phones of every entry
+    BlockAllocator mBlocks;  // every entry and its phones
+    // For each entry of mWords, a summary of its rhyming tail (length and
+    // first phones), so that a rhyme search reads one small array and looks
+    // at the phones of the few entries whose summary matches.
+    unsigned* mpTailKeys;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <strings.h>
 
 namespace {
@@ -63,15 +64,19 @@ SyllableDictionary::SyllableDictionary() {
 SyllableDictionary::SyllableDictionary(const char* path) { Load(path); }
 
 SyllableDictionary::~SyllableDictionary() {
-    for (int i = 0; i < mWords.mCount; i++) delete mWords.mpItems[i];
+    // The entries live in mBlocks, which releases them.
+    for (int i = 0; i < mWords.mCount; i++) mWords.mpItems[i]->~WordSyllable();
 }
 
 void SyllableDictionary::Load(const char* path) {
     List<char*> lines;
+    lines.mGrowBy = 1 << 16;  // a word list has a hundred thousand lines and more
     FileManip::LoadFile(path, lines, true);
+    if (lines.mCount > 0) mWords.SetSize(lines.mCount);
     for (int i = 0; i < lines.mCount; i++) {
         char* line = lines.mpItems[i];
-        if (!WordSyllable::IsOversized(line)) mWords.Add(new WordSyllable(line));
+        if (!WordSyllable::IsOversized(line))
+            mWords.Add(new (mBlocks.AllocateArray<WordSyllable>(1)) WordSyllable(line));
         free(line);
     }
 }

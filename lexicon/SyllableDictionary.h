@@ -5,6 +5,7 @@
 #ifndef QUORVA_SYLLABLEDICTIONARY_H
 #define QUORVA_SYLLABLEDICTIONARY_H
 
+#include "BlockAllocator.h"
 #include "List.h"
 #include "WordSyllable.h"
 
@@ -54,6 +55,8 @@ public:
 private:
     void Load(const char* path);
     int Compare(const char* word, int index);
+
+    BlockAllocator mBlocks;  // every entry
 };
 
 #endif

@@ -10,8 +10,13 @@ Symbol::Symbol(const char* token) {
     // Phone tokens are at most 7 characters; a longer one is cut here and
     // then, being no phone at all, rejected below.
     char name[8];
-    snprintf(name, sizeof name, "%s", token);
-    if (strlen(name) == 3) {
+    size_t length = 0;
+    while (length < sizeof name - 1 && token[length]) {
+        name[length] = token[length];
+        length++;
+    }
+    name[length] = '\0';
+    if (length == 3) {
         mAccent = atoi(name + 2);
         name[2] = '\0';
     } else {

@@ -15,7 +15,9 @@ Word::Word(char* line, BlockAllocator* pool)
         fprintf(stderr, "ERROR in Word::Word -- could not get word\n");
         exit(-1);
     }
-    snprintf(mName, sizeof mName, "%s", name);
+    size_t length = strnlen(name, MAX_NAME);
+    memcpy(mName, name, length);
+    mName[length] = '\0';
 
     char* tokens[MAX_SYMBOLS];
     int count = 0;

@@ -79,6 +79,23 @@ TEST_F(RhymeDictionaryTest, RhymesShareThePhonesFromTheLastPrimaryStress) {
     EXPECT_FALSE(mDict.DoesRhyme(&w, mDict.GetWord("mother")));
 }
 
+TEST_F(RhymeDictionaryTest, LongTailsAreComparedPhoneByPhone) {
+    // Same length and same first four phones after the stress as ACROBAT;
+    // only the full tail decides.
+    struct { const char* line; std::vector<std::string> rhymes; } cases[] = {
+        {"X  K L AE1 K R AH0 B AE0 T", {"ACROBAT"}},
+        {"X  AE1 K R AH0 B AE2 D", {}},
+        {"X  AE1 K R AH0 P AE2 T", {}},
+    };
+    for (const auto& c : cases) {
+        std::string line = c.line;
+        Word w(&line[0]);
+        List<Word*> rhymes;
+        mDict.GetRhymes(&w, rhymes);
+        EXPECT_EQ(Names(rhymes), c.rhymes) << c.line;
+    }
+}
+
 TEST_F(RhymeDictionaryTest, GetRhymesAppendsToTheList) {
     List<Word*> rhymes;
     rhymes.Add(mDict.GetWord("nation"));

@@ -133,12 +133,12 @@ bool Character::UpdatePosition(Character** next) {
         // Move the word that would cross the right margin to a new row.
         Character* w = this;
         while (w->mpPrev && !w->mpPrev->IsWhiteSpace()) w = w->mpPrev;
-        if (w == this) {
+        if (w->mX == lm) w = this;  // the word fills a whole row: break it here
+        if (w == this) {            // start from the candidate, so the row below is the predecessor's next
             mX = x;
             mY = y;
             mLine = row;
         }
-        if (w->mX == lm) w = this;  // the word fills a whole row: break it here
         w->mX = lm;
         Character* before = w->mpPrev;
         if (before && w->mY == before->mY) {
@@ -242,9 +242,14 @@ void Character::Draw(int xOrigin, int yOrigin, bool selected) {
         fl_rectf(X, Y - lh + 4, width, lh);
     }
 
-    fl_color(mColor);
-    SelectFont(mFont, mSize);
-    fl_draw(&mChar, 1, X, Y);
+    // Control bytes (newline, tab, ...) have no glyph: the toolkit would
+    // draw its missing-glyph box for them.
+    const unsigned char byte = static_cast<unsigned char>(mChar);
+    if (byte >= 32 && byte != 127) {
+        fl_color(mColor);
+        SelectFont(mFont, mSize);
+        fl_draw(&mChar, 1, X, Y);
+    }
 
     if (mStyle & STYLE_UNDERLINE) {
         fl_line_style(FL_SOLID, bold ? 2 : 1);

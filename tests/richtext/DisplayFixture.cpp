@@ -2,6 +2,7 @@
 
 #include <FL/Fl_Widget.H>
 #include <FL/fl_draw.H>
+#include <FL/x.H>
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,15 @@ void DisplayTest::SetUp() {
     mOther = new Fl_RichTextDisplay(400, 0, 400, 300);
     mWindow->end();
     mWindow->show();
+    // Wait until the server shows the window, so that drawing reaches it.
+    for (int i = 0; i < 500; i++) {
+        Fl::check();
+        XWindowAttributes attributes;
+        if (fl_xid(mWindow.get()) && XGetWindowAttributes(fl_display, fl_xid(mWindow.get()), &attributes) &&
+            attributes.map_state == IsViewable)
+            break;
+        Fl::wait(0.01);
+    }
     Fl::check();
 }
 
@@ -89,6 +99,7 @@ std::vector<unsigned char> DisplayTest::Snapshot(const char* name) {
     mWindow->redraw();
     Fl::flush();
     Fl::check();
+    XSync(fl_display, False);
     mWindow->make_current();
     int w = mWindow->w(), h = mWindow->h();
     std::vector<unsigned char> img(static_cast<size_t>(w * h * 3));

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -26,21 +27,28 @@ public:
 
 }  // namespace
 
+// Opens the X display once, retrying: a busy virtual server may refuse a
+// connection for a moment while many test programs start.
+static void OpenDisplay() {
+    if (fl_display) return;
+    for (int i = 0; i < 100; i++) {
+        if (Display* d = XOpenDisplay(nullptr)) {
+            fl_open_display(d);
+            return;
+        }
+        usleep(50000);
+    }
+    fl_open_display();
+}
+
 void DisplayTest::SetUp() {
+    OpenDisplay();
     mWindow.reset(new Fl_Double_Window(800, 300, "display test"));
     mDisplay = new Fl_RichTextDisplay(0, 0, 400, 300);
     mOther = new Fl_RichTextDisplay(400, 0, 400, 300);
     mWindow->end();
     mWindow->show();
-    // Wait until the server shows the window, so that drawing reaches it.
-    for (int i = 0; i < 500; i++) {
-        Fl::check();
-        XWindowAttributes attributes;
-        if (fl_xid(mWindow.get()) && XGetWindowAttributes(fl_display, fl_xid(mWindow.get()), &attributes) &&
-            attributes.map_state == IsViewable)
-            break;
-        Fl::wait(0.01);
-    }
+    mWindow->wait_for_expose();  // drawing before the first expose is lost
     Fl::check();
 }
 
@@ -96,14 +104,20 @@ std::string DisplayTest::Pasted(int source) {
 }
 
 std::vector<unsigned char> DisplayTest::Snapshot(const char* name) {
-    mWindow->redraw();
-    Fl::flush();
-    Fl::check();
-    XSync(fl_display, False);
+    // Drawn into an offscreen image: windows of other test programs may
+    // cover parts of this one on the shared virtual screen.
     mWindow->make_current();
     int w = mWindow->w(), h = mWindow->h();
     std::vector<unsigned char> img(static_cast<size_t>(w * h * 3));
+    Fl_Offscreen offscreen = fl_create_offscreen(w, h);
+    fl_begin_offscreen(offscreen);
+    fl_color(FL_BLACK);
+    fl_rectf(0, 0, w, h);
+    mDisplay->draw();
+    mOther->draw();
     fl_read_image(img.data(), 0, 0, w, h);
+    fl_end_offscreen();
+    fl_delete_offscreen(offscreen);
     if (const char* dir = getenv("QUORVA_SNAPSHOT_DIR")) {
         std::string path = std::string(dir) + "/" + name + ".ppm";
         if (FILE* f = fopen(path.c_str(), "wb")) {

@@ -4,6 +4,7 @@
 #include "Fl_EntryButton.h"
 #include "Fl_Entry_Menu_Button.h"
 #include "Fl_MouseButton.h"
+#include "TestDisplay.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Group.H>
@@ -25,7 +26,7 @@ class ButtonsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        fl_open_display();
+        ASSERT_TRUE(OpenTestDisplay());
         mWindow.reset(new Fl_Window(300, 200, "buttons"));
         mGroup = new Fl_Group(0, 0, 300, 200);
         mGroup->box(FL_FLAT_BOX);

@@ -2,6 +2,7 @@
 // and what they look like on screen.
 #include <gtest/gtest.h>  // before the X11 headers, whose macros clash with it
 
+#include "TestDisplay.h"
 #include "icon_label.h"
 
 #include <FL/Fl.H>
@@ -221,7 +222,7 @@ class IconLabelScreenTest : public IconLabelTest {
 protected:
     void SetUp() override
     {
-        fl_open_display();
+        ASSERT_TRUE(OpenTestDisplay());
         mWindow.reset(new Fl_Window(200, 40, "icon label"));
         mBox = new Fl_Box(0, 0, 200, 40);
         mBox->box(FL_FLAT_BOX);

@@ -4,14 +4,31 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
+
+// Scratch files go to memory when the system offers it: the writers sync
+// every file to the disk, which would make each run slow.
+inline std::string FuzzScratchName(const char* what) {
+    const char* folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    return std::string(folder) + "/quorva-fuzz-" + what + "-XXXXXX";
+}
+
+// A new empty scratch file; its path, or empty on failure.
+inline std::string FuzzScratchFile(const char* what) {
+    std::string path = FuzzScratchName(what);
+    int fd = mkstemp(&path[0]);
+    if (fd < 0) return std::string();
+    close(fd);
+    return path;
+}
 
 class FuzzFile {
 public:
     FuzzFile(const uint8_t* data, size_t size) {
-        char pattern[] = "/tmp/quorva-fuzz-XXXXXX";
-        int fd = mkstemp(pattern);
+        std::string pattern = FuzzScratchName("input");
+        int fd = mkstemp(&pattern[0]);
         if (fd < 0) return;
         mPath = pattern;
         for (size_t done = 0; done < size;) {

@@ -5,6 +5,9 @@
 #   fuzz/run.sh 600 lyrics one harness
 # New inputs that raise coverage are kept in build-fuzz/corpus/<name>, not in
 # the committed seeds; a crash leaves its input in build-fuzz/crashes/.
+# The harnesses' own standard output and error are closed (-close_fd_mask=3):
+# the word lists' diagnostics would flood the log. libFuzzer's and the
+# sanitizers' reports still reach build-fuzz/<name>.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
@@ -22,7 +25,7 @@ for harness in build-fuzz/fuzz/fuzz_*; do
   work=build-fuzz/corpus/$name
   mkdir -p "$work"
   echo "== $name ($seconds s)"
-  if ! "$harness" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix=build-fuzz/crashes/"$name"- \
+  if ! "$harness" -max_total_time="$seconds" -print_final_stats=1 -close_fd_mask=3 -artifact_prefix=build-fuzz/crashes/"$name"- \
         "$work" "fuzz/corpus/$name" 2>build-fuzz/"$name".log; then
     tail -40 build-fuzz/"$name".log; failed=$((failed + 1))
   else

@@ -1,0 +1,3 @@
+# Readers of the application's own files.
+quorva_fuzzer(lyrics LIBS quorva_app SOURCES fuzz_lyrics.cpp)
+quorva_fuzzer(config LIBS quorva_app SOURCES fuzz_config.cpp)

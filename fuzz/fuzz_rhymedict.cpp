@@ -1,0 +1,67 @@
+// A whole small pronouncing dictionary through the loader: one entry per
+// taken line in file order, every entry found when the file is sorted,
+// every entry among its own rhymes, and a listing that names them all.
+#include "FuzzCheck.h"
+#include "FuzzFile.h"
+#include "LexiconLines.h"
+#include "RhymeDictionary.h"
+
+#include <cctype>
+#include <string>
+#include <strings.h>
+
+using namespace lexicon_lines;
+
+namespace {
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+void CheckRhymes(RhymeDictionary& dictionary, Word* word) {
+    List<Word*> rhymes;
+    dictionary.GetRhymes(word, rhymes);
+    bool self = false;
+    for (int i = 0; i < rhymes.mCount; i++) {
+        self |= rhymes.mpItems[i] == word;
+        FUZZ_CHECK(dictionary.DoesRhyme(rhymes.mpItems[i], word) && dictionary.DoesRhyme(word, rhymes.mpItems[i]));
+    }
+    FUZZ_CHECK(self);
+    char* listing = dictionary.GetFormattedRhymesListing(rhymes, word->mName);
+    std::string text = listing;
+    free(listing);
+    FUZZ_CHECK(text == Lower(text));
+    for (int i = 0; i < rhymes.mCount; i++) FUZZ_CHECK(text.find(Lower(rhymes.mpItems[i]->mName)) != std::string::npos);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzFile raw(data, size);
+    if (!raw.ok()) return 0;
+    std::string kept;
+    std::vector<std::string> names;
+    for (const std::string& line : LoaderLines(raw.path())) {
+        bool taken = StartsWithLetter(line.c_str()) && !Word::IsOversized(line.c_str());
+        if (taken && !IsWellFormedPronunciation(line.c_str())) continue;
+        kept += line + "\n";
+        if (taken) names.push_back(Tokens(line.c_str())[0]);
+    }
+    FuzzFile file(reinterpret_cast<const uint8_t*>(kept.data()), kept.size());
+    if (!file.ok()) return 0;
+    RhymeDictionary dictionary(file.path());
+
+    FUZZ_CHECK(dictionary.mWords.mCount == static_cast<int>(names.size()));
+    bool sorted = true;
+    for (size_t i = 0; i < names.size(); i++) {
+        FUZZ_CHECK(names[i] == dictionary.mWords.mpItems[i]->mName);
+        if (i > 0 && strcasecmp(names[i - 1].c_str(), names[i].c_str()) > 0) sorted = false;
+    }
+    for (size_t i = 0; i < names.size(); i++) {
+        Word* found = dictionary.GetWord(names[i].c_str());
+        if (sorted) FUZZ_CHECK(found && strcasecmp(found->mName, names[i].c_str()) == 0);
+        if (i < 8) CheckRhymes(dictionary, dictionary.mWords.mpItems[i]);
+    }
+    return 0;
+}

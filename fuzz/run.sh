@@ -3,6 +3,7 @@
 #   fuzz/run.sh            every harness for 30 s (what ./test.sh does)
 #   fuzz/run.sh 600        every harness for 10 minutes
 #   fuzz/run.sh 600 lyrics one harness
+#   FUZZ_RUNS=2000000 fuzz/run.sh 600   stop each at 10 minutes or 2 million runs
 # New inputs that raise coverage are kept in build-fuzz/corpus/<name>, not in
 # the committed seeds; a crash leaves its input in build-fuzz/crashes/.
 # The harnesses' own standard output and error are closed (-close_fd_mask=3):
@@ -12,6 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-30}
 only=${2:-}
+runs=${FUZZ_RUNS:+-runs=$FUZZ_RUNS}
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j "$(nproc)"
 mkdir -p build-fuzz/crashes
@@ -25,7 +27,7 @@ for harness in build-fuzz/fuzz/fuzz_*; do
   work=build-fuzz/corpus/$name
   mkdir -p "$work"
   echo "== $name ($seconds s)"
-  if ! "$harness" -max_total_time="$seconds" -print_final_stats=1 -close_fd_mask=3 -artifact_prefix=build-fuzz/crashes/"$name"- \
+  if ! "$harness" -max_total_time="$seconds" $runs -print_final_stats=1 -close_fd_mask=3 -artifact_prefix=build-fuzz/crashes/"$name"- \
         "$work" "fuzz/corpus/$name" 2>build-fuzz/"$name".log; then
     tail -40 build-fuzz/"$name".log; failed=$((failed + 1))
   else

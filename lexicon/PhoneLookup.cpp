@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 const PhoneEntry PhoneList[39] = {
     {"AA", 0}, {"AE", 0}, {"AH", 0}, {"AO", 0}, {"AW", 0}, {"AY", 0}, {"B", 1},  {"CH", 2},
@@ -12,12 +11,24 @@ const PhoneEntry PhoneList[39] = {
     {"UH", 0}, {"UW", 0}, {"V", 3},  {"W", 7},  {"Y", 7},  {"Z", 3},  {"ZH", 3},
 };
 
+namespace {
+// strcmp's order for a phone name, which is at most three characters.
+int CompareName(const char* name, const char* phone) {
+    for (int i = 0;; i++) {
+        unsigned char a = static_cast<unsigned char>(name[i]);
+        unsigned char b = static_cast<unsigned char>(phone[i]);
+        if (a != b) return a < b ? -1 : 1;
+        if (!a) return 0;
+    }
+}
+}  // namespace
+
 int PhoneLookup::GetId(const char* name) {
     int lo = 0;
     int hi = NUM_PHONES - 1;
     while (lo <= hi) {
         int mid = (lo + hi) / 2;
-        int cmp = strcmp(name, PhoneList[mid].mName);
+        int cmp = CompareName(name, PhoneList[mid].mName);
         if (cmp == 0) return mid;
         if (cmp < 0) hi = mid - 1;
         else lo = mid + 1;

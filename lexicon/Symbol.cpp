@@ -17,7 +17,8 @@ Symbol::Symbol(const char* token) {
     }
     name[length] = '\0';
     if (length == 3) {
-        mAccent = atoi(name + 2);
+        // The stress digit; atoi of a single character other than a digit is 0.
+        mAccent = name[2] >= '0' && name[2] <= '9' ? name[2] - '0' : 0;
         name[2] = '\0';
     } else {
         mAccent = 0;

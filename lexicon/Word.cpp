@@ -7,10 +7,28 @@
 #include <cstring>
 #include <new>
 
+namespace {
+// Cuts the next blank-separated token out of the text at *cursor, as strtok
+// does with the separator " "; null when only blanks remain.
+char* NextToken(char** cursor) {
+    char* p = *cursor;
+    while (*p == ' ') p++;
+    if (!*p) {
+        *cursor = p;
+        return nullptr;
+    }
+    char* token = p;
+    while (*p && *p != ' ') p++;
+    if (*p) *p++ = '\0';
+    *cursor = p;
+    return token;
+}
+}  // namespace
+
 Word::Word(char* line, BlockAllocator* pool)
     : mpSymbols(nullptr), mNumSymbols(0), mAccentInd(-1), mNumSyllables(0), mOwnsSymbols(pool == nullptr) {
-    char* save = nullptr;
-    char* name = strtok_r(line, " ", &save);
+    char* cursor = line;
+    char* name = NextToken(&cursor);
     if (!name) {
         fprintf(stderr, "ERROR in Word::Word -- could not get word\n");
         exit(-1);
@@ -21,7 +39,7 @@ Word::Word(char* line, BlockAllocator* pool)
 
     char* tokens[MAX_SYMBOLS];
     int count = 0;
-    while (char* token = strtok_r(nullptr, " ", &save)) {
+    while (char* token = NextToken(&cursor)) {
         if (count == MAX_SYMBOLS) break;
         tokens[count++] = token;
     }
@@ -52,14 +70,17 @@ void Word::GetName(char* out) const { memcpy(out, mName, sizeof mName); }
 bool Word::IsOversized(const char* line) {
     const char* p = line;
     while (*p == ' ') p++;
-    size_t nameLength = strcspn(p, " ");
-    p += nameLength;
+    const char* name = p;
+    while (*p && *p != ' ') p++;
+    size_t nameLength = static_cast<size_t>(p - name);
     int phones = 0;
-    for (;;) {
-        while (*p == ' ') p++;
-        if (!*p) break;
-        phones++;
-        p += strcspn(p, " ");
+    for (bool inToken = false; *p; p++) {
+        if (*p == ' ') {
+            inToken = false;
+        } else if (!inToken) {
+            inToken = true;
+            phones++;
+        }
     }
     const char* why = nullptr;
     if (nameLength > static_cast<size_t>(MAX_NAME)) why = "a name longer than 31 characters";

@@ -187,6 +187,13 @@ TEST_F(SyllableDivisionTest, WordsStopAtSixteenSyllables) {
     ASSERT_EQ(d.starts.size(), 16u);
     for (int i = 0; i < 16; i++) EXPECT_EQ(d.starts[i], 2 * i);
 
+    // Any length handed in directly: the rule's work copies fit the word.
+    std::string huge;
+    for (int i = 0; i < 400; i++) huge += "pa";
+    huge += "ing";
+    d = Divide(huge.c_str());
+    EXPECT_EQ(d.count, 16);
+
     // A stem of sixteen syllables takes no further syllable for its suffix.
     std::string dotted;
     for (int i = 0; i < 15; i++) dotted += "a.";

@@ -10,6 +10,7 @@
 #include <FL/Fl_Image.H>
 #include <FL/Fl_Image_Surface.H>
 #include <FL/Fl_Pixmap.H>
+#include <FL/Fl_Menu_Window.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
@@ -274,6 +275,62 @@ TEST_F(IconLabelScreenTest, TextOnlyFormDrawsNoIcon)
     toggle_icon_labels();
     EXPECT_EQ(0, mRed);
     EXPECT_GT(mDark, 20);
+}
+
+// --- In a real pop-up menu -----------------------------------------------------
+
+struct MenuShot {
+    int red = 0, green = 0;  // pixels of the active and of the greyed icon's colour
+    bool seen = false;
+};
+
+// Runs inside the menu's modal loop: draws the open menu window into an
+// image, counts the icon colours, then closes the menu with Escape.
+void ShootOpenMenu(void* data)
+{
+    MenuShot* shot = static_cast<MenuShot*>(data);
+    Fl_Window* menu = Fl::grab();
+    if (menu) {
+        shot->seen = true;
+        Fl_Image_Surface surface(menu->w(), menu->h());
+        surface.set_current();
+        surface.draw(menu);
+        std::unique_ptr<Fl_RGB_Image> image(surface.image());
+        Fl_Display_Device::display_device()->set_current();
+        const uchar* pixels = reinterpret_cast<const uchar*>(image->data()[0]);
+        int n = image->w() * image->h();
+        shot->red = CountNear(pixels, n, 255, 0, 0);
+        uchar r, g, b;
+        Fl::get_color(FL_GRAY, r, g, b);
+        shot->green = CountNear(pixels, n, int(0.67 * r), int(0.33 * 255 + 0.67 * g), int(0.67 * b));
+    }
+    Fl::e_keysym = FL_Escape;
+    Fl::e_state = 0;
+    Fl::handle(FL_KEYBOARD, menu ? menu : Fl::first_window());
+}
+
+// The editors' context menu: "Cut" greyed while "Paste" stays active.
+TEST_F(IconLabelScreenTest, PopupMenuShowsActiveAndGreyedIcons)
+{
+    mWindow->show();
+    while (!mWindow->visible())
+        Fl::wait(0.05);
+    Fl_Menu_Item items[3] = {};
+    items[0].text = reinterpret_cast<const char*>(make_icon_label("Cut", SolidImage(0, 255, 0)));
+    items[0].flags = FL_MENU_INACTIVE;
+    items[1].text = reinterpret_cast<const char*>(make_icon_label("Paste", SolidImage(255, 0, 0)));
+    set_icon_label(&items[0]);
+    set_icon_label(&items[1]);
+
+    MenuShot shot;
+    Fl::add_timeout(0.3, ShootOpenMenu, &shot);
+    const Fl_Menu_Item* picked = items->popup(20, 20, "Edit Options");
+    EXPECT_EQ(nullptr, picked);
+    ASSERT_TRUE(shot.seen);
+    EXPECT_EQ(kIcon * kIcon, shot.red) << "the active item's icon, unchanged";
+    EXPECT_EQ(kIcon * kIcon, shot.green) << "the inactive item's icon, greyed";
+    free_icon_label(&items[0]);
+    free_icon_label(&items[1]);
 }
 
 } // namespace

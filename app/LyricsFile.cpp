@@ -52,7 +52,8 @@ bool LyricsFile::Write(const char* path, const std::string& original, const std:
     return Write(path, bytes(original), bytes(parody), error);
 }
 
-bool LyricsFile::Read(const char* path, std::string& original, std::string& parody, std::string& error) {
+bool LyricsFile::Read(const char* path, std::string& original, std::string& parody, std::string& error,
+                      size_t* bytes) {
     FILE* f = fopen(path, "r");
     if (!f) {
         error = strerror(errno);
@@ -69,6 +70,7 @@ bool LyricsFile::Read(const char* path, std::string& original, std::string& paro
         error = strerror(err);
         return false;
     }
+    if (bytes) *bytes = content.size();
     Parse(content, original, parody);
     return true;
 }

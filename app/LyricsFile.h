@@ -28,8 +28,10 @@ public:
     static bool Write(const char* path, const std::string& original, const std::string& parody,
                       std::string& error);
 
-    // Reads the file. False when it cannot be read, with the reason in `error`.
-    static bool Read(const char* path, std::string& original, std::string& parody, std::string& error);
+    // Reads the file. False when it cannot be read, with the reason in
+    // `error`. `bytes` receives the file's size.
+    static bool Read(const char* path, std::string& original, std::string& parody, std::string& error,
+                     size_t* bytes = nullptr);
 
     // Splits the bytes of a whole file into the two texts.
     static void Parse(const std::string& content, std::string& original, std::string& parody);

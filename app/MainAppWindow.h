@@ -1,0 +1,181 @@
+// MainAppWindow: the program's one window. A tool bar across the top and a
+// tile of four panes below it: the original lyrics, the parody lyrics and
+// two rhyme panels. It owns the document (file name, changed flag), the
+// recent-file list, the two dictionaries and the syllable styling of the
+// two current lines, and every command of the program is one of its
+// callbacks.
+#ifndef QUORVA_MAINAPPWINDOW_H
+#define QUORVA_MAINAPPWINDOW_H
+
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_PNG_Image.H>
+#include <FL/Fl_Tile.H>
+
+#include "Fl_EntryButton.h"
+#include "Fl_Entry_Menu_Button.h"
+#include "Fl_RichTextDisplay.h"
+#include "Fl_RichTextEditor.h"
+#include "List.h"
+#include "RhymeDictionary.h"
+#include "SyllableDictionary.h"
+
+#include <string>
+
+class DesktopServices;
+class Fl_Group;
+
+// Icons shared by every window (loaded once by the first one).
+extern Fl_PNG_Image* iconCut;
+extern Fl_PNG_Image* iconCopy;
+extern Fl_PNG_Image* iconPaste;
+extern Fl_PNG_Image* iconReplace;
+extern Fl_PNG_Image* iconRhyme;
+extern Fl_PNG_Image* iconQuorva;
+extern Fl_PNG_Image* iconQuorvaHeader;
+extern Fl_Color ButtonHighlightColor;
+
+class MainAppWindow : public Fl_Double_Window {
+public:
+    static const int kMaxLineSyllables = 1024;
+
+    // The remembered current line of one editor, as last styled.
+    struct LineData {
+        char* mpText;                            // the line with its newline; owned; null = none
+        int mLineStart;                          // position of its first character
+        int mPositions[kMaxLineSyllables];       // syllable starts within the line
+        int mNumSyllables;                       // -1 = not divided
+        AccentType mAccents[kMaxLineSyllables];  // stress mark of each syllable
+    };
+
+    char mAppPath[256];
+    char* mpFileName;
+    bool mFileChanged;
+    List<char*> mRecentFiles;
+    RhymeDictionary mRhymeDictionary;
+    SyllableDictionary mSyllableDictionary;
+    LineData mOriginalLine;
+    LineData mParodyLine;
+    bool mRowHighlighting;
+    bool mSyllableHighlighting;
+    bool mUseColorTriads;
+    int mRowColor[3];
+    int mSylColor1[3];
+    int mSylColor2[3];
+    Fl_Double_Window* mpAboutWindow;
+    Fl_Check_Button* mpRowSyncButton;
+    Fl_Check_Button* mpSyllableHighlightButton;
+    Fl_Check_Button* mpColorTriadButton;
+    Fl_Button* mpRowColorButton;
+    Fl_Button* mpSylColor1Button;
+    Fl_Button* mpSylColor2Button;
+    Fl_Entry_Menu_Button* mpRecentMenu;
+    Fl_Tile* mpTile;
+    Fl_RichTextEditor* mpOriginalEditor;
+    Fl_RichTextEditor* mpParodyEditor;
+    Fl_RichTextEditor* mpActiveEditor;
+    Fl_RichTextDisplay* mpTopRhymes;
+    Fl_RichTextDisplay* mpBotRhymes;
+
+    MainAppWindow();
+    ~MainAppWindow() override;
+
+    // The dialogs and choosers every window uses; FLTK's unless a test
+    // puts in its own. The window does not own it.
+    static void SetDesktop(DesktopServices* desktop);
+    static DesktopServices& Desktop();
+
+    // Building
+    void setup();
+    void setupToolbar();
+    void setupAboutWindow();
+    Fl_EntryButton* addMenuButton(int x, int y, int w, int h, const char* label, const char* iconFile, Fl_Align align);
+    void updateBtnColors();
+
+    // Title and changed flag
+    void SetWindowTitle(const char* fileName);
+    void MarkFileChanged();
+    void MarkFileUnchanged();
+
+    // Document commands; the int results are 0 = done, 1 = not done.
+    int CheckSave();
+    void NewFile();
+    void OpenFile(const char* path);
+    bool WriteFile(const char* path);
+    int SaveFile();
+    int SaveAs();
+    void HandleExit();
+    static void fileNew_cb(Fl_Widget* w, void* window);
+    static void fileClose_cb(Fl_Widget* w, void* window);
+    static void fileOpen_cb(Fl_Widget* w, void* window);
+    static void fileSave_cb(Fl_Widget* w, void* window);
+    static void fileSaveAs_cb(Fl_Widget* w, void* window);
+    static void fileExit_cb(Fl_Widget* w, void* window);
+
+    // Recent files and config.dat
+    void AddRecentFile(const char* path);
+    static void fileOpenRecent_cb(Fl_Widget* w, void* path);
+    void SaveConfig();
+    void RestoreConfig();
+
+    // Editor coordination and the context menu
+    void HandleFocusChange(Fl_RichTextEditor* editor);
+    void InvokePopupMenu(Fl_RichTextEditor* editor);
+    static void editorActive_cb(Fl_Widget* editor, void* window);
+    static void textModified_cb(Fl_RichTextEditor* editor, void* window);
+    static void cursorMoved_cb(Fl_RichTextEditor* editor, void* window);
+    static void rowHighlight_cb(Fl_Widget* button, void* window);
+    static void popup_cb(Fl_Widget* editor, void* item);
+
+    // Rhyme panels
+    static char* GetSelectedText(Fl_RichTextDisplay* display, int& start, int& end);
+    int GetRhymes(Fl_RichTextDisplay* panel);
+    void ReplaceWithRhyme(Fl_RichTextDisplay* panel);
+    static void getRhymesTop_cb(Fl_Widget* w, void* window);
+    static void getRhymesBot_cb(Fl_Widget* w, void* window);
+    static void replaceTop_cb(Fl_Widget* w, void* window);
+    static void replaceBot_cb(Fl_Widget* w, void* window);
+    static void copyTop_cb(Fl_Widget* w, void* window);
+    static void copyBot_cb(Fl_Widget* w, void* window);
+
+    // Syllable highlighting and the syllable band
+    void getCurrentLine(Fl_RichTextEditor* editor, LineData& line);
+    void StyleCurrentLine();
+    void styleSingleLine(Fl_RichTextEditor* editor, LineData& line, LineData& other);
+    void unstyleSingleLine(Fl_RichTextEditor* editor, LineData& line);
+    void UnstyleCurrentLine();
+    Fl_Color GetColorBySyllableNum(int i);
+    void DrawSyllableOverlay(Fl_RichTextEditor* editor);
+    static void draw_cb(Fl_RichTextDisplay* display, void* window);
+    static void syllableHighlight_cb(Fl_Widget* w, void* window);
+    static void colorBtn_cb(Fl_Widget* w, void* window);
+    static void colorTriad_cb(Fl_Widget* w, void* window);
+    static void colorTriadHelp_cb(Fl_Widget* w, void* window);
+
+    // Tool bar, About window and help
+    static void helpAbout_cb(Fl_Widget* w, void* window);
+    static void closeAboutWindow_cb(Fl_Widget* w, void* window);
+    static void helpHelp_cb(Fl_Widget* w, void* window);
+    static void goToWebsite_cb(Fl_Widget* w, void* url);
+
+    // An RGB triple as an FLTK colour (black is FL_BLACK).
+    static Fl_Color ToFlColor(const int rgb[3]);
+
+private:
+    int ClearDocument();
+    void ClearLine(LineData& line);
+    void LoadPanes(const std::string& original, const std::string& parody);
+    void RebuildRecentMenu();
+    Fl_Group* buildLyricsPane(int x, const char* header, Fl_RichTextEditor*& editor);
+    Fl_Group* buildRhymePane(int y, Fl_RichTextDisplay*& panel, Fl_Callback* getRhymes, Fl_Callback* replace,
+                             Fl_Callback* copy);
+    void configureEditor(Fl_RichTextEditor* editor);
+    void SetRowColorOfEditors();
+    void RestyleAndRedraw();
+    std::string ImagePath(const char* relative) const;
+
+    std::string mTitle;  // the window keeps its own copy of the title
+};
+
+#endif

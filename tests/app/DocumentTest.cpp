@@ -1,0 +1,222 @@
+// The document commands: New, Open, Save, Save As, Exit, the prompts and the
+// lyrics file on disk.
+#include "AppTestSupport.h"
+#include "ConfigFile.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+const char kUnsaved[] = "The current file has not been saved.\nWould you like to save it now?";
+const char kOverwrite[] = "That filename already exists. Overwrite?";
+enum { kCancel = 0, kSave = 1, kDontSave = 2 };
+enum { kNo = 0, kYes = 1 };
+
+using DocumentTest = AppTest;
+
+TEST_F(DocumentTest, TitleFollowsTheDocumentState) {
+    EXPECT_EQ("Quorva 2.0.1", Title());
+    Type(w->mpParodyEditor, "la");
+    EXPECT_EQ("Quorva 2.0.1 - unnamed*", Title());
+
+    mDesktop.files.push_back(mFolder / "song.txt");
+    EXPECT_EQ(0, w->SaveFile());
+    EXPECT_EQ("Quorva 2.0.1 - " + (mFolder / "song.txt"), Title());
+    EXPECT_FALSE(w->mFileChanged);
+
+    Type(w->mpOriginalEditor, "x");
+    EXPECT_EQ("Quorva 2.0.1 - " + (mFolder / "song.txt") + "*", Title());
+    Type(w->mpOriginalEditor, "yz");
+    EXPECT_EQ("Quorva 2.0.1 - " + (mFolder / "song.txt") + "*", Title());
+
+    mDesktop.choices.push_back(kDontSave);
+    w->NewFile();
+    EXPECT_EQ("Quorva 2.0.1 - unnamed", Title());
+    EXPECT_EQ("", Text(w->mpOriginalEditor));
+    EXPECT_EQ("", Text(w->mpParodyEditor));
+}
+
+TEST_F(DocumentTest, SaveWritesBothPanesAndOpenGivesThemBackExactly) {
+    Type(w->mpOriginalEditor, "a");
+    Type(w->mpParodyEditor, "b");
+    mDesktop.files.push_back(mFolder / "ab.txt");
+    ASSERT_EQ(0, w->SaveFile());
+    EXPECT_EQ("<ORIGINAL>\na\n</ORIGINAL>\n<PARODY>\nb\n</PARODY>\n", ReadBytes(mFolder / "ab.txt"));
+    EXPECT_EQ(std::vector<std::string>{"Save file as?"}, mDesktop.chooserTitles);
+
+    // Open and save again, many times: the texts never grow.
+    const std::string path = mFolder / "ab.txt";
+    for (int cycle = 0; cycle < 3; cycle++) {
+        w->OpenFile(path.c_str());
+        EXPECT_EQ("a", Text(w->mpOriginalEditor));
+        EXPECT_EQ("b", Text(w->mpParodyEditor));
+        w->mFileChanged = true;
+        ASSERT_EQ(0, w->SaveFile());
+    }
+    EXPECT_EQ("<ORIGINAL>\na\n</ORIGINAL>\n<PARODY>\nb\n</PARODY>\n", ReadBytes(path));
+}
+
+TEST_F(DocumentTest, OpenKeepsLinesThatBeginWithALessThanSign) {
+    const std::string path = mFolder.Put("song.txt",
+                                         "<ORIGINAL> by someone\n<chorus>\nline\n</ORIGINAL>\n"
+                                         "<PARODY>\n <indented\n</PARODY>\n");
+    w->OpenFile(path.c_str());
+    EXPECT_EQ("<chorus>\nline", Text(w->mpOriginalEditor));
+    EXPECT_EQ(" <indented", Text(w->mpParodyEditor));
+    EXPECT_EQ("Quorva 2.0.1 - " + path, Title());
+    EXPECT_FALSE(w->mFileChanged);
+    ASSERT_EQ(1, w->mRecentFiles.mCount);
+    EXPECT_STREQ(path.c_str(), w->mRecentFiles.mpItems[0]);
+}
+
+TEST_F(DocumentTest, OpenWithOnlyAParodySection) {
+    const std::string path = mFolder.Put("song.txt", "<PARODY>\nonly\n</PARODY>\n");
+    w->OpenFile(path.c_str());
+    EXPECT_EQ("", Text(w->mpOriginalEditor));
+    EXPECT_EQ("only", Text(w->mpParodyEditor));
+}
+
+TEST_F(DocumentTest, OpeningAnUnreadableFileSaysWhy) {
+    w->OpenFile((mFolder / "gone.txt").c_str());
+    ASSERT_EQ(1u, mDesktop.alerts.size());
+    EXPECT_EQ("Error -- could not open file.\n" + (mFolder / "gone.txt") + "\nNo such file or directory",
+              mDesktop.alerts[0]);
+    EXPECT_EQ("Quorva 2.0.1 - unnamed", Title());
+    EXPECT_EQ(0, w->mRecentFiles.mCount);
+}
+
+TEST_F(DocumentTest, OpeningAnEmptyFileLeavesAnUnnamedDocument) {
+    const std::string path = mFolder.Put("empty.txt", "");
+    w->OpenFile(path.c_str());
+    EXPECT_TRUE(mDesktop.alerts.empty());
+    EXPECT_EQ(nullptr, w->mpFileName);
+    EXPECT_EQ("Quorva 2.0.1 - unnamed", Title());
+}
+
+TEST_F(DocumentTest, SaveOfAnUnchangedNamedDocumentWritesNothing) {
+    const std::string path = mFolder.Put("song.txt", "<ORIGINAL>\nx\n</ORIGINAL>\n");
+    w->OpenFile(path.c_str());
+    mFolder.Put("song.txt", "changed behind our back");
+    EXPECT_EQ(1, w->SaveFile());
+    EXPECT_EQ("changed behind our back", ReadBytes(path));
+    EXPECT_TRUE(mDesktop.alerts.empty());
+    EXPECT_TRUE(mDesktop.chooserTitles.empty());
+}
+
+TEST_F(DocumentTest, DecliningToOverwriteKeepsTheDocumentUnnamedButRemembersThePath) {
+    const std::string path = mFolder.Put("taken.txt", "keep me");
+    Type(w->mpOriginalEditor, "new");
+    mDesktop.files.push_back(path);
+    mDesktop.choices.push_back(kNo);
+    EXPECT_EQ(1, w->SaveFile());
+    EXPECT_EQ(std::vector<std::string>{kOverwrite}, mDesktop.questions);
+    EXPECT_EQ("keep me", ReadBytes(path));
+    EXPECT_EQ(nullptr, w->mpFileName);
+    ASSERT_EQ(1, w->mRecentFiles.mCount);
+    EXPECT_STREQ(path.c_str(), w->mRecentFiles.mpItems[0]);
+}
+
+// Save As, "No" to overwriting, then cancelling the chooser: the declined
+// file must not become the document's name, or the next Save would write it.
+TEST_F(DocumentTest, SaveAsDeclinedThenCancelledDoesNotAdoptTheName) {
+    const std::string mine = mFolder / "mine.txt";
+    Type(w->mpOriginalEditor, "x");
+    mDesktop.files.push_back(mine);
+    ASSERT_EQ(0, w->SaveFile());
+
+    const std::string other = mFolder.Put("other.txt", "someone else's song");
+    Type(w->mpOriginalEditor, "y");
+    mDesktop.files = {other, ""};
+    mDesktop.choices.push_back(kNo);
+    EXPECT_EQ(1, w->SaveAs());
+    EXPECT_STREQ(mine.c_str(), w->mpFileName);
+    EXPECT_EQ("Quorva 2.0.1 - " + mine + "*", Title());
+
+    ASSERT_EQ(0, w->SaveFile());
+    EXPECT_EQ("someone else's song", ReadBytes(other));
+    EXPECT_EQ("<ORIGINAL>\nxy\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n", ReadBytes(mine));
+}
+
+TEST_F(DocumentTest, SaveAsAsksAgainAfterNoAndWritesEvenWhenUnchanged) {
+    const std::string taken = mFolder.Put("taken.txt", "old");
+    const std::string fresh = mFolder / "fresh.txt";
+    mDesktop.files = {taken, fresh};
+    mDesktop.choices.push_back(kNo);
+    EXPECT_EQ(0, w->SaveAs());
+    EXPECT_EQ(2u, mDesktop.chooserTitles.size());
+    EXPECT_EQ("old", ReadBytes(taken));
+    EXPECT_EQ("<ORIGINAL>\n\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n", ReadBytes(fresh));
+    EXPECT_EQ("Quorva 2.0.1 - " + fresh, Title());
+
+    mDesktop.files = {taken};
+    mDesktop.choices.push_back(kYes);
+    EXPECT_EQ(0, w->SaveAs());
+    EXPECT_EQ("<ORIGINAL>\n\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n", ReadBytes(taken));
+}
+
+TEST_F(DocumentTest, AFailedSaveSaysWhyAndKeepsTheDocumentChanged) {
+    Type(w->mpOriginalEditor, "words");
+    mDesktop.files.push_back("/dev/full");
+    mDesktop.choices.push_back(kYes);  // /dev/full exists
+    EXPECT_EQ(1, w->SaveFile());
+    ASSERT_EQ(1u, mDesktop.alerts.size());
+    EXPECT_EQ("Error -- could not save file.\n/dev/full\ncould not write: No space left on device", mDesktop.alerts[0]);
+    EXPECT_TRUE(w->mFileChanged);
+    EXPECT_EQ("Quorva 2.0.1 - /dev/full*", Title());
+
+    mDesktop.files.push_back(mFolder / "no/such/folder.txt");
+    EXPECT_EQ(1, w->SaveAs());
+    EXPECT_EQ(2u, mDesktop.alerts.size());
+    EXPECT_TRUE(w->mFileChanged);
+}
+
+TEST_F(DocumentTest, PromptAnswersDecideWhetherTheCommandGoesOn) {
+    Type(w->mpOriginalEditor, "draft");
+
+    // Cancel: nothing changes and no chooser is shown.
+    mDesktop.choices.push_back(kCancel);
+    w->OpenFile(nullptr);
+    EXPECT_EQ(std::vector<std::string>{kUnsaved}, mDesktop.questions);
+    EXPECT_TRUE(mDesktop.chooserTitles.empty());
+    EXPECT_EQ("draft", Text(w->mpOriginalEditor));
+
+    // Save, but the chooser is cancelled: the command stops.
+    mDesktop.choices.push_back(kSave);
+    mDesktop.files.push_back("");
+    w->NewFile();
+    EXPECT_EQ("draft", Text(w->mpOriginalEditor));
+    EXPECT_TRUE(w->mFileChanged);
+
+    // Don't Save, then cancel the chooser: an empty unnamed document.
+    mDesktop.choices.push_back(kDontSave);
+    mDesktop.files.push_back("");
+    w->OpenFile(nullptr);
+    EXPECT_EQ("", Text(w->mpOriginalEditor));
+    EXPECT_EQ("Quorva 2.0.1 - unnamed", Title());
+}
+
+TEST_F(DocumentTest, ExitAsksSavesTheConfigurationAndEnds) {
+    Type(w->mpOriginalEditor, "draft");
+    mDesktop.choices.push_back(kSave);
+    mDesktop.files.push_back("");  // Save cancelled in the chooser
+    w->HandleExit();
+    EXPECT_EQ(0, mDesktop.exits);
+
+    mDesktop.choices.push_back(kDontSave);
+    MainAppWindow::fileExit_cb(w, w);
+    EXPECT_EQ(1, mDesktop.exits);
+    // The config folder did not exist; it is made on the way.
+    EXPECT_NE("<missing>", ReadBytes(mFolder / "Quorva/config/config.dat"));
+}
+
+TEST_F(DocumentTest, ANewDocumentStartsWithoutAStaleSelection) {
+    Type(w->mpOriginalEditor, "some words");
+    w->mpOriginalEditor->SelectText(0, 3);
+    mDesktop.choices.push_back(kDontSave);
+    w->NewFile();
+    EXPECT_FALSE(w->mpOriginalEditor->IsTextSelected());
+    Type(w->mpOriginalEditor, "ab");
+    EXPECT_EQ("ab", Text(w->mpOriginalEditor));
+}
+
+}  // namespace

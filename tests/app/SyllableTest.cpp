@@ -1,0 +1,201 @@
+// Syllable colours, stress marks and mismatches on the two current lines,
+// the settings that switch and colour them, and the numbered band.
+#include "AppTestSupport.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Check_Button.H>
+#include <FL/fl_draw.H>
+
+namespace {
+
+using SyllableTest = AppTest;
+
+const Fl_Color kSyl1 = fl_rgb_color(245, 255, 205);
+const Fl_Color kSyl2 = fl_rgb_color(255, 205, 245);
+
+struct Look {
+    Fl_Color back;
+    int style;
+    Fl_Color color;
+};
+
+Look At(Fl_RichTextDisplay* d, int pos) {
+    Character* c = d->GetChar(pos);
+    return {c->mBackColor, c->mStyle, c->mColor};
+}
+
+// "happy day": hap|py|day, stressed hap (bold), one-syllable day not bold;
+// against an identical line nothing clashes.
+TEST_F(SyllableTest, ColoursAlternateAndStressedSyllablesAreBold) {
+    Load("happy day\nsecond", "happy day\nsecond");
+    Fl_RichTextEditor* e = w->mpOriginalEditor;
+    const Fl_Color none = e->color();
+    for (int pos : {0, 1, 2}) {  // hap
+        EXPECT_EQ(kSyl1, At(e, pos).back) << pos;
+        EXPECT_EQ(STYLE_BOLD, At(e, pos).style) << pos;
+        EXPECT_EQ(FL_BLACK, At(e, pos).color) << pos;
+    }
+    for (int pos : {3, 4}) {  // py
+        EXPECT_EQ(kSyl2, At(e, pos).back) << pos;
+        EXPECT_EQ(0, At(e, pos).style) << pos;
+    }
+    EXPECT_NE(kSyl2, At(e, 5).back);  // the blank after py keeps no colour
+    for (int pos : {6, 7, 8}) {       // day
+        EXPECT_EQ(kSyl1, At(e, pos).back) << pos;
+        EXPECT_EQ(0, At(e, pos).style) << pos;
+    }
+    EXPECT_EQ(none, At(e, 9).back);   // the newline
+    EXPECT_EQ(none, At(e, 10).back);  // the next line is not styled
+    EXPECT_EQ(3, w->mOriginalLine.mNumSyllables);
+}
+
+TEST_F(SyllableTest, StressMismatchesAndMissingSyllablesAreRed) {
+    Load("happy day\n", "about\n");
+    Fl_RichTextEditor* o = w->mpOriginalEditor;
+    Fl_RichTextEditor* p = w->mpParodyEditor;
+    // hap (primary) against a (none), py (none) against bout (primary),
+    // day has no partner: all red. The parody's two syllables clash too.
+    for (int pos : {0, 3, 6}) EXPECT_EQ(FL_RED, At(o, pos).color) << pos;
+    for (int pos : {0, 1}) EXPECT_EQ(FL_RED, At(p, pos).color) << pos;
+
+    // A one-syllable word never clashes.
+    Load("day\n", "about\n");
+    EXPECT_EQ(FL_BLACK, At(o, 0).color);
+}
+
+TEST_F(SyllableTest, TypingRestylesTheLineAtEveryKeystroke) {
+    Type(w->mpParodyEditor, "sunny");
+    Fl_RichTextEditor* p = w->mpParodyEditor;
+    EXPECT_EQ(2, w->mParodyLine.mNumSyllables);
+    EXPECT_EQ(kSyl1, At(p, 0).back);
+    EXPECT_EQ(kSyl2, At(p, 3).back);
+    Type(p, " day");
+    EXPECT_EQ(3, w->mParodyLine.mNumSyllables);
+    EXPECT_EQ(kSyl1, At(p, 6).back);
+
+    // A new line: the old one loses its styling, the new one has none yet.
+    Type(p, "\n");
+    EXPECT_EQ(p->color(), At(p, 0).back);
+    EXPECT_EQ(0, At(p, 0).style);
+    EXPECT_EQ(nullptr, w->mParodyLine.mpText);
+}
+
+TEST_F(SyllableTest, SwitchingHighlightingOffClearsAndOnRestores) {
+    Load("happy day\n", "happy day\n");
+    Fl_RichTextEditor* o = w->mpOriginalEditor;
+    w->mpSyllableHighlightButton->value(0);
+    w->mpSyllableHighlightButton->do_callback();
+    EXPECT_EQ(o->color(), At(o, 0).back);
+    EXPECT_EQ(0, At(o, 0).style);
+    EXPECT_EQ(3, w->mOriginalLine.mNumSyllables);  // still divided
+
+    w->mpSyllableHighlightButton->value(1);
+    w->mpSyllableHighlightButton->do_callback();
+    EXPECT_EQ(kSyl1, At(o, 0).back);
+    EXPECT_EQ(STYLE_BOLD, At(o, 0).style);
+}
+
+TEST_F(SyllableTest, ColourChoicesAndTriads) {
+    Load("happy day\n", "happy day\n");
+    // Triads on: pure red for Syl-1 makes Syl-2 blue and Row green.
+    mDesktop.colors.push_back(0xFF0000);
+    w->mpSylColor1Button->do_callback();
+    EXPECT_EQ(fl_rgb_color(255, 0, 0), w->mpSylColor1Button->color());
+    EXPECT_EQ(fl_rgb_color(0, 0, 255), w->mpSylColor2Button->color());
+    EXPECT_EQ(fl_rgb_color(0, 255, 0), w->mpRowColorButton->color());
+    EXPECT_EQ(fl_rgb_color(0, 255, 0), w->mpOriginalEditor->mRowHighlightColor);
+    EXPECT_EQ(fl_rgb_color(0, 255, 0), w->mpParodyEditor->mRowHighlightColor);
+    EXPECT_EQ(fl_rgb_color(255, 0, 0), At(w->mpOriginalEditor, 0).back);
+
+    // Cancelling the chooser changes nothing.
+    mDesktop.colors.push_back(0xFFFFFFFFu);
+    w->mpRowColorButton->do_callback();
+    EXPECT_EQ(fl_rgb_color(0, 255, 0), w->mpRowColorButton->color());
+
+    // Triads off: black for Syl-2 only; black is FL_BLACK, not index 0.
+    w->mpColorTriadButton->value(0);
+    w->mpColorTriadButton->do_callback();
+    mDesktop.colors.push_back(0x000000);
+    w->mpSylColor2Button->do_callback();
+    EXPECT_EQ(FL_BLACK, w->GetColorBySyllableNum(1));
+    EXPECT_EQ(FL_BLACK, At(w->mpOriginalEditor, 3).back);
+    EXPECT_EQ(fl_rgb_color(255, 0, 0), w->mpSylColor1Button->color());
+
+    // Triads on again: the syllable colours follow the row colour.
+    w->mpColorTriadButton->value(1);
+    w->mpColorTriadButton->do_callback();
+    EXPECT_EQ(fl_rgb_color(255, 0, 0), w->mpSylColor1Button->color());  // (G, B, R) of green
+    EXPECT_EQ(fl_rgb_color(0, 0, 255), w->mpSylColor2Button->color());
+
+    const int black[3] = {0, 0, 0};
+    EXPECT_EQ(FL_BLACK, MainAppWindow::ToFlColor(black));
+}
+
+TEST_F(SyllableTest, TriadHelpExplainsTriads) {
+    MainAppWindow::colorTriadHelp_cb(nullptr, w);
+    ASSERT_EQ(1u, mDesktop.messages.size());
+    EXPECT_EQ(0u, mDesktop.messages[0].find("A color triad is a group of three colors that are evenly\n"));
+}
+
+// Reads back what the window shows.
+class Screen {
+public:
+    explicit Screen(Fl_Window* win) : mW(win->w()), mH(win->h()) {
+        win->make_current();
+        mPixels = fl_read_image(nullptr, 0, 0, mW, mH);
+    }
+    ~Screen() { delete[] mPixels; }
+    Fl_Color At(int x, int y) const {
+        const uchar* p = mPixels + (y * mW + x) * 3;
+        return fl_rgb_color(p[0], p[1], p[2]);
+    }
+    bool Has(int x0, int y0, int x1, int y1, Fl_Color c) const {
+        for (int y = y0; y < y1; y++)
+            for (int x = x0; x < x1; x++)
+                if (At(x, y) == c) return true;
+        return false;
+    }
+
+private:
+    int mW, mH;
+    uchar* mPixels;
+};
+
+void Show(MainAppWindow* w) {
+    w->show();
+    while (!w->shown() || !w->visible()) Fl::wait(0.05);
+    for (int i = 0; i < 20; i++) Fl::wait(0.01);
+    w->redraw();
+    Fl::flush();
+}
+
+TEST_F(SyllableTest, TheBandNumbersTheSyllablesAndMarksTheCurrentOneGreen) {
+    Load("happy day\n", "sunny\n");
+    Show(w);
+    Fl::focus(w->mpParodyEditor);
+    PlaceCursor(w->mpParodyEditor, 3);  // after "sunn": the second syllable
+    w->redraw();
+    Fl::flush();
+    Screen screen(w);
+
+    // The band lies 4 pixels under the first row's baseline (y 20).
+    const int bandTop = w->mpParodyEditor->y() + 20 + 4;
+    const Fl_Color grey = fl_rgb_color(150, 150, 150);
+    EXPECT_EQ(grey, screen.At(w->mpParodyEditor->x() + 300, bandTop + 8));
+    EXPECT_EQ(grey, screen.At(w->mpOriginalEditor->x() + 300, bandTop + 8));
+    // Syllable 2 is current in both panes: its box is green; syllable 1's
+    // box has the first syllable colour.
+    EXPECT_TRUE(screen.Has(w->mpParodyEditor->x(), bandTop, w->mpParodyEditor->x() + 200, bandTop + 14, FL_GREEN));
+    EXPECT_TRUE(screen.Has(w->mpParodyEditor->x(), bandTop, w->mpParodyEditor->x() + 200, bandTop + 14, kSyl1));
+    EXPECT_TRUE(screen.Has(w->mpOriginalEditor->x(), bandTop, w->mpOriginalEditor->x() + 200, bandTop + 14, FL_GREEN));
+
+    // Highlighting off: no band.
+    w->mpSyllableHighlightButton->value(0);
+    w->mpSyllableHighlightButton->do_callback();
+    w->redraw();
+    Fl::flush();
+    Screen plain(w);
+    EXPECT_FALSE(plain.Has(w->mpParodyEditor->x() + 2, bandTop, w->mpParodyEditor->x() + 400, bandTop + 14, grey));
+}
+
+}  // namespace

@@ -1,0 +1,152 @@
+// The main window: its panes, tool bar, size, About window and help, and
+// a look at the window on screen.
+#include "AppTestSupport.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Tile.H>
+#include <FL/fl_draw.H>
+#include <FL/x.H>
+#include <X11/Xutil.h>
+
+namespace {
+
+using WindowTest = AppTest;
+
+void ExpectRect(Fl_Widget* o, int x, int y, int wd, int ht) {
+    ASSERT_NE(nullptr, o);
+    EXPECT_EQ(x, o->x());
+    EXPECT_EQ(y, o->y());
+    EXPECT_EQ(wd, o->w());
+    EXPECT_EQ(ht, o->h());
+}
+
+Fl_Widget* FindByLabel(Fl_Group* g, const char* label) {
+    for (int i = 0; i < g->children(); i++) {
+        Fl_Widget* c = g->child(i);
+        if (c->label() && strcmp(c->label(), label) == 0) return c;
+        if (Fl_Group* sub = c->as_group())
+            if (Fl_Widget* found = FindByLabel(sub, label)) return found;
+    }
+    return nullptr;
+}
+
+void ShowAndDraw(Fl_Window* win) {
+    win->show();
+    while (!win->shown() || !win->visible()) Fl::wait(0.05);
+    for (int i = 0; i < 20; i++) Fl::wait(0.01);
+    win->redraw();
+    Fl::flush();
+}
+
+TEST_F(WindowTest, PanesHeadersAndSizes) {
+    EXPECT_EQ(1300, w->w());
+    EXPECT_EQ(800, w->h());
+    ExpectRect(w->mpTile, 0, 98, 1300, 702);
+    EXPECT_EQ(w->mpTile, w->resizable());
+    ExpectRect(w->mpOriginalEditor, 0, 122, 500, 678);
+    ExpectRect(w->mpParodyEditor, 500, 122, 500, 678);
+    ExpectRect(w->mpTopRhymes, 1000, 122, 300, 327);
+    ExpectRect(w->mpBotRhymes, 1000, 473, 300, 327);
+    ExpectRect(FindByLabel(w, "Original Lyrics"), 0, 98, 500, 24);
+    ExpectRect(FindByLabel(w, "Parody Lyrics"), 500, 98, 500, 24);
+    EXPECT_EQ(139u, FindByLabel(w, "Parody Lyrics")->color());
+    EXPECT_EQ(w->mpParodyEditor, w->mpOriginalEditor->mpPair);
+    EXPECT_EQ(w->mpOriginalEditor, w->mpParodyEditor->mpPair);
+    EXPECT_FALSE(w->mpOriginalEditor->mWordWrap);
+    EXPECT_TRUE(w->mpParodyEditor->mRowHighlighting);
+    EXPECT_EQ(fl_rgb_color(205, 245, 255), w->mpParodyEditor->mRowHighlightColor);
+    ExpectRect(FindByLabel(w, "Settings"), 466, 8, 324, 82);
+    ExpectRect(w->mpRecentMenu, 118, 32, 90, 50);
+}
+
+TEST_F(WindowTest, CannotBeMadeSmallerThan800By600) {
+    ShowAndDraw(w);
+    XSizeHints hints;
+    long supplied = 0;
+    ASSERT_TRUE(XGetWMNormalHints(fl_display, fl_xid(w), &hints, &supplied));
+    ASSERT_TRUE(hints.flags & PMinSize);
+    EXPECT_EQ(800, hints.min_width);
+    EXPECT_EQ(600, hints.min_height);
+}
+
+TEST_F(WindowTest, WideningStretchesOnlyTheToolBarFiller) {
+    Fl_Widget* help = FindByLabel(w, "Help");
+    Fl_Widget* logo = nullptr;
+    Fl_Group* toolbar = w->child(0)->as_group();
+    for (int i = 0; i < toolbar->children(); i++)
+        if (toolbar->child(i)->image() == iconQuorva) logo = toolbar->child(i);
+    ASSERT_NE(nullptr, logo);
+    int helpX = help->x();
+    w->resize(w->x(), w->y(), 1600, 800);
+    EXPECT_EQ(helpX, help->x());
+    EXPECT_EQ(1600 - 8, logo->x() + logo->w());
+    EXPECT_EQ(1600, w->mpTile->w());
+}
+
+TEST_F(WindowTest, AboutShowsOneWindowAndCloseHidesIt) {
+    Fl_Double_Window* about = w->mpAboutWindow;
+    ASSERT_NE(nullptr, about);
+    EXPECT_FALSE(about->shown());
+    EXPECT_STREQ("About", about->label());
+    MainAppWindow::helpAbout_cb(nullptr, w);
+    MainAppWindow::helpAbout_cb(nullptr, w);
+    EXPECT_EQ(about, w->mpAboutWindow);
+    EXPECT_TRUE(about->shown());
+    MainAppWindow::closeAboutWindow_cb(nullptr, w);
+    EXPECT_FALSE(about->visible());
+}
+
+TEST_F(WindowTest, HelpAndWebLinkGoThroughTheBrowser) {
+    MainAppWindow::helpHelp_cb(nullptr, w);
+    ASSERT_EQ(1u, mDesktop.openedUris.size());
+    EXPECT_EQ("file://" + std::string(w->mAppPath) + "/doc/QUORVA_help.htm", mDesktop.openedUris[0]);
+    EXPECT_TRUE(mDesktop.alerts.empty());
+
+    mDesktop.uriWorks = false;
+    MainAppWindow::goToWebsite_cb(nullptr, const_cast<char*>("https://example.org"));
+    ASSERT_EQ(1u, mDesktop.alerts.size());
+    EXPECT_EQ("Error: no browser found", mDesktop.alerts[0]);
+}
+
+// A look at the window: four panes, text in the lyrics panes and a rhyme
+// listing, each pane's header above it.
+TEST_F(WindowTest, ScreenshotShowsFourPanesWithText) {
+    Load("happy day\nsunny day\n", "happy day\n");
+    w->HandleFocusChange(w->mpParodyEditor);
+    PlaceCursor(w->mpParodyEditor, 2);
+    w->GetRhymes(w->mpTopRhymes);
+    w->mpBotRhymes->AddText("lower panel\n");
+    ShowAndDraw(w);
+    w->make_current();
+    uchar* pixels = fl_read_image(nullptr, 0, 0, w->w(), w->h());
+    ASSERT_NE(nullptr, pixels);
+    auto at = [&](int x, int y) {
+        const uchar* p = pixels + (y * w->w() + x) * 3;
+        return fl_rgb_color(p[0], p[1], p[2]);
+    };
+    auto darkPixels = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; y++)
+            for (int x = x0; x < x1; x++) {
+                const uchar* p = pixels + (y * w->w() + x) * 3;
+                if (p[0] < 100 && p[1] < 100 && p[2] < 100) n++;
+            }
+        return n;
+    };
+    // Headers in their teal, over both lyrics panes.
+    EXPECT_EQ(fl_rgb_color(0, 109, 127), at(250, 100));
+    EXPECT_EQ(fl_rgb_color(0, 109, 127), at(750, 100));
+    // Each pane holds dark text pixels in its first row.
+    EXPECT_GT(darkPixels(10, 125, 200, 142), 20);    // original
+    EXPECT_GT(darkPixels(510, 125, 700, 142), 20);   // parody
+    EXPECT_GT(darkPixels(1010, 125, 1250, 142), 20); // upper rhyme panel
+    EXPECT_GT(darkPixels(1010, 476, 1250, 493), 20); // lower rhyme panel
+    // The panes' white backgrounds below the text.
+    EXPECT_EQ(fl_rgb_color(255, 255, 255), at(250, 700));
+    EXPECT_EQ(fl_rgb_color(255, 255, 255), at(750, 700));
+    EXPECT_EQ(fl_rgb_color(255, 255, 255), at(1100, 400));
+    EXPECT_EQ(fl_rgb_color(255, 255, 255), at(1100, 750));
+    delete[] pixels;
+}
+
+}  // namespace

@@ -139,6 +139,7 @@ MainAppWindow::~MainAppWindow() {
     for (int i = 0; i < mRecentFiles.mCount; i++) free(mRecentFiles.mpItems[i]);
     mRecentFiles.mCount = 0;
     delete mpAboutWindow;
+    for (Fl_PNG_Image* image : mOwnedImages) delete image;
 }
 
 void MainAppWindow::SetDesktop(DesktopServices* desktop) { sDesktop = desktop ? desktop : &sFltkDesktop; }
@@ -146,6 +147,12 @@ void MainAppWindow::SetDesktop(DesktopServices* desktop) { sDesktop = desktop ? 
 DesktopServices& MainAppWindow::Desktop() { return *sDesktop; }
 
 std::string MainAppWindow::ImagePath(const char* relative) const { return std::string(mAppPath) + relative; }
+
+// An image for one widget of this window; it lives as long as the window.
+Fl_PNG_Image* MainAppWindow::OwnImage(const char* relative) {
+    mOwnedImages.push_back(new Fl_PNG_Image(ImagePath(relative).c_str()));
+    return mOwnedImages.back();
+}
 
 void MainAppWindow::setup() {
     setupToolbar();
@@ -204,6 +211,9 @@ Fl_Group* MainAppWindow::buildRhymePane(int y, Fl_RichTextDisplay*& panel, Fl_Ca
     Fl_Group* pane = new Fl_Group(1000, y, 300, 351);
     panel = new Fl_RichTextDisplay(1000, y + 24, 300, 327);
     panel->box(FL_DOWN_FRAME);
+    // A display moves its current character on a click only when it has a
+    // cursor; the panel needs that so that a click chooses a rhyme.
+    panel->mHasCursor = true;
 
     Fl_Group* row = new Fl_Group(1000, y, 300, 24);
     struct {
@@ -260,7 +270,7 @@ Fl_EntryButton* MainAppWindow::addMenuButton(int x, int y, int w, int h, const c
     button->box(FL_FLAT_BOX);
     button->down_box(FL_DOWN_BOX);
     button->color(parentColor, parentColor);
-    if (iconFile) button->image(new Fl_PNG_Image(ImagePath(iconFile).c_str()));
+    if (iconFile) button->image(OwnImage(iconFile));
     button->labeltype(FL_NORMAL_LABEL);
     button->labelfont(FL_HELVETICA);
     button->labelsize(14);
@@ -300,7 +310,7 @@ void MainAppWindow::setupToolbar() {
     mpRecentMenu->box(FL_FLAT_BOX);
     mpRecentMenu->down_box(FL_DOWN_BOX);
     mpRecentMenu->color(file->color(), file->color());
-    mpRecentMenu->image(new Fl_PNG_Image(ImagePath("/images/file_open_icon.png").c_str()));
+    mpRecentMenu->image(OwnImage("/images/file_open_icon.png"));
     mpRecentMenu->labeltype(FL_NORMAL_LABEL);
     mpRecentMenu->labelfont(FL_HELVETICA);
     mpRecentMenu->labelsize(12);
@@ -383,7 +393,7 @@ void MainAppWindow::setupAboutWindow() {
     Fl_Group* group = new Fl_Group(0, 16, 556, 420);
     group->color(kAboutGroupColor);
     group->align(FL_ALIGN_TOP | FL_ALIGN_INSIDE);
-    group->image(new Fl_PNG_Image(ImagePath("/images/quorva_logo_v2.png").c_str()));
+    group->image(OwnImage("/images/quorva_logo_v2.png"));
 
     (new Fl_Box(228, h + 28, 100, 24, "Version 2.0.1"))->align(FL_ALIGN_INSIDE);
     (new Fl_Box(98, h + 56, 360, 24, kMakerNotice))->align(FL_ALIGN_INSIDE);

@@ -22,6 +22,7 @@
 #include "SyllableDictionary.h"
 
 #include <string>
+#include <vector>
 
 class DesktopServices;
 class Fl_Group;
@@ -174,6 +175,9 @@ private:
     void SetRowColorOfEditors();
     void RestyleAndRedraw();
     std::string ImagePath(const char* relative) const;
+    Fl_PNG_Image* OwnImage(const char* relative);
+
+    std::vector<Fl_PNG_Image*> mOwnedImages;  // the window's own icons, freed with it
 
     std::string mTitle;  // the window keeps its own copy of the title
 };

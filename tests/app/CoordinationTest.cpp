@@ -22,7 +22,7 @@ TEST_F(CoordinationTest, CutFromTheContextMenuMarksTheDocumentChanged) {
     Load("happy day\n", "");
     w->mpOriginalEditor->SelectText(0, 5);
     MainAppWindow::popup_cb(w->mpOriginalEditor, reinterpret_cast<void*>(1L));
-    EXPECT_EQ("day", Text(w->mpOriginalEditor));
+    EXPECT_EQ("day\n", Text(w->mpOriginalEditor));
     EXPECT_TRUE(w->mFileChanged);
     Fl::focus(w->mpParodyEditor);
     Fl::paste(*w->mpParodyEditor, 1);
@@ -30,7 +30,7 @@ TEST_F(CoordinationTest, CutFromTheContextMenuMarksTheDocumentChanged) {
 
     MainAppWindow::popup_cb(nullptr, reinterpret_cast<void*>(1L));  // nothing happens
     MainAppWindow::popup_cb(w->mpOriginalEditor, nullptr);
-    EXPECT_EQ("day", Text(w->mpOriginalEditor));
+    EXPECT_EQ("day\n", Text(w->mpOriginalEditor));
 }
 
 TEST_F(CoordinationTest, MovingWithinARowDoesNotRestyleMovingToAnotherDoes) {

@@ -19,7 +19,7 @@ std::vector<std::string> MenuLabels(MainAppWindow* w) {
     std::vector<std::string> labels;
     const Fl_Menu_Item* menu = w->mpRecentMenu->menu();
     for (int i = 0; menu && menu[i].text; i++) {
-        EXPECT_EQ(nullptr, menu[i].submenu()) << menu[i].text;
+        EXPECT_FALSE(menu[i].submenu()) << menu[i].text;
         EXPECT_EQ(0, menu[i].flags) << menu[i].text;
         labels.push_back(menu[i].text);
     }

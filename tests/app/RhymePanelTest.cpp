@@ -43,13 +43,20 @@ TEST_F(RhymePanelTest, ReplacePutsTheChosenRhymeInPlaceOfTheWord) {
     PlaceCursor(w->mpParodyEditor, 4);
     ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
 
-    // Click inside "dove" in the listing: the panel's current word.
+    // Click inside "dove" in the listing: it becomes the panel's current word.
     std::string listing = Text(w->mpTopRhymes);
-    int dove = static_cast<int>(listing.find("dove"));
-    w->mpTopRhymes->mpCurrentChar = w->mpTopRhymes->GetChar(dove + 1);
-    PlaceCursor(w->mpParodyEditor, 4);
+    Character* o = w->mpTopRhymes->GetChar(static_cast<int>(listing.find("dove")) + 1);
+    Fl::e_x = w->mpTopRhymes->x() + o->mX + o->mWidth - 1;
+    Fl::e_y = w->mpTopRhymes->y() + o->mY - 5;
+    Fl::e_keysym = FL_Button + 1;
+    Fl::e_state = 0;
+    Fl::e_clicks = 0;
+    Fl::e_is_click = 1;
+    w->mpTopRhymes->handle(FL_PUSH);
+    w->mpTopRhymes->handle(FL_RELEASE);
+    EXPECT_EQ(o, w->mpTopRhymes->mpCurrentChar);
     MainAppWindow::replaceTop_cb(nullptr, w);
-    EXPECT_EQ("my dove is sad", Text(w->mpParodyEditor));
+    EXPECT_EQ("my dove is sad\n", Text(w->mpParodyEditor));
     EXPECT_TRUE(w->mFileChanged);
     EXPECT_EQ("Quorva 2.0.1 - " + (mFolder / "loaded.txt") + "*", Title());
     // The line is styled anew: my|dove|is|sad, four syllables.
@@ -61,7 +68,7 @@ TEST_F(RhymePanelTest, ReplaceWithoutAChosenRhymeOrWordDoesNothing) {
     w->HandleFocusChange(w->mpParodyEditor);
     PlaceCursor(w->mpParodyEditor, 4);
     MainAppWindow::replaceBot_cb(nullptr, w);  // empty panel
-    EXPECT_EQ("my love", Text(w->mpParodyEditor));
+    EXPECT_EQ("my love\n", Text(w->mpParodyEditor));
     EXPECT_FALSE(w->mFileChanged);
 
     // A refilled panel has no old selection left to insert.

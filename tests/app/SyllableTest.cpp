@@ -143,6 +143,13 @@ public:
     explicit Screen(Fl_Window* win) : mW(win->w()), mH(win->h()) {
         win->make_current();
         mPixels = fl_read_image(nullptr, 0, 0, mW, mH);
+        if (const char* dump = getenv("QUORVA_SCREENSHOT")) {  // for a look by eye
+            static int shots = 0;
+            FILE* f = fopen((std::string(dump) + std::to_string(shots++)).c_str(), "wb");
+            fprintf(f, "P6 %d %d 255\n", mW, mH);
+            fwrite(mPixels, 3, static_cast<size_t>(mW * mH), f);
+            fclose(f);
+        }
     }
     ~Screen() { delete[] mPixels; }
     Fl_Color At(int x, int y) const {
@@ -185,9 +192,9 @@ TEST_F(SyllableTest, TheBandNumbersTheSyllablesAndMarksTheCurrentOneGreen) {
     EXPECT_EQ(grey, screen.At(w->mpOriginalEditor->x() + 300, bandTop + 8));
     // Syllable 2 is current in both panes: its box is green; syllable 1's
     // box has the first syllable colour.
-    EXPECT_TRUE(screen.Has(w->mpParodyEditor->x(), bandTop, w->mpParodyEditor->x() + 200, bandTop + 14, FL_GREEN));
+    EXPECT_TRUE(screen.Has(w->mpParodyEditor->x(), bandTop, w->mpParodyEditor->x() + 200, bandTop + 14, Fl::get_color(FL_GREEN)));
     EXPECT_TRUE(screen.Has(w->mpParodyEditor->x(), bandTop, w->mpParodyEditor->x() + 200, bandTop + 14, kSyl1));
-    EXPECT_TRUE(screen.Has(w->mpOriginalEditor->x(), bandTop, w->mpOriginalEditor->x() + 200, bandTop + 14, FL_GREEN));
+    EXPECT_TRUE(screen.Has(w->mpOriginalEditor->x(), bandTop, w->mpOriginalEditor->x() + 200, bandTop + 14, Fl::get_color(FL_GREEN)));
 
     // Highlighting off: no band.
     w->mpSyllableHighlightButton->value(0);

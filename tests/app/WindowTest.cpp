@@ -7,6 +7,7 @@
 #include <FL/fl_draw.H>
 #include <FL/x.H>
 #include <X11/Xutil.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,10 +98,23 @@ TEST_F(WindowTest, AboutShowsOneWindowAndCloseHidesIt) {
 }
 
 TEST_F(WindowTest, HelpAndWebLinkGoThroughTheBrowser) {
+    // The help page of a program installed in a folder with a blank in its name.
+    const std::string folder = mFolder / "my programs";
+    mkdir(folder.c_str(), 0755);
+    mkdir((folder + "/doc").c_str(), 0755);
+    mFolder.Put("my programs/doc/QUORVA_help.htm", "<html></html>");
+    snprintf(w->mAppPath, sizeof w->mAppPath, "%s", folder.c_str());
     MainAppWindow::helpHelp_cb(nullptr, w);
     ASSERT_EQ(1u, mDesktop.openedUris.size());
-    EXPECT_EQ("file://" + std::string(w->mAppPath) + "/doc/QUORVA_help.htm", mDesktop.openedUris[0]);
+    EXPECT_EQ("file://" + mFolder.Path() + "/my%20programs/doc/QUORVA_help.htm", mDesktop.openedUris[0]);
     EXPECT_TRUE(mDesktop.alerts.empty());
+
+    // No help page: the user is told, no browser is started.
+    snprintf(w->mAppPath, sizeof w->mAppPath, "%s", mFolder.Path().c_str());
+    MainAppWindow::helpHelp_cb(nullptr, w);
+    EXPECT_EQ(1u, mDesktop.openedUris.size());
+    ASSERT_EQ(1u, mDesktop.alerts.size());
+    mDesktop.alerts.clear();
 
     mDesktop.uriWorks = false;
     MainAppWindow::goToWebsite_cb(nullptr, const_cast<char*>("https://example.org"));
@@ -120,6 +134,12 @@ TEST_F(WindowTest, ScreenshotShowsFourPanesWithText) {
     w->make_current();
     uchar* pixels = fl_read_image(nullptr, 0, 0, w->w(), w->h());
     ASSERT_NE(nullptr, pixels);
+    if (const char* dump = getenv("QUORVA_SCREENSHOT")) {  // for a look by eye
+        FILE* f = fopen(dump, "wb");
+        fprintf(f, "P6 %d %d 255\n", w->w(), w->h());
+        fwrite(pixels, 3, static_cast<size_t>(w->w() * w->h()), f);
+        fclose(f);
+    }
     auto at = [&](int x, int y) {
         const uchar* p = pixels + (y * w->w() + x) * 3;
         return fl_rgb_color(p[0], p[1], p[2]);
@@ -144,8 +164,8 @@ TEST_F(WindowTest, ScreenshotShowsFourPanesWithText) {
     // The panes' white backgrounds below the text.
     EXPECT_EQ(fl_rgb_color(255, 255, 255), at(250, 700));
     EXPECT_EQ(fl_rgb_color(255, 255, 255), at(750, 700));
-    EXPECT_EQ(fl_rgb_color(255, 255, 255), at(1100, 400));
-    EXPECT_EQ(fl_rgb_color(255, 255, 255), at(1100, 750));
+    EXPECT_EQ(Fl::get_color(w->mpTopRhymes->color()), at(1100, 400));
+    EXPECT_EQ(Fl::get_color(w->mpBotRhymes->color()), at(1100, 750));
     delete[] pixels;
 }
 

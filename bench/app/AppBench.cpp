@@ -1,0 +1,109 @@
+// Speed of the main window where the user feels it: a keystroke in the
+// parody pane up to the redrawn frame, a rhyme lookup up to the shown
+// listing, and start-up with the full word lists up to the first frame.
+// Needs an X display (run under xvfb-run).
+#include "MainAppWindow.h"
+
+#include <FL/Fl.H>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// A song of the given number of lines, the same shape in both panes.
+std::string Song(int lines) {
+    static const char* verse[] = {
+        "happy birthday to you and the sunny day\n",
+        "all you need is love and a little bit of luck\n",
+        "twinkle twinkle little star how I wonder what you are\n",
+        "row row row your boat gently down the stream\n",
+    };
+    std::string text;
+    for (int i = 0; i < lines; i++) text += verse[i % 4];
+    return text;
+}
+
+void ShowAndDraw(MainAppWindow* w) {
+    w->show();
+    while (!w->visible()) Fl::wait(0.01);
+    Fl::flush();
+}
+
+// Settings in a scratch folder, so no config.dat of the user is read.
+void UseScratchSettings() {
+    static char folder[] = "/tmp/quorva-bench-XXXXXX";
+    static bool made = false;
+    if (!made) made = mkdtemp(folder) != nullptr;
+    setenv("LOCALAPPDATA", folder, 1);
+}
+
+void Press(Fl_RichTextEditor* editor, int key, const char* text) {
+    Fl::e_keysym = key;
+    Fl::e_state = 0;
+    Fl::e_text = const_cast<char*>(text);
+    Fl::e_length = static_cast<int>(strlen(text));
+    editor->handle(FL_KEYBOARD);
+}
+
+void BM_KeystrokeInParodyPane(benchmark::State& state) {
+    UseScratchSettings();
+    MainAppWindow w;
+    const std::string song = Song(static_cast<int>(state.range(0)));
+    w.mpOriginalEditor->AddText(song.c_str());
+    w.mpParodyEditor->AddText(song.c_str());
+    ShowAndDraw(&w);
+    Fl_RichTextEditor* parody = w.mpParodyEditor;
+    Fl::focus(parody);
+    // The cursor in the middle of the middle line.
+    int middle = parody->GetLineStart(static_cast<int>(song.size() / 2)) + 10;
+    parody->MoveTextCursor(middle);
+    parody->ScrollToCursor();
+    w.StyleCurrentLine();
+    Fl::flush();
+
+    bool type = true;  // typing and rubbing out in turn keeps the text as it is
+    for (auto _ : state) {
+        if (type) Press(parody, 'a', "a");
+        else Press(parody, FL_BackSpace, "\b");
+        type = !type;
+        Fl::flush();
+    }
+    w.mFileChanged = false;
+    w.hide();
+}
+BENCHMARK(BM_KeystrokeInParodyPane)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GetRhymesForACommonWord(benchmark::State& state) {
+    UseScratchSettings();
+    MainAppWindow w;
+    w.mpParodyEditor->AddText("all you need is love\n");
+    ShowAndDraw(&w);
+    w.HandleFocusChange(w.mpParodyEditor);
+    w.mpParodyEditor->MoveTextCursor(18);  // inside "love"
+    for (auto _ : state) {
+        if (w.GetRhymes(w.mpTopRhymes) != 0) state.SkipWithError("love not found");
+        Fl::flush();
+    }
+    w.hide();
+}
+BENCHMARK(BM_GetRhymesForACommonWord)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StartUpToFirstFrame(benchmark::State& state) {
+    UseScratchSettings();
+    for (auto _ : state) {
+        MainAppWindow* w = new MainAppWindow();
+        ShowAndDraw(w);
+        state.PauseTiming();
+        w->hide();
+        delete w;
+        Fl::wait(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,198 @@
+// The built program under the virtual display, driven like a user would:
+// xdotool types and clicks, the title is read from the window, and the
+// pixels of a screenshot tell what is shown.
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string Run(const std::string& command) {
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+    return out;
+}
+
+// A screenshot of one window as RGB pixels.
+struct Shot {
+    int w = 0, h = 0;
+    std::string rgb;
+    unsigned At(int x, int y) const {
+        size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
+        return (static_cast<unsigned char>(rgb[i]) << 16) | (static_cast<unsigned char>(rgb[i + 1]) << 8) |
+               static_cast<unsigned char>(rgb[i + 2]);
+    }
+    int Count(int x0, int y0, int x1, int y1, unsigned color) const {
+        int n = 0;
+        for (int y = y0; y < y1; y++)
+            for (int x = x0; x < x1; x++)
+                if (At(x, y) == color) n++;
+        return n;
+    }
+};
+
+class Program {
+public:
+    Program(const std::string& configFolder, const std::string& file) {
+        mPid = fork();
+        if (mPid == 0) {
+            setenv("LOCALAPPDATA", configFolder.c_str(), 1);
+            freopen("/dev/null", "w", stdout);
+            std::string exe = std::string(QUORVA_BINARY_DIR) + "/quorva";
+            execl(exe.c_str(), exe.c_str(), file.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        mWindow = Run("xdotool search --sync --onlyvisible --pid " + std::to_string(mPid) + " --name 'Quorva' | head -1");
+    }
+    ~Program() {
+        if (mPid > 0 && waitpid(mPid, nullptr, WNOHANG) == 0) {
+            kill(mPid, SIGTERM);
+            waitpid(mPid, nullptr, 0);
+        }
+    }
+    const std::string& Window() const { return mWindow; }
+    std::string Title() const { return Run("xdotool getwindowname " + mWindow); }
+    void Do(const std::string& args) const { Run("xdotool " + args); }
+    void Click(int x, int y) const {
+        Do("mousemove --sync --window " + mWindow + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+        Settle();
+    }
+    void Type(const std::string& text) const {
+        Do("windowfocus --sync " + mWindow);
+        Do("type --delay 30 '" + text + "'");
+        Settle();
+    }
+    static void Settle() { usleep(300 * 1000); }
+    // Waits for the program to end; its exit status, or -1 when it did not.
+    int Wait(int seconds) {
+        for (int i = 0; i < seconds * 10; i++) {
+            int status;
+            if (waitpid(mPid, &status, WNOHANG) == mPid) {
+                mPid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            usleep(100 * 1000);
+        }
+        return -1;
+    }
+    // Reads the window with xwd and unpacks its 24- or 32-bit true-colour image.
+    Shot Screenshot() const {
+        Shot s;
+        std::string xwd = Run("xwd -silent -id " + mWindow + "; echo .");
+        auto card = [&](size_t field) {
+            const unsigned char* p = reinterpret_cast<const unsigned char*>(xwd.data()) + field * 4;
+            return (unsigned(p[0]) << 24) | (unsigned(p[1]) << 16) | (unsigned(p[2]) << 8) | unsigned(p[3]);
+        };
+        if (xwd.size() < 100) return s;
+        unsigned headerSize = card(0), width = card(4), height = card(5), byteOrder = card(7);
+        unsigned bitsPerPixel = card(11), bytesPerLine = card(12), colors = card(19);
+        if (bitsPerPixel != 32 && bitsPerPixel != 24) return s;
+        size_t data = headerSize + colors * 12;
+        if (xwd.size() < data + static_cast<size_t>(bytesPerLine) * height) return s;
+        s.w = static_cast<int>(width);
+        s.h = static_cast<int>(height);
+        s.rgb.resize(static_cast<size_t>(width) * height * 3);
+        for (unsigned y = 0; y < height; y++)
+            for (unsigned x = 0; x < width; x++) {
+                const unsigned char* p =
+                    reinterpret_cast<const unsigned char*>(xwd.data()) + data + y * bytesPerLine + x * bitsPerPixel / 8;
+                unsigned v = byteOrder == 0 ? (p[0] | (p[1] << 8) | (p[2] << 16))
+                                            : ((p[bitsPerPixel / 8 - 3] << 16) | (p[bitsPerPixel / 8 - 2] << 8) |
+                                               p[bitsPerPixel / 8 - 1]);
+                size_t i = (static_cast<size_t>(y) * width + x) * 3;
+                s.rgb[i] = static_cast<char>((v >> 16) & 255);
+                s.rgb[i + 1] = static_cast<char>((v >> 8) & 255);
+                s.rgb[i + 2] = static_cast<char>(v & 255);
+            }
+        return s;
+    }
+
+private:
+    pid_t mPid;
+    std::string mWindow;
+};
+
+const unsigned kSyl1 = 0xF5FFCD;   // 245, 255, 205
+const unsigned kSyl2 = 0xFFCDF5;   // 255, 205, 245
+const unsigned kGreen = 0x00FF00;  // the current syllable's box
+const unsigned kRed = 0xFF0000;
+
+TEST(EndToEnd, OpensStylesEditsSavesAndRemembers) {
+    TempFolder dir;
+    const std::string song = dir.Put("song.txt",
+                                     "<ORIGINAL>\nhappy birthday to you\nhappy birthday to you\n</ORIGINAL>\n"
+                                     "<PARODY>\nsoggy noodles for two\n</PARODY>\n");
+    Program quorva(dir.Path(), song);
+    ASSERT_FALSE(quorva.Window().empty());
+    Program::Settle();
+    EXPECT_EQ("Quorva 2.0.1 - " + song, quorva.Title());
+
+    // Both first lines are shown syllable by syllable, with the band and
+    // its green box under each; lyric panes start at y 122.
+    Shot shot = quorva.Screenshot();
+    ASSERT_EQ(1300, shot.w);
+    EXPECT_GT(shot.Count(0, 124, 500, 142, kSyl1), 100);
+    EXPECT_GT(shot.Count(0, 124, 500, 142, kSyl2), 100);
+    EXPECT_GT(shot.Count(500, 124, 1000, 142, kSyl1), 100);
+    EXPECT_GT(shot.Count(0, 142, 500, 162, kGreen), 50);
+    EXPECT_GT(shot.Count(500, 142, 1000, 162, kGreen), 50);
+
+    // Typing at the end of the parody line adds a syllable that the
+    // original line does not match; the title shows the change.
+    quorva.Click(900, 132);
+    quorva.Type(" yeah");
+    EXPECT_EQ("Quorva 2.0.1 - " + song + "*", quorva.Title());
+    shot = quorva.Screenshot();
+    EXPECT_GT(shot.Count(500, 124, 1000, 142, kRed), 10);
+
+    // Save from the tool bar: the file holds the new parody line.
+    quorva.Click(304, 56);
+    EXPECT_EQ("Quorva 2.0.1 - " + song, quorva.Title());
+    EXPECT_EQ("<ORIGINAL>\nhappy birthday to you\nhappy birthday to you\n</ORIGINAL>\n"
+              "<PARODY>\nsoggy noodles for two yeah\n</PARODY>\n",
+              ReadBytes(song));
+
+    // Exit from the tool bar ends the program and keeps the settings.
+    quorva.Click(425, 56);
+    EXPECT_EQ(0, quorva.Wait(10));
+    std::string config = ReadBytes(dir / "Quorva/config/config.dat");
+    EXPECT_NE(std::string::npos, config.find(" 1300 800\n" + song + "\n")) << config;
+}
+
+TEST(EndToEnd, GetRhymesShowsTheListingAndReplacePutsARhymeIn) {
+    TempFolder dir;
+    const std::string song = dir.Put("love.txt", "<ORIGINAL>\nall you need is love\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n");
+    Program quorva(dir.Path(), song);
+    ASSERT_FALSE(quorva.Window().empty());
+    Program::Settle();
+    quorva.Click(180, 132);  // after "love" in the original
+    quorva.Click(1070, 110); // " Get Rhymes" of the upper panel
+    Shot shot = quorva.Screenshot();
+    // The listing fills the upper panel with dark text.
+    int dark = 0;
+    for (int y = 125; y < 440; y++)
+        for (int x = 1005; x < 1280; x++)
+            if ((shot.At(x, y) & 0xFFFFFF) < 0x404040) dark++;
+    EXPECT_GT(dark, 500);
+
+    // Choose the first one-syllable rhyme (fourth row of the listing) and
+    // put it in place of "love".
+    quorva.Click(1020, 192);
+    quorva.Click(1186, 110);
+    EXPECT_EQ("Quorva 2.0.1 - " + song + "*", quorva.Title());
+}
+
+}  // namespace

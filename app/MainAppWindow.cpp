@@ -15,6 +15,7 @@
 #include <FL/Fl_Return_Button.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -890,38 +891,71 @@ bool StressClash(AccentType mine, AccentType theirs) {
     return (mine == ACCENT_PRIMARY && theirs == ACCENT_NONE) || (mine == ACCENT_NONE && theirs == ACCENT_PRIMARY);
 }
 
+// The characters of a remembered line, found with one walk from the start
+// of the text (at most `length`; fewer where the text ends).
+std::vector<Character*> LineNodes(Fl_RichTextDisplay* editor, int start, int length) {
+    std::vector<Character*> nodes;
+    Character* c = start >= 0 ? editor->GetChar(start) : nullptr;
+    for (; c && static_cast<int>(nodes.size()) < length; c = c->mpNext) nodes.push_back(c);
+    return nodes;
+}
+
+// Style changes lay out their own row as they are made (Character::SetStyle);
+// with word wrap off no other row moves, so only the text width is redone,
+// not the whole text as the display's range operations would.
+void FinishStyling(Fl_RichTextEditor* editor, bool stylesChanged) {
+    if (stylesChanged) {
+        editor->RecalcMaxTextWidth();
+        editor->UpdateHorScrollbarValues();
+    }
+    editor->redraw();
+}
+
 }  // namespace
 
 void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, LineData& other) {
     if (!mSyllableHighlighting || !line.mpText) return;
     const int length = static_cast<int>(strlen(line.mpText));
+    const std::vector<Character*> nodes = LineNodes(editor, line.mLineStart, length);
+    const int known = static_cast<int>(nodes.size());
+    bool stylesChanged = false;
     for (int i = 0; i < line.mNumSyllables; i++) {
         // A syllable that starts before its line (a start the division could
         // not place) is coloured from the line's start.
-        int first = line.mPositions[i] < 0 ? 0 : line.mPositions[i];
-        int from = line.mLineStart + first;
-        int last = (i == line.mNumSyllables - 1) ? length - 1 : line.mPositions[i + 1] - 1;
-        int to = line.mLineStart + last;
-        if (last >= 0 && last < length && (line.mpText[last] == '\n' || line.mpText[last] == ' ')) to--;
+        int from = line.mPositions[i] < 0 ? 0 : line.mPositions[i];
+        int to = (i == line.mNumSyllables - 1) ? length - 1 : line.mPositions[i + 1] - 1;
+        if (to >= 0 && to < length && (line.mpText[to] == '\n' || line.mpText[to] == ' ')) to--;
         if (to < from) to = from;
 
-        editor->SetBackColor(from, to, GetColorBySyllableNum(i));
-        if (line.mAccents[i] == ACCENT_PRIMARY) editor->SetStyle(from, to, STYLE_BOLD);
-        if (i >= other.mNumSyllables || StressClash(line.mAccents[i], other.mAccents[i]))
-            editor->Fl_RichTextDisplay::SetColor(from, to, FL_RED);
+        const Fl_Color back = GetColorBySyllableNum(i);
+        const bool bold = line.mAccents[i] == ACCENT_PRIMARY;
+        const bool clash = i >= other.mNumSyllables || StressClash(line.mAccents[i], other.mAccents[i]);
+        for (int k = from; k <= to && k < known; k++) {
+            Character* c = nodes[static_cast<size_t>(k)];
+            c->mBackColor = back;
+            if (bold) {
+                c->SetStyle(STYLE_BOLD);
+                stylesChanged = true;
+            }
+            if (clash) c->mColor = FL_RED;
+        }
     }
-    editor->redraw();
+    FinishStyling(editor, stylesChanged);
 }
 
 void MainAppWindow::unstyleSingleLine(Fl_RichTextEditor* editor, LineData& line) {
     if (!line.mpText) return;
-    int from = line.mLineStart;
-    int to = from + static_cast<int>(strlen(line.mpText)) - 1;
-    if (to < from) to = from;
-    editor->SetBackColor(from, to, editor->color());
-    editor->SetStyle(from, to, 0);
-    editor->Fl_RichTextDisplay::SetColor(from, to, FL_BLACK);
-    editor->redraw();
+    const int length = std::max(1, static_cast<int>(strlen(line.mpText)));
+    bool stylesChanged = false;
+    for (Character* c : LineNodes(editor, line.mLineStart, length)) {
+        c->mBackColor = editor->color();
+        if (c->mStyle != 0) {
+            c->SetStyle(0);
+            stylesChanged = true;
+        }
+        c->mColor = FL_BLACK;
+    }
+    FinishStyling(editor, stylesChanged);
 }
 
 void MainAppWindow::UnstyleCurrentLine() {

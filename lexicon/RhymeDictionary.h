@@ -14,11 +14,11 @@ public:
 
     // Loads data/cmudict.0.7a from the program's folder.
     RhymeDictionary();
-    RhymeDictionary(const RhymeDictionary&) = delete;
-    RhymeDictionary& operator=(const RhymeDictionary&) = delete;
     // Loads the given file (tests and tools).
     explicit RhymeDictionary(const char* path);
     ~RhymeDictionary();
+    RhymeDictionary(const RhymeDictionary&) = delete;
+    RhymeDictionary& operator=(const RhymeDictionary&) = delete;
 
     // The entry whose name equals `word` ignoring ASCII case, or null.
     Word* GetWord(const char* word);

@@ -794,6 +794,8 @@ int Fl_RichTextDisplay::SetMouseCursor(int event) {
 }
 
 int Fl_RichTextDisplay::handle(int event) {
+    // The selection colour shows whether the display has the focus.
+    if (event == FL_FOCUS || event == FL_UNFOCUS) redraw();
     bool inside = Fl::event_inside(x(), y(), w() - kScrollbarWidth, TextAreaHeight());
     if (!inside && event != FL_ENTER && event != FL_LEAVE) {
         if (event == FL_MOVE) return SetMouseCursor(FL_MOVE);
@@ -826,7 +828,12 @@ int Fl_RichTextDisplay::handlePush() {
         handle(FL_FOCUS);
     }
     if (Fl_Group::handle(FL_PUSH)) return 1;
-    if (Fl::event_state() & FL_SHIFT) return handle(FL_DRAG);
+    if (Fl::event_state() & FL_SHIFT) {
+        // Extend the selection from the last press. The press is taken, so
+        // that the release reaches this widget and fills the selection buffer.
+        handle(FL_DRAG);
+        return 1;
+    }
 
     bool past = false;
     int pos = ConvertPixelToCharPos(Fl::event_x(), Fl::event_y(), past);

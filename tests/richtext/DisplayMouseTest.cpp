@@ -137,7 +137,8 @@ TEST_F(DisplayMouseTest, DragSelectsFromTheAnchor) {
 TEST_F(DisplayMouseTest, ShiftClickExtendsFromTheLastPress) {
     Add("0123456789");
     Click(MidX(2, -1), RowY(0));
-    Mouse(FL_PUSH, MidX(6, -1), RowY(0), 0, FL_SHIFT);
+    // The press is taken, so that FLTK sends the release here.
+    EXPECT_EQ(Mouse(FL_PUSH, MidX(6, -1), RowY(0), 0, FL_SHIFT), 1);
     EXPECT_EQ(mDisplay->mSelectStart, 2);
     EXPECT_EQ(mDisplay->mSelectEnd, 6);
     Mouse(FL_RELEASE, MidX(6, -1), RowY(0), 0, FL_SHIFT);
@@ -203,4 +204,39 @@ TEST_F(DisplayMouseTest, MouseOverTheTextAnswersWithACursorShape) {
     EXPECT_EQ(mDisplay->SetMouseCursor(FL_KEYDOWN), 1);
     mDisplay->deactivate();
     EXPECT_EQ(mDisplay->SetMouseCursor(FL_MOVE), 0);
+}
+
+TEST_F(DisplayMouseTest, ShiftClickSelectionReachesTheSelectionBufferThroughFltk) {
+    Add("0123456789");
+    mWindow->redraw();
+    Fl::check();
+    // Real events through FLTK's dispatch: press, release, Shift press, release.
+    auto send = [this](int event, int x, int state) {
+        Fl::e_x = x;
+        Fl::e_y = RowY(0);
+        Fl::e_x_root = x + mWindow->x();
+        Fl::e_y_root = RowY(0) + mWindow->y();
+        Fl::e_keysym = FL_Button + 1;
+        Fl::e_clicks = 0;
+        Fl::e_is_click = 0;
+        Fl::e_state = state | (event == FL_PUSH ? FL_BUTTON1 : 0);
+        Fl::handle(event, mWindow.get());
+    };
+    send(FL_PUSH, MidX(1, -1), 0);
+    send(FL_RELEASE, MidX(1, -1), 0);
+    send(FL_PUSH, MidX(4, -1), FL_SHIFT);
+    send(FL_RELEASE, MidX(4, -1), FL_SHIFT);
+    EXPECT_EQ(mDisplay->mSelectStart, 1);
+    EXPECT_EQ(mDisplay->mSelectEnd, 4);
+    EXPECT_EQ(Pasted(0), "1234");
+}
+
+TEST_F(DisplayMouseTest, LosingTheFocusRedrawsTheSelection) {
+    Add("abc");
+    mDisplay->SelectText(0, 2);
+    Fl::focus(mDisplay);
+    Fl::flush();
+    mDisplay->clear_damage();
+    Fl::focus(mOther);  // FLTK sends FL_UNFOCUS to the display
+    EXPECT_NE(mDisplay->damage(), 0);
 }

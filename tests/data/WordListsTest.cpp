@@ -16,7 +16,26 @@
 #include <strings.h>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVA_ASAN 1
+#endif
+#endif
+
 namespace {
+
+// Under AddressSanitizer loading the full lists takes minutes (the lists grow
+// 20 slots at a time and the sanitizer's realloc always moves the block), so
+// that build skips these tests; the loaders are tested there on small files.
+#ifdef QUORVA_ASAN
+
+TEST(WordLists, SkippedUnderAddressSanitizer) {
+    GTEST_SKIP() << "the full word lists take minutes to load under AddressSanitizer";
+}
+
+#else
 
 const std::string kCmuPath = std::string(QUORVA_SOURCE_DIR) + "/data/cmudict.0.7a";
 const std::string kWebstersPath = std::string(QUORVA_SOURCE_DIR) + "/data/websters.txt";
@@ -43,7 +62,9 @@ int StressedSyllable(Word* w) {
     return syllable;
 }
 
-// Both lists, loaded once for the whole suite (a quarter of a million entries).
+
+
+// Both lists, loaded once per test program (a quarter of a million entries).
 class WordLists : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -242,5 +263,7 @@ TEST_F(WordLists, ContractionTailsAreNotListed) {
     for (const char* tail : {"s", "t", "m", "d", "ll", "re", "ve", "S", "LL"})
         EXPECT_EQ(sSyllables->GetWord(tail), nullptr) << tail;
 }
+
+#endif  // QUORVA_ASAN
 
 }  // namespace

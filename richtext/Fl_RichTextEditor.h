@@ -1,0 +1,173 @@
+// Fl_RichTextEditor: the editable form of the rich-text display.
+// It adds a text cursor moved by keys, a table-driven keyboard dispatcher,
+// editing with a private styled clipboard, drag-and-drop of the selection,
+// an undo stack and three lists of change notifications.
+#ifndef QUORVA_FL_RICHTEXTEDITOR_H
+#define QUORVA_FL_RICHTEXTEDITOR_H
+
+#include <cstdio>
+
+#include "EditorContent.h"
+#include "Fl_RichTextDisplay.h"
+#include "List.h"
+#include "UndoDelete.h"
+
+class Fl_RichTextEditor;
+class UndoStack;
+
+typedef void (*EditorCallback)(Fl_RichTextEditor* editor, void* data);
+typedef int (*KeyHandler)(int key, Fl_RichTextEditor* editor);
+
+struct KeyBinding {
+    int mKey;              // FLTK key symbol; letters in lower case
+    int mState;            // exact modifier combination, -1 for any
+    KeyHandler mHandler;
+};
+
+class Fl_RichTextEditor : public Fl_RichTextDisplay {
+public:
+    static const int kNumKeyBindings = 38;
+    static const KeyBinding DefaultKeyBindings[kNumKeyBindings];
+
+    UndoStack* mpUndoStack;       // owned
+    Character* mpClipboard;       // private styled clipboard chain, owned
+    char* mClipboardText;         // plain text of the last copy, owned
+    bool mDragging;               // a drag of our own selection is under way
+    List<EditorCallback> mTextModifiedCallbacks;
+    List<void*> mTextModifiedCallbackData;
+    List<EditorCallback> mSelectionModifiedCallbacks;
+    List<void*> mSelectionModifiedCallbackData;
+    List<EditorCallback> mCursorMovedCallbacks;
+    List<void*> mCursorMovedCallbackData;
+
+    Fl_RichTextEditor(int x, int y, int w, int h);
+    ~Fl_RichTextEditor() override;
+
+    int handle(int event) override;
+
+    // Recorded overrides of the display's range operations.
+    void SelectText(int start, int end) override;
+    void SetFont(int start, int end, int face) override;
+    void SetSize(int start, int end, int size) override;
+    void SetColor(int start, int end, unsigned int color) override;
+
+    virtual int HandleKey();
+
+    // Notification lists
+    void AddTextModifiedCallback(EditorCallback fn, void* data);
+    void AddSelectionModifiedCallback(EditorCallback fn, void* data);
+    void AddCursorMovedCallback(EditorCallback fn, void* data);
+    void RemoveTextModifiedCallback(EditorCallback fn);
+    void RemoveSelectionModifiedCallback(EditorCallback fn);
+    void RemoveCursorMovedCallback(EditorCallback fn);
+    void DoTextModifiedCallbacks();
+    void DoSelectionModifiedCallbacks();
+    void DoCursorMovedCallbacks();
+
+    // Cursor
+    void SetTextCursor(bool show);
+    void MoveTextCursor(int pos);
+    void MoveTextCursor(Character* c);
+    void ScrollToCursor();
+
+    // Key table
+    static KeyHandler GetKeyHandler(int key, int state);
+    static int HandleKeyIgnore(int key, Fl_RichTextEditor* editor);
+
+    // Cursor and selection keys
+    static int HandleKeyLeft(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyRight(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyUp(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyDown(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyHome(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyEnd(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyShiftLeft(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyShiftRight(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyShiftUp(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyShiftDown(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyShiftHome(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyShiftEnd(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyCtrlHome(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyCtrlEnd(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyCtrlLeft(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyCtrlRight(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyCtrlShiftHome(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyCtrlShiftEnd(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyCtrlShiftLeft(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyCtrlShiftRight(int key, Fl_RichTextEditor* editor);
+
+    // Editing keys
+    static int HandleKeyEnter(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyBackspace(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyDelete(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyCtrlDelete(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyCtrlC(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyCtrlX(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyCtrlV(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyCtrlA(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyStyle(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyUndo(int key, Fl_RichTextEditor* editor);
+
+    // Editing operations; none of them notifies, the caller does.
+    // CutSelected hands its record to the caller, who pushes it, keeps it in
+    // another record, or empties the undo stack before deleting it.
+    void CutSelected(UndoDelete** record);
+    void DeleteSelected();
+    void DeselectText();
+    void InsertText(const char* text);
+    void FreeClipboard();
+    void ToggleSingleStyle(int start, int end, int style);
+    void ToggleHighlighting(int start, int end, unsigned int color);
+    void SetHyperlink(int start, int end, const char* url, bool flag);
+
+    // Undo
+    void PerformUndo();
+    void EmptyUndoStack();
+    void MakeUndoStyle(int start, int end);
+    void MakeUndoHyperlink(int start, int end);
+
+    // Document swapping
+    void SaveEditorContent(EditorContent* content);
+    void RestoreEditorContent(EditorContent* content);
+
+    // Text changes that bypass the undo records: each empties the undo stack
+    // first, since the records point at the nodes these remove.
+    void CutText(int from, int to, Character** outFirst, Character** outLast);
+    void DeleteText(int from, int to);
+    void DeleteText(Character* first, Character* last);
+    void DeleteAllText();
+    int LoadFromFile(FILE* file);
+    void EmptyHyperlinkList();
+
+    // Styled text file and markup export
+    int SaveHyperlinksToFile(FILE* file);
+    int SaveToFile(FILE* file);
+    int SaveHtmlToFile(FILE* file);
+    int SaveRtfToFile(FILE* file);
+    void DumpContent();
+
+protected:
+    int handleEventPush();
+    int handleEventRelease();
+    int handleEventDrag();
+    int handleEventFocus();
+    int handleEventUnfocus();
+    int handleEventKeyboard(int event);
+    int handleEventPaste();
+    int handleEventDndEnter();
+    int handleEventDndDrag();
+    int handleEventDndLeave();
+    int handleEventDndRelease();
+
+    int handleDeleteChar(Character* c, UndoDelete::DelType type);
+
+private:
+    Character* LastChar();
+    void PushUndo(Undo* record);
+    void InsertStyledClipboard();
+    bool ClipboardHoldsText(const char* text);
+    static void RunCallbacks(Fl_RichTextEditor* editor, List<EditorCallback>& fns, List<void*>& data);
+    static void RemoveCallback(List<EditorCallback>& fns, List<void*>& data, EditorCallback fn);
+};
+
+#endif

@@ -1,0 +1,36 @@
+#include "Undo.h"
+
+#include "Character.h"
+#include "Fl_RichTextEditor.h"
+
+void Undo::DestroyChain(Character* first, Character* last)
+{
+    if (!first || !last) return;
+    Character* c = first;
+    while (c) {
+        Character* next = c->mpNext;
+        bool wasLast = (c == last);
+        delete c;
+        if (wasLast) break;
+        c = next;
+    }
+}
+
+void Undo::RestoreStyling(Character* copy, Character* before, bool withLinks)
+{
+    Fl_RichTextEditor* editor = mpEditor;
+    Character* first = before ? before->mpNext : editor->mpFirstChar;
+    Character* text = first;
+    Character* last = nullptr;
+    int count = 0;
+    for (Character* c = copy; c && text; c = c->mpNext, text = text->mpNext) {
+        if (withLinks) text->CopyHyperlink(c);
+        text->CopyAllStyling(c);
+        last = text;
+        count++;
+    }
+    if (count > 1) {
+        editor->Fl_RichTextDisplay::SelectText(first, last);
+        editor->SetTextCursor(false);
+    }
+}

@@ -1,0 +1,16 @@
+#include "UndoHyperlink.h"
+
+UndoHyperlink::UndoHyperlink(Fl_RichTextEditor* editor, Character* first, Character* last, Character* before)
+    : Undo(editor), mpFirst(first), mpLast(last), mpBefore(before)
+{
+}
+
+UndoHyperlink::~UndoHyperlink()
+{
+    DestroyChain(mpFirst, mpLast);
+}
+
+void UndoHyperlink::PerformUndo()
+{
+    RestoreStyling(mpFirst, mpBefore, true);
+}

@@ -1,0 +1,20 @@
+// UndoStyle: a change of font, size, colours or style bits over a range.
+// Holds a detached copy of the range as it was before the change.
+#ifndef QUORVA_UNDOSTYLE_H
+#define QUORVA_UNDOSTYLE_H
+
+#include "Undo.h"
+
+class UndoStyle : public Undo {
+public:
+    Character* mpFirst;   // first node of the owned copy
+    Character* mpLast;    // last node of the copy
+    Character* mpBefore;  // text node before the range, null at the start
+
+    UndoStyle(Fl_RichTextEditor* editor, Character* first, Character* last, Character* before);
+    ~UndoStyle() override;
+
+    void PerformUndo() override;
+};
+
+#endif

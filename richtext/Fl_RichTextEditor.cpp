@@ -281,10 +281,12 @@ int Fl_RichTextEditor::handleEventDndEnter()
     return handleEventDndDrag();
 }
 
+// The drop goes where a click would put the cursor: before the character
+// whose middle is the first at or right of the mouse.
 int Fl_RichTextEditor::handleEventDndDrag()
 {
     bool past = false;
-    MoveTextCursor(ConvertPixelToCharPos(Fl::e_x, Fl::e_y, past));
+    MoveTextCursor(ConvertPixelToCharPos(Fl::e_x, Fl::e_y, past) - 1);
     redraw();
     return 1;
 }
@@ -1109,6 +1111,7 @@ void Fl_RichTextEditor::DeleteAllText()
 {
     EmptyUndoStack();
     Fl_RichTextDisplay::DeleteAllText();
+    mSelectStart = mSelectEnd = -1;  // the selected text is gone
 }
 
 int Fl_RichTextEditor::LoadFromFile(FILE* file)

@@ -1,0 +1,173 @@
+// A seeded random walk of keys, pastes, styling and undos, checking the
+// text against a plain string model and the node list after every step.
+#include "EditorFixture.h"
+
+#include <random>
+#include <vector>
+
+namespace {
+
+class RandomEditTest : public EditorTest {
+protected:
+    std::string mModel;
+    std::vector<std::string> mHistory;  // text before each recorded change
+    std::string mClip;
+
+    // The list must stay a proper doubly linked list holding the cursor.
+    void CheckStructure()
+    {
+        Character* prev = nullptr;
+        bool cursorFound = (mEditor->mpCurrentChar == nullptr);
+        int count = 0;
+        for (Character* c = mEditor->mpFirstChar; c; c = c->mpNext) {
+            ASSERT_EQ(prev, c->mpPrev);
+            if (c == mEditor->mpCurrentChar) cursorFound = true;
+            if (prev) ASSERT_GE(c->mLine, prev->mLine);
+            prev = c;
+            count++;
+        }
+        ASSERT_TRUE(cursorFound);
+        ASSERT_EQ((int)mModel.size(), count);
+    }
+
+    void Selection(int& s, int& e)
+    {
+        s = mEditor->mSelectStart;
+        e = mEditor->mSelectEnd;
+        if (!mEditor->IsTextSelected() || s >= (int)mModel.size()) {
+            s = e = -1;
+            return;
+        }
+        if (e >= (int)mModel.size()) e = (int)mModel.size() - 1;
+    }
+
+    // The model's edit: replace the selection (if any), then insert at the cursor.
+    void ModelInsert(const std::string& text)
+    {
+        int s, e;
+        Selection(s, e);
+        int at = Cursor() + 1;
+        if (s >= 0) {
+            mModel.erase(s, e - s + 1);
+            at = s;
+        }
+        mModel.insert(at, text);
+    }
+
+    void Remember(Undo* top, const std::string& before)
+    {
+        if (mEditor->mpUndoStack->Peek() == top) return;
+        mHistory.push_back(before);
+        if (mHistory.size() > 100) mHistory.erase(mHistory.begin());
+    }
+};
+
+TEST_F(RandomEditTest, ThousandsOfOperationsMatchTheModel)
+{
+    std::mt19937 rng(20261215);
+    Load("");
+    const int moves[] = {FL_Left, FL_Right, FL_Up, FL_Down, FL_Home, FL_End};
+    const int states[] = {0, FL_SHIFT, FL_CTRL, FL_CTRL | FL_SHIFT};
+    const char* words[] = {"a", "la", " ", "\n", "sing", "x\ny"};
+
+    for (int step = 0; step < 4000; step++) {
+        std::string before = mModel;
+        Undo* top = mEditor->mpUndoStack->Peek();
+        int op = (int)(rng() % 100);
+        int s, e;
+        Selection(s, e);
+        if (op < 30) {
+            char c = "abc \n"[rng() % 5];
+            if (c == '\n') {
+                ModelInsert("\n");
+                Key(FL_Enter, 0, "\r");
+            } else {
+                char one[2] = {c, 0};
+                ModelInsert(one);
+                Key((unsigned char)c, 0, one);
+            }
+        } else if (op < 55) {
+            Key(moves[rng() % 6], states[rng() % 4]);
+        } else if (op < 63) {
+            int at = Cursor() + 1;
+            if (s >= 0)
+                mModel.erase(s, e - s + 1);
+            else if (at > 0)
+                mModel.erase(at - 1, 1);
+            Key(FL_BackSpace);
+        } else if (op < 69) {
+            int at = Cursor() + 1;
+            if (s >= 0)
+                mModel.erase(s, e - s + 1);
+            else if (at < (int)mModel.size())
+                mModel.erase(at, 1);
+            Key(FL_Delete);
+        } else if (op < 73) {
+            if (s >= 0) mClip = mModel.substr(s, e - s + 1);
+            Ctrl('c');
+        } else if (op < 76) {
+            if (s >= 0) {
+                mClip = mModel.substr(s, e - s + 1);
+                mModel.erase(s, e - s + 1);
+            }
+            Ctrl('x');
+        } else if (op < 82) {
+            if (!mClip.empty()) ModelInsert(mClip);
+            if (!mClip.empty()) Ctrl('v');
+        } else if (op < 86) {
+            Ctrl("bius"[rng() % 4]);
+        } else if (op < 88) {
+            int a = (int)(rng() % (mModel.size() + 2)) - 1;
+            int b = a + (int)(rng() % 6);
+            if (rng() % 2)
+                mEditor->SetColor(a, b, (Fl_Color)(rng() & 0xffffff00));
+            else
+                mEditor->ToggleHighlighting(a, b, FL_YELLOW);
+        } else if (op < 89) {
+            const char* word = words[rng() % 6];
+            ModelInsert(word);
+            mEditor->InsertText(word);
+        } else if (op < 98) {
+            Ctrl('z');
+            if (!mHistory.empty()) {
+                mModel = mHistory.back();
+                mHistory.pop_back();
+            }
+            ASSERT_EQ(mModel, Text()) << "undo at step " << step;
+            CheckStructure();
+            continue;
+        } else {
+            Ctrl('a');
+        }
+        Remember(top, before);
+        ASSERT_EQ(mModel, Text()) << "step " << step << " op " << op;
+        CheckStructure();
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST_F(RandomEditTest, UndoingEverythingRestoresTheStart)
+{
+    std::mt19937 rng(7);
+    const char* start = "The quick brown fox\njumps over\nthe lazy dog";
+    Load(start, 10);
+    int recorded = 0;
+    for (int step = 0; step < 90; step++) {
+        Undo* top = mEditor->mpUndoStack->Peek();
+        switch (rng() % 5) {
+        case 0: Type("q"); break;
+        case 1: Key(FL_BackSpace); break;
+        case 2: Key(FL_Delete, FL_CTRL); break;
+        case 3: Key(FL_Right, FL_SHIFT); Ctrl('b'); break;
+        default: Key(FL_Left, FL_CTRL); Key(FL_Right, FL_CTRL | FL_SHIFT); break;
+        }
+        if (mEditor->mpUndoStack->Peek() != top) recorded++;
+    }
+    ASSERT_LE(mEditor->mpUndoStack->mCount, 100);
+    while (mEditor->mpUndoStack->mCount > 0) Ctrl('z');
+    EXPECT_EQ(start, Text());
+    for (Character* c = mEditor->mpFirstChar; c; c = c->mpNext) EXPECT_EQ(0, c->mStyle);
+    EXPECT_GT(recorded, 30);
+}
+
+}  // namespace

@@ -336,44 +336,56 @@ int Character::SaveToFile(FILE* file) {
 }
 
 int Character::LoadFromFile(FILE* file) {
-    int32_t v = 0;
+    // Fields are checked before any is stored: a font number outside FLTK's
+    // table would be read out of bounds when the node is measured or drawn,
+    // and a link number must name a loaded record.
+    int32_t font = 0, size = 0, color = 0, back = 0, style = 0, link = 0;
     if (!file || fread(&mChar, 1, 1, file) != 1) {
         fl_alert("Character::LoadFromFile(): Could not read char; aborting.\n");
         return 0;
     }
-    if (!ReadInt(file, v)) {
+    if (!ReadInt(file, font)) {
         fl_alert("Character::LoadFromFile(): Could not read font; aborting.\n");
         return 0;
     }
-    mFont = v;
-    if (!ReadInt(file, v)) {
+    if (!ReadInt(file, size)) {
         fl_alert("Character::LoadFromFile(): Could not read font size; aborting.\n");
         return 0;
     }
-    mSize = v;
-    if (!ReadInt(file, v)) {
+    if (!ReadInt(file, color)) {
         fl_alert("Character::LoadFromFile(): Could not read font color; aborting.\n");
         return 0;
     }
-    mColor = static_cast<Fl_Color>(v);
-    if (!ReadInt(file, v)) {
+    if (!ReadInt(file, back)) {
         fl_alert("Character::LoadFromFile(): Could not read background color; aborting.\n");
         return 0;
     }
-    mBackColor = static_cast<Fl_Color>(v);
-    if (!ReadInt(file, v)) {
+    if (!ReadInt(file, style)) {
         fl_alert("Character::LoadFromFile(): Could not read char style; aborting.\n");
         return 0;
     }
-    mStyle = v;
-    if (!ReadInt(file, v)) {
+    int baseFace = font - (style & STYLE_BOLD) - (style & STYLE_ITALIC);
+    if (font < 0 || font >= FL_FREE_FONT || baseFace < 0) {
+        fl_alert("Character::LoadFromFile(): Could not read font; aborting.\n");
+        return 0;
+    }
+    if (!ReadInt(file, link)) {
         fl_alert("Character::LoadFromFile(): Could not read hyperlink; aborting.\n");
         return 0;
     }
-    Hyperlink* link = Fl_RichTextDisplay::GetHyperlink(v);
-    if (link) link->mRefCount++;
+    Hyperlink* record = link == -1 ? nullptr : Fl_RichTextDisplay::GetHyperlink(link);
+    if (link != -1 && !record) {
+        fl_alert("Character::LoadFromFile(): Could not read hyperlink; aborting.\n");
+        return 0;
+    }
+    mFont = font;
+    mSize = size;
+    mColor = static_cast<Fl_Color>(color);
+    mBackColor = static_cast<Fl_Color>(back);
+    mStyle = style;
+    if (record) record->mRefCount++;
     DropHyperlink();
-    mpHyperlink = link;
+    mpHyperlink = record;
     UpdateDimensions();
     return 1;
 }

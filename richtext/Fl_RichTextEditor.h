@@ -26,7 +26,7 @@ struct KeyBinding {
 
 class Fl_RichTextEditor : public Fl_RichTextDisplay {
 public:
-    static const int kNumKeyBindings = 38;
+    static constexpr int kNumKeyBindings = 38;
     static const KeyBinding DefaultKeyBindings[kNumKeyBindings];
 
     UndoStack* mpUndoStack;       // owned

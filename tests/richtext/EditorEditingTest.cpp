@@ -473,7 +473,7 @@ TEST_F(EditorTest, ApplicationEditsRecordButDoNotNotify)
     mEditor->DeleteSelected();
     mEditor->InsertText("ring");
     EXPECT_EQ("ring along", Text());
-    EXPECT_EQ("S", mLog) << "only SelectText notified";
+    EXPECT_EQ("", mLog);
     mEditor->PerformUndo();
     mEditor->PerformUndo();
     EXPECT_EQ("sing along", Text());

@@ -22,8 +22,11 @@ private:
     {
         AlertCatcher* self = static_cast<AlertCatcher*>(data);
         if (Fl_Window* w = Fl::modal()) {
-            for (int i = 0; i < w->children(); i++)
-                if (w->child(i)->label()) self->mTexts += w->child(i)->label();
+            // The message box; the icon and the button have short labels.
+            for (int i = 0; i < w->children(); i++) {
+                const char* label = w->child(i)->label();
+                if (label && strlen(label) > 8) self->mTexts += label;
+            }
             w->do_callback();
         }
         Fl::repeat_timeout(0.01, Tick, data);
@@ -234,6 +237,14 @@ std::vector<Damaged> DamagedFiles()
     PutInt(b, 1);
     PutChar(b, 'a', 0, 16, 56, 7, 0, -7);
     out.push_back({"NegativeLinkIndex", false, b, "Character::LoadFromFile(): Could not read hyperlink; aborting.\n"});
+    b.clear();
+    PutInt(b, 1);
+    PutChar(b, 'a', 5000, 16, 56, 7, 0, -1);
+    out.push_back({"FontPastFltksTable", false, b, "Character::LoadFromFile(): Could not read font; aborting.\n"});
+    b.clear();
+    PutInt(b, 1);
+    PutChar(b, 'a', 0, 16, 56, 7, STYLE_BOLD | STYLE_ITALIC, -1);
+    out.push_back({"BoldItalicBitsBelowFontZero", false, b, "Character::LoadFromFile(): Could not read font; aborting.\n"});
     b.clear();
     PutInt(b, 3);
     out.push_back({"NoLinkRecords", true, b, "Fl_RichTextDisplay::LoadHyperlinksFromFile(): could not read app handler flag; aborting.\n"});

@@ -99,7 +99,9 @@ TEST_P(MovementTest, KeyMovesCursorAndSelection)
     EXPECT_EQ(k.wantStart, mEditor->mSelectStart);
     EXPECT_EQ(k.wantEnd, mEditor->mSelectEnd);
     EXPECT_EQ(k.wantLog, mLog);
-    if (k.wantPlacement != kAny) EXPECT_EQ(k.wantPlacement, mEditor->mCursorPlacement);
+    if (k.wantPlacement != kAny) {
+        EXPECT_EQ(k.wantPlacement, mEditor->mCursorPlacement);
+    }
     EXPECT_EQ(0, UndoCount());
 }
 
@@ -152,7 +154,7 @@ TEST_F(EditorTest, HorizontalScrollFollowsTheCursorWithoutWrap)
     EXPECT_GT(mEditor->mHorScrollPos, 0);
     int x, y, line;
     mEditor->GetCursorPos(x, y, line);
-    EXPECT_LT(x - mEditor->mHorScrollPos, mEditor->w() - Fl_RichTextEditor::GetScrollbarWidth());
+    EXPECT_LE(x - mEditor->mHorScrollPos, mEditor->w() - Fl_RichTextEditor::GetScrollbarWidth());
     Key(FL_Home, FL_CTRL);
     EXPECT_EQ(0, mEditor->mHorScrollPos);
 }

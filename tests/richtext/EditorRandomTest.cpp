@@ -22,7 +22,9 @@ protected:
         for (Character* c = mEditor->mpFirstChar; c; c = c->mpNext) {
             ASSERT_EQ(prev, c->mpPrev);
             if (c == mEditor->mpCurrentChar) cursorFound = true;
-            if (prev) ASSERT_GE(c->mLine, prev->mLine);
+            if (prev) {
+                ASSERT_GE(c->mLine, prev->mLine);
+            }
             prev = c;
             count++;
         }

@@ -3,9 +3,12 @@
 #ifndef QUORVA_EDITOR_FIXTURE_H
 #define QUORVA_EDITOR_FIXTURE_H
 
+#include <gtest/gtest.h>
+
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
-#include <gtest/gtest.h>
+#include <FL/x.H>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -28,8 +31,22 @@ protected:
     std::string mOtherLog;
     char mKeyText[16] = {0};
 
+    // A busy shared X server now and then refuses a connection; try again
+    // rather than let FLTK give up on the first refusal.
+    static void OpenDisplay()
+    {
+        for (int attempt = 0; !fl_display && attempt < 50; attempt++) {
+            if (Display* d = XOpenDisplay(nullptr)) {
+                fl_open_display(d);
+                break;
+            }
+            usleep(100 * 1000);
+        }
+    }
+
     void SetUp() override
     {
+        OpenDisplay();
         mWindow = new Fl_Double_Window(900, 500, "editor test");
         mEditor = new Fl_RichTextEditor(0, 0, 440, 500);
         mOther = new Fl_RichTextEditor(450, 0, 440, 500);

@@ -60,3 +60,54 @@ TEST_F(CoordinationTest, RowSynchronizationSwitch) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs inside the context menu's own loop: moves to the first item that
+// can be picked and picks it, as the keyboard would.
+void PickFirstActiveItem(void* seen) {
+    Fl_Window* menu = Fl::grab();
+    *static_cast<bool*>(seen) = menu != nullptr;
+    for (int key : {FL_Down, FL_Enter}) {
+        Fl::e_keysym = key;
+        Fl::e_state = 0;
+        Fl::handle(FL_KEYBOARD, menu ? menu : Fl::first_window());
+    }
+}
+
+void OpenContextMenu(MainAppWindow* w, Fl_RichTextEditor* editor, bool& seen) {
+    w->show();
+    while (!w->visible()) Fl::wait(0.05);
+    Fl::e_x = editor->x() + 100;
+    Fl::e_y = editor->y() + 50;
+    Fl::e_keysym = FL_Button + 3;
+    Fl::add_timeout(0.3, PickFirstActiveItem, &seen);
+    editor->handle(FL_RELEASE);  // the right button's release opens the menu
+}
+
+using ContextMenuTest = AppTest;
+
+// With nothing selected Cut and Copy cannot be picked: the first item the
+// keyboard reaches is Paste.
+TEST_F(ContextMenuTest, WithoutASelectionOnlyPasteCanBePicked) {
+    Load("one\n", "two\n");
+    Fl::copy("pasted ", 7, 1);
+    w->mpParodyEditor->MoveTextCursor(static_cast<Character*>(nullptr));
+    bool seen = false;
+    OpenContextMenu(w, w->mpParodyEditor, seen);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ("pasted two\n", Text(w->mpParodyEditor));
+    EXPECT_EQ(w->mpOriginalEditor, w->mpActiveEditor);  // a right click does not make it active
+}
+
+TEST_F(ContextMenuTest, WithASelectionCutComesFirst) {
+    Load("one two\n", "");
+    w->mpOriginalEditor->SelectText(0, 3);
+    bool seen = false;
+    OpenContextMenu(w, w->mpOriginalEditor, seen);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ("two\n", Text(w->mpOriginalEditor));
+    EXPECT_TRUE(w->mFileChanged);
+}
+
+}  // namespace

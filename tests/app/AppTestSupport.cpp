@@ -16,8 +16,9 @@ int ScriptedDesktop::Choice(const char* question, const char*, const char*, cons
     return answer;
 }
 
-const char* ScriptedDesktop::ChooseFile(const char* title, bool) {
+const char* ScriptedDesktop::ChooseFile(const char* title, bool forSaving) {
     chooserTitles.push_back(title);
+    choosersForSaving.push_back(forSaving);
     if (files.empty()) {
         ADD_FAILURE() << "unexpected file chooser: " << title;
         return nullptr;

@@ -24,6 +24,7 @@ public:
     bool uriWorks = true;
 
     std::vector<std::string> questions, messages, alerts, chooserTitles, openedUris;
+    std::vector<bool> choosersForSaving;
     int exits = 0;
 
     int Choice(const char* question, const char*, const char*, const char*) override;

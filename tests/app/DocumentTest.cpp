@@ -193,6 +193,10 @@ TEST_F(DocumentTest, PromptAnswersDecideWhetherTheCommandGoesOn) {
     w->OpenFile(nullptr);
     EXPECT_EQ("", Text(w->mpOriginalEditor));
     EXPECT_EQ("Quorva 2.0.1 - unnamed", Title());
+
+    // The chooser for saving is the one in which a new name can be typed.
+    EXPECT_EQ((std::vector<std::string>{"Save file as?", "Open file?"}), mDesktop.chooserTitles);
+    EXPECT_EQ((std::vector<bool>{true, false}), mDesktop.choosersForSaving);
 }
 
 TEST_F(DocumentTest, ExitAsksSavesTheConfigurationAndEnds) {

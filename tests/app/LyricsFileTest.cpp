@@ -58,6 +58,7 @@ TEST(LyricsFileRoundTrip, GivesBackBothPanesExactly) {
             now = back;
         }
     }
+    EXPECT_EQ(std::vector<std::string>{"song.txt"}, dir.Names());  // no temporary file is left
 }
 
 TEST(LyricsFileParse, ToleratesHandMadeFiles) {

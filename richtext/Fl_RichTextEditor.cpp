@@ -1,6 +1,7 @@
 #include "Fl_RichTextEditor.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
 #include <cstdlib>
 #include <cstring>
@@ -268,7 +269,10 @@ int Fl_RichTextEditor::handleEventUnfocus()
 
 int Fl_RichTextEditor::handleEventKeyboard(int event)
 {
-    SetMouseCursor(event);
+    if (mHyperlinkList.mCount > 0)
+        SetMouseCursor(event);
+    else
+        HidePointerWhileTyping();
     int result = HandleKey();
     if (result) redraw();
     return result;
@@ -307,6 +311,18 @@ int Fl_RichTextEditor::handleEventDndRelease()
     return 1;
 }
 
+// What SetMouseCursor does for a key press when no hyperlink exists: no
+// character can then turn the pointer into a hand, so the character under
+// the pointer need not be looked up (a walk from the first character).
+void Fl_RichTextEditor::HidePointerWhileTyping()
+{
+    Fl_Window* win = window();
+    if (!active_r() || !win) return;
+    int sb = GetScrollbarWidth();
+    bool overText = Fl::event_inside(x(), y(), w() - sb, mWordWrap ? h() : h() - sb);
+    win->cursor(overText ? FL_CURSOR_NONE : FL_CURSOR_DEFAULT, FL_BLACK, FL_WHITE);
+}
+
 // ---------------------------------------------------------------------------
 // Key dispatch
 
@@ -323,6 +339,8 @@ int Fl_RichTextEditor::HandleKey()
     if (Fl::e_text && Fl::compose(del)) {
         InsertText(Fl::e_text);
         DoTextModifiedCallbacks();
+        // Without word wrap a long row would carry the cursor out of sight.
+        ScrollToCursor();
         return 1;
     }
     KeyHandler handler = GetKeyHandler(Fl::e_keysym, Fl::e_state & kModifierMask);

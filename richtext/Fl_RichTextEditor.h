@@ -163,6 +163,7 @@ protected:
 
 private:
     Character* LastChar();
+    void HidePointerWhileTyping();
     void PushUndo(Undo* record);
     void InsertStyledClipboard();
     bool ClipboardHoldsText(const char* text);

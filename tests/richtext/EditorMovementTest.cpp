@@ -80,6 +80,8 @@ const MoveCase kCases[] = {
     {"CtrlShiftEndFromStartSelectsAll", -1, -1, -1, 0, FL_End, CS, 14, 0, 14, "S", 1},
 };
 
+void PrintTo(const MoveCase& k, std::ostream* os) { *os << k.name; }
+
 class MovementTest : public EditorTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(MovementTest, KeyMovesCursorAndSelection)
@@ -159,7 +161,7 @@ TEST_F(EditorTest, HorizontalScrollFollowsTheCursorWithoutWrap)
     EXPECT_EQ(0, mEditor->mHorScrollPos);
 }
 
-TEST_F(EditorTest, TypedLetterDoesNotScrollOrNotifyCursorButEnterDoes)
+TEST_F(EditorTest, TypedLetterNotifiesTextOnlyAndEnterAlsoCursor)
 {
     Load("abc", 2);
     Type("d");
@@ -167,6 +169,19 @@ TEST_F(EditorTest, TypedLetterDoesNotScrollOrNotifyCursorButEnterDoes)
     mLog.clear();
     Key(FL_Enter, 0, "\r");
     EXPECT_EQ("TC", mLog);
+}
+
+// Without word wrap, typing past the right edge must keep the cursor in view.
+TEST_F(EditorTest, TypingScrollsSidewaysToKeepTheCursorVisible)
+{
+    Load("", -1);
+    for (int i = 0; i < 80; i++) Type("w");
+    int x, y, line;
+    mEditor->GetCursorPos(x, y, line);
+    ASSERT_GT(x, mEditor->w());
+    EXPECT_GT(mEditor->mHorScrollPos, 0);
+    EXPECT_LE(x - mEditor->mHorScrollPos, mEditor->w() - Fl_RichTextEditor::GetScrollbarWidth());
+    EXPECT_EQ(std::string(80, 'T'), mLog) << "no cursor-moved notification for typing";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -508,14 +509,14 @@ int MainAppWindow::ClearDocument() {
 void MainAppWindow::NewFile() { ClearDocument(); }
 
 void MainAppWindow::OpenFile(const char* path) {
+    std::string chosen = path ? path : "";  // the caller's string may be freed on the way
     if (ClearDocument() == 1) return;
-    std::string chosen;
     if (!path) {
         const char* name = Desktop().ChooseFile("Open file?", false);
         if (!name) return;
         chosen = name;
-        path = chosen.c_str();
     }
+    path = chosen.c_str();
     std::string original, parody, error;
     size_t bytes = 0;
     if (!LyricsFile::Read(path, original, parody, error, &bytes)) {
@@ -556,10 +557,8 @@ bool MainAppWindow::WriteFile(const char* path) {
     return written;
 }
 
-static bool FileExists(const char* path) { return access(path, F_OK) == 0; }
-
 static bool MayOverwrite(const char* path) {
-    return !FileExists(path) ||
+    return !FileManip::FileExists(path) ||
            MainAppWindow::Desktop().Choice("That filename already exists. Overwrite?", "No", "Yes", nullptr) == 1;
 }
 

@@ -1,6 +1,7 @@
 // Syllable colours, stress marks and mismatches on the two current lines,
 // the settings that switch and colour them, and the numbered band.
 #include "AppTestSupport.h"
+#include "Snapshot.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Check_Button.H>
@@ -137,37 +138,6 @@ TEST_F(SyllableTest, TriadHelpExplainsTriads) {
     EXPECT_EQ(0u, mDesktop.messages[0].find("A color triad is a group of three colors that are evenly\n"));
 }
 
-// Reads back what the window shows.
-class Screen {
-public:
-    explicit Screen(Fl_Window* win) : mW(win->w()), mH(win->h()) {
-        win->make_current();
-        mPixels = fl_read_image(nullptr, 0, 0, mW, mH);
-        if (const char* dump = getenv("QUORVA_SCREENSHOT")) {  // for a look by eye
-            static int shots = 0;
-            FILE* f = fopen((std::string(dump) + std::to_string(shots++)).c_str(), "wb");
-            fprintf(f, "P6 %d %d 255\n", mW, mH);
-            fwrite(mPixels, 3, static_cast<size_t>(mW * mH), f);
-            fclose(f);
-        }
-    }
-    ~Screen() { delete[] mPixels; }
-    Fl_Color At(int x, int y) const {
-        const uchar* p = mPixels + (y * mW + x) * 3;
-        return fl_rgb_color(p[0], p[1], p[2]);
-    }
-    bool Has(int x0, int y0, int x1, int y1, Fl_Color c) const {
-        for (int y = y0; y < y1; y++)
-            for (int x = x0; x < x1; x++)
-                if (At(x, y) == c) return true;
-        return false;
-    }
-
-private:
-    int mW, mH;
-    uchar* mPixels;
-};
-
 void Show(MainAppWindow* w) {
     w->show();
     while (!w->shown() || !w->visible()) Fl::wait(0.05);
@@ -183,7 +153,7 @@ TEST_F(SyllableTest, TheBandNumbersTheSyllablesAndMarksTheCurrentOneGreen) {
     PlaceCursor(w->mpParodyEditor, 3);  // after "sunn": the second syllable
     w->redraw();
     Fl::flush();
-    Screen screen(w);
+    Snapshot screen(w);
 
     // The band lies 4 pixels under the first row's baseline (y 20).
     const int bandTop = w->mpParodyEditor->y() + 20 + 4;
@@ -192,17 +162,19 @@ TEST_F(SyllableTest, TheBandNumbersTheSyllablesAndMarksTheCurrentOneGreen) {
     EXPECT_EQ(grey, screen.At(w->mpOriginalEditor->x() + 300, bandTop + 8));
     // Syllable 2 is current in both panes: its box is green; syllable 1's
     // box has the first syllable colour.
-    EXPECT_TRUE(screen.Has(w->mpParodyEditor->x(), bandTop, w->mpParodyEditor->x() + 200, bandTop + 14, Fl::get_color(FL_GREEN)));
-    EXPECT_TRUE(screen.Has(w->mpParodyEditor->x(), bandTop, w->mpParodyEditor->x() + 200, bandTop + 14, kSyl1));
-    EXPECT_TRUE(screen.Has(w->mpOriginalEditor->x(), bandTop, w->mpOriginalEditor->x() + 200, bandTop + 14, Fl::get_color(FL_GREEN)));
+    const int px = w->mpParodyEditor->x(), ox = w->mpOriginalEditor->x();
+    const Fl_Color green = Fl::get_color(FL_GREEN);
+    EXPECT_GT(screen.Count(px, bandTop, px + 200, bandTop + 14, green), 100);
+    EXPECT_GT(screen.Count(px, bandTop, px + 200, bandTop + 14, kSyl1), 100);
+    EXPECT_GT(screen.Count(ox, bandTop, ox + 200, bandTop + 14, green), 100);
 
     // Highlighting off: no band.
     w->mpSyllableHighlightButton->value(0);
     w->mpSyllableHighlightButton->do_callback();
     w->redraw();
     Fl::flush();
-    Screen plain(w);
-    EXPECT_FALSE(plain.Has(w->mpParodyEditor->x() + 2, bandTop, w->mpParodyEditor->x() + 400, bandTop + 14, grey));
+    Snapshot plain(w);
+    EXPECT_EQ(0, plain.Count(px + 2, bandTop, px + 400, bandTop + 14, grey));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The main window: its panes, tool bar, size, About window and help, and
 // a look at the window on screen.
 #include "AppTestSupport.h"
+#include "Snapshot.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Tile.H>
@@ -131,28 +132,9 @@ TEST_F(WindowTest, ScreenshotShowsFourPanesWithText) {
     w->GetRhymes(w->mpTopRhymes);
     w->mpBotRhymes->AddText("lower panel\n");
     ShowAndDraw(w);
-    w->make_current();
-    uchar* pixels = fl_read_image(nullptr, 0, 0, w->w(), w->h());
-    ASSERT_NE(nullptr, pixels);
-    if (const char* dump = getenv("QUORVA_SCREENSHOT")) {  // for a look by eye
-        FILE* f = fopen(dump, "wb");
-        fprintf(f, "P6 %d %d 255\n", w->w(), w->h());
-        fwrite(pixels, 3, static_cast<size_t>(w->w() * w->h()), f);
-        fclose(f);
-    }
-    auto at = [&](int x, int y) {
-        const uchar* p = pixels + (y * w->w() + x) * 3;
-        return fl_rgb_color(p[0], p[1], p[2]);
-    };
-    auto darkPixels = [&](int x0, int y0, int x1, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; y++)
-            for (int x = x0; x < x1; x++) {
-                const uchar* p = pixels + (y * w->w() + x) * 3;
-                if (p[0] < 100 && p[1] < 100 && p[2] < 100) n++;
-            }
-        return n;
-    };
+    Snapshot shot(w);
+    auto at = [&](int x, int y) { return shot.At(x, y); };
+    auto darkPixels = [&](int x0, int y0, int x1, int y1) { return shot.Dark(x0, y0, x1, y1); };
     // Headers in their teal, over both lyrics panes.
     EXPECT_EQ(fl_rgb_color(0, 109, 127), at(250, 100));
     EXPECT_EQ(fl_rgb_color(0, 109, 127), at(750, 100));
@@ -166,7 +148,6 @@ TEST_F(WindowTest, ScreenshotShowsFourPanesWithText) {
     EXPECT_EQ(fl_rgb_color(255, 255, 255), at(750, 700));
     EXPECT_EQ(Fl::get_color(w->mpTopRhymes->color()), at(1100, 400));
     EXPECT_EQ(Fl::get_color(w->mpBotRhymes->color()), at(1100, 750));
-    delete[] pixels;
 }
 
 }  // namespace

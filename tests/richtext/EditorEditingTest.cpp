@@ -501,6 +501,27 @@ TEST_F(EditorTest, ClearingTheTextEmptiesTheUndoStack)
     EXPECT_EQ("", Text());
 }
 
+// Undo records point at the text's nodes: any removal that is not recorded
+// must forget them, or a later Ctrl+Z would reach freed nodes.
+TEST_F(EditorTest, UnrecordedRemovalsEmptyTheUndoStack)
+{
+    Load("abcdef", 2);
+    Type("x");
+    mEditor->DeleteText(0, 1);
+    EXPECT_EQ(0, UndoCount());
+    Type("y");
+    mEditor->DeleteText(mEditor->GetChar(0), mEditor->GetChar(0));
+    EXPECT_EQ(0, UndoCount());
+    Type("z");
+    Character* first = nullptr;
+    Character* last = nullptr;
+    mEditor->CutText(0, 0, &first, &last);
+    EXPECT_EQ(0, UndoCount());
+    delete first;
+    Ctrl('z');
+    EXPECT_EQ("yzdef", Text());
+}
+
 TEST_F(EditorTest, ClearingTheTextDropsTheSelection)
 {
     Load("abcdef", 5);

@@ -797,6 +797,9 @@ int Fl_RichTextDisplay::handle(int event) {
     // The selection colour shows whether the display has the focus.
     if (event == FL_FOCUS || event == FL_UNFOCUS) redraw();
     bool inside = Fl::event_inside(x(), y(), w() - kScrollbarWidth, TextAreaHeight());
+    // A selection drag that began in the text goes on when the mouse leaves
+    // the text area; presses on the scroll bars make them the pushed widget.
+    if ((event == FL_DRAG || event == FL_RELEASE) && Fl::pushed() == this) inside = true;
     if (!inside && event != FL_ENTER && event != FL_LEAVE) {
         if (event == FL_MOVE) return SetMouseCursor(FL_MOVE);
         return Fl_Group::handle(event);

@@ -240,3 +240,17 @@ TEST_F(DisplayMouseTest, LosingTheFocusRedrawsTheSelection) {
     Fl::focus(mOther);  // FLTK sends FL_UNFOCUS to the display
     EXPECT_NE(mDisplay->damage(), 0);
 }
+
+TEST_F(DisplayMouseTest, SelectionDragGoesOnOutsideTheTextArea) {
+    Add("ab\ncd\nef");
+    Mouse(FL_PUSH, MidX(1, -1), RowY(0));
+    Fl::pushed(mDisplay);  // FLTK makes the display the pushed widget
+    Mouse(FL_DRAG, 200, 330, 0, 0, 1, false);  // below the display
+    EXPECT_EQ(mDisplay->mSelectStart, 1);
+    EXPECT_EQ(mDisplay->mSelectEnd, 7);  // the last node
+    Mouse(FL_DRAG, 390, RowY(1), 0, 0, 1, false);  // over the vertical scroll bar
+    EXPECT_EQ(mDisplay->mSelectEnd, 5);  // row 1's newline
+    Mouse(FL_RELEASE, 390, RowY(1), 0, 0, 1, false);
+    EXPECT_EQ(Pasted(0), "b\ncd\n");
+    Fl::pushed(nullptr);
+}

@@ -7,9 +7,9 @@ the syllable list.
 For the words that both the pronunciation dictionary and Moby have (their
 syllable count and stress known from the pronunciation), it compares two ways
 of dividing a word the pronunciation dictionary did not have:
-  * Moby: Moby's syllables (of the form with the most syllables equal to...
-    the first form in the generator's order), stress by the ending rule the
-    program uses for unknown words (one syllable: stress 0);
+  * Moby: Moby's syllables (its first form in the generator's order, lower
+    case first), stress by the ending rule the program uses for unknown
+    words (one syllable: stress 0);
   * the program: the word left out of the list, divided by the program's
     suffix rules and letter rule (tools/syldiv.py), the rest of the list in
     place.

@@ -125,6 +125,16 @@ private:
     std::string mWindow;
 };
 
+// Polls until the condition holds (the program may be slow on a busy machine).
+template <class Condition>
+bool WaitFor(Condition condition, int seconds = 10) {
+    for (int i = 0; i < seconds * 10; i++) {
+        if (condition()) return true;
+        usleep(100 * 1000);
+    }
+    return condition();
+}
+
 const unsigned kSyl1 = 0xF5FFCD;   // 245, 255, 205
 const unsigned kSyl2 = 0xFFCDF5;   // 255, 205, 245
 const unsigned kGreen = 0x00FF00;  // the current syllable's box
@@ -137,12 +147,15 @@ TEST(EndToEnd, OpensStylesEditsSavesAndRemembers) {
                                      "<PARODY>\nsoggy noodles for two\n</PARODY>\n");
     Program quorva(dir.Path(), song);
     ASSERT_FALSE(quorva.Window().empty());
-    Program::Settle();
-    EXPECT_EQ("Quorva 2.0.1 - " + song, quorva.Title());
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
 
     // Both first lines are shown syllable by syllable, with the band and
     // its green box under each; lyric panes start at y 122.
-    Shot shot = quorva.Screenshot();
+    Shot shot;
+    WaitFor([&] {
+        shot = quorva.Screenshot();
+        return shot.w == 1300 && shot.Count(500, 142, 1000, 162, kGreen) > 50;
+    });
     ASSERT_EQ(1300, shot.w);
     EXPECT_GT(shot.Count(0, 124, 500, 142, kSyl1), 100);
     EXPECT_GT(shot.Count(0, 124, 500, 142, kSyl2), 100);
@@ -154,13 +167,16 @@ TEST(EndToEnd, OpensStylesEditsSavesAndRemembers) {
     // original line does not match; the title shows the change.
     quorva.Click(900, 132);
     quorva.Type(" yeah");
-    EXPECT_EQ("Quorva 2.0.1 - " + song + "*", quorva.Title());
-    shot = quorva.Screenshot();
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song + "*"; })) << quorva.Title();
+    WaitFor([&] {
+        shot = quorva.Screenshot();
+        return shot.Count(500, 124, 1000, 142, kRed) > 10;
+    });
     EXPECT_GT(shot.Count(500, 124, 1000, 142, kRed), 10);
 
     // Save from the tool bar: the file holds the new parody line.
     quorva.Click(304, 56);
-    EXPECT_EQ("Quorva 2.0.1 - " + song, quorva.Title());
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
     EXPECT_EQ("<ORIGINAL>\nhappy birthday to you\nhappy birthday to you\n</ORIGINAL>\n"
               "<PARODY>\nsoggy noodles for two yeah\n</PARODY>\n",
               ReadBytes(song));
@@ -177,22 +193,25 @@ TEST(EndToEnd, GetRhymesShowsTheListingAndReplacePutsARhymeIn) {
     const std::string song = dir.Put("love.txt", "<ORIGINAL>\nall you need is love\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n");
     Program quorva(dir.Path(), song);
     ASSERT_FALSE(quorva.Window().empty());
-    Program::Settle();
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
     quorva.Click(180, 132);  // after "love" in the original
     quorva.Click(1070, 110); // " Get Rhymes" of the upper panel
-    Shot shot = quorva.Screenshot();
     // The listing fills the upper panel with dark text.
-    int dark = 0;
-    for (int y = 125; y < 440; y++)
-        for (int x = 1005; x < 1280; x++)
-            if ((shot.At(x, y) & 0xFFFFFF) < 0x404040) dark++;
-    EXPECT_GT(dark, 500);
+    auto darkInPanel = [&] {
+        Shot shot = quorva.Screenshot();
+        int dark = 0;
+        for (int y = 125; y < 440 && y < shot.h; y++)
+            for (int x = 1005; x < 1280 && x < shot.w; x++)
+                if ((shot.At(x, y) & 0xFFFFFF) < 0x404040) dark++;
+        return dark;
+    };
+    EXPECT_TRUE(WaitFor([&] { return darkInPanel() > 500; }));
 
     // Choose the first one-syllable rhyme (fourth row of the listing) and
     // put it in place of "love".
     quorva.Click(1020, 192);
     quorva.Click(1186, 110);
-    EXPECT_EQ("Quorva 2.0.1 - " + song + "*", quorva.Title());
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song + "*"; })) << quorva.Title();
 }
 
 }  // namespace

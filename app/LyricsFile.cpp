@@ -16,9 +16,18 @@ bool BeginsWith(const std::string& line, const char* tag) {
     return line.compare(0, strlen(tag), tag) == 0;
 }
 
-// The writer ends each text with a line end of its own before the closing tag.
-void DropWriterLineEnd(std::string& text) {
-    if (!text.empty() && text.back() == '\n') text.pop_back();
+// The writer ends each text with a line end of its own before the closing
+// tag. True when one was dropped.
+bool DropWriterLineEnd(std::string& text) {
+    if (text.empty() || text.back() != '\n') return false;
+    text.pop_back();
+    return true;
+}
+
+void AppendLine(std::string& text, const std::string& line, bool& cut) {
+    if (cut) text += '\n';
+    cut = false;
+    text += line;
 }
 
 }  // namespace
@@ -80,6 +89,11 @@ void LyricsFile::Parse(const std::string& content, std::string& original, std::s
     parody.clear();
     bool inOriginal = false;
     bool inParody = false;
+    // A line end dropped at a closing tag is put back when its section is
+    // opened again and goes on, so that two lines never run into one (which
+    // could make a text line look like a tag after the next save).
+    bool originalCut = false;
+    bool parodyCut = false;
     size_t pos = 0;
     while (pos < content.size()) {
         size_t end = content.find('\n', pos);
@@ -90,16 +104,16 @@ void LyricsFile::Parse(const std::string& content, std::string& original, std::s
         if (BeginsWith(line, kOriginalOpen)) {
             inOriginal = true;
         } else if (BeginsWith(line, kOriginalClose)) {
-            if (inOriginal) DropWriterLineEnd(original);
+            if (inOriginal) originalCut = DropWriterLineEnd(original);
             inOriginal = false;
         } else if (BeginsWith(line, kParodyOpen)) {
             inParody = true;
         } else if (BeginsWith(line, kParodyClose)) {
-            if (inParody) DropWriterLineEnd(parody);
+            if (inParody) parodyCut = DropWriterLineEnd(parody);
             inParody = false;
         } else {
-            if (inOriginal) original += line;
-            if (inParody) parody += line;
+            if (inOriginal) AppendLine(original, line, originalCut);
+            if (inParody) AppendLine(parody, line, parodyCut);
         }
     }
 }

@@ -32,7 +32,11 @@ void CheckRhymes(RhymeDictionary& dictionary, Word* word) {
     std::string text = listing;
     free(listing);
     FUZZ_CHECK(text == Lower(text));
-    for (int i = 0; i < rhymes.mCount; i++) FUZZ_CHECK(text.find(Lower(rhymes.mpItems[i]->mName)) != std::string::npos);
+    // Groups run from one syllable up: an entry whose stress mark sits on a
+    // consonant (no vowel, no syllable) is not listed.
+    for (int i = 0; i < rhymes.mCount; i++)
+        if (rhymes.mpItems[i]->mNumSyllables > 0)
+            FUZZ_CHECK(text.find(Lower(rhymes.mpItems[i]->mName)) != std::string::npos);
 }
 
 }  // namespace

@@ -364,9 +364,16 @@ int Character::LoadFromFile(FILE* file) {
         fl_alert("Character::LoadFromFile(): Could not read char style; aborting.\n");
         return 0;
     }
-    int baseFace = font - (style & STYLE_BOLD) - (style & STYLE_ITALIC);
-    if (font < 0 || font >= FL_FREE_FONT || baseFace < 0) {
+    // The range is checked before the style bits are taken off, so that a
+    // font number near INT_MIN cannot overflow.
+    if (font < 0 || font >= FL_FREE_FONT || font - (style & STYLE_BOLD) - (style & STYLE_ITALIC) < 0) {
         fl_alert("Character::LoadFromFile(): Could not read font; aborting.\n");
+        return 0;
+    }
+    // Xft gives up on a size of 65536 or more, and FLTK then ends the
+    // program ("Unable to find fonts") when the node is measured.
+    if (size > kMaxFileFontSize) {
+        fl_alert("Character::LoadFromFile(): Could not read font size; aborting.\n");
         return 0;
     }
     if (!ReadInt(file, link)) {

@@ -44,6 +44,7 @@ public:
     // Plain attributes of a node that inherits nothing.
     static constexpr int kPlainFont = 0;
     static constexpr int kPlainSize = 16;
+    static constexpr int kMaxFileFontSize = 65535;  // largest size a styled file may give
     static constexpr Fl_Color kPlainColor = 56;
     static constexpr Fl_Color kNoDisplayBackColor = 0xFFFFFFFF;
 

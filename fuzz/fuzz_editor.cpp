@@ -1,0 +1,234 @@
+// The editor driven by fuzz bytes: each input is a sequence of keystrokes
+// and selections on a real, shown Fl_RichTextEditor (run under xvfb-run).
+// After every step the text must equal a plain model of it, the chain and
+// its rows must be consistent, and an undo must give back exactly the text
+// from before the change it undoes.
+#include "FuzzCheck.h"
+#include "TextChecks.h"
+
+#include "Fl_RichTextEditor.h"
+#include "UndoStack.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/x.H>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+Fl_Double_Window* sWindow;
+Fl_RichTextEditor* sEditor;
+
+// The plain model: the text, the clipboard, and the text before each
+// change the undo stack still holds (oldest first).
+struct Model {
+    std::string text;
+    std::string clipboard;
+    std::vector<std::string> undoTexts;
+};
+
+int CursorPos() {
+    return sEditor->mpCurrentChar ? sEditor->GetCharPos(sEditor->mpCurrentChar) + 1 : 0;
+}
+
+bool Selected() { return sEditor->mSelectStart >= 0 && sEditor->mSelectEnd >= sEditor->mSelectStart; }
+
+void SendKey(int keysym, int state, const char* text = "") {
+    Fl::e_keysym = keysym;
+    Fl::e_state = state;
+    Fl::e_text = const_cast<char*>(text);
+    Fl::e_length = static_cast<int>(strlen(text));
+    sEditor->handle(FL_KEYBOARD);
+}
+
+// The text with the range [from, to) replaced.
+std::string Replace(const std::string& s, int from, int to, const std::string& with) {
+    return s.substr(0, static_cast<size_t>(from)) + with + s.substr(static_cast<size_t>(to));
+}
+
+const int kMoveKeys[] = {FL_Left, FL_Right, FL_Up, FL_Down, FL_Home, FL_End};
+
+// One step from the input. Returns false when the input is used up.
+bool Step(const uint8_t*& p, const uint8_t* end, Model& m) {
+    if (p == end) return false;
+    uint8_t op = *p++;
+    auto arg = [&]() -> uint8_t { return p < end ? *p++ : 0; };
+
+    const std::string before = m.text;
+    const int n = static_cast<int>(before.size());
+    const int cursor = CursorPos();
+    const bool selected = Selected();
+    const int s = sEditor->mSelectStart;
+    const int e = sEditor->mSelectEnd;
+    const int depth = sEditor->mpUndoStack->mCount;
+    Undo* const top = sEditor->mpUndoStack->Peek();
+    int expectCursor = -2;  // -2: not predicted
+    bool undo = false;
+
+    switch (op % 16) {
+    case 0:
+    case 1: {  // typing a printable byte
+        char typed[2] = {static_cast<char>(' ' + arg() % 95), 0};
+        SendKey(static_cast<unsigned char>(typed[0]), 0, typed);
+        int at = selected ? s : cursor;
+        m.text = selected ? Replace(before, s, e + 1, typed) : Replace(before, cursor, cursor, typed);
+        expectCursor = at + 1;
+        break;
+    }
+    case 2: {  // Enter
+        SendKey(FL_Enter, 0, "\r");
+        int at = selected ? s : cursor;
+        m.text = Replace(before, at, selected ? e + 1 : cursor, "\n");
+        expectCursor = at + 1;
+        break;
+    }
+    case 3:  // Backspace
+        SendKey(FL_BackSpace, 0, "\b");
+        if (selected) m.text = Replace(before, s, e + 1, ""), expectCursor = s;
+        else if (cursor > 0) m.text = Replace(before, cursor - 1, cursor, ""), expectCursor = cursor - 1;
+        else expectCursor = 0;
+        break;
+    case 4:  // Delete
+        SendKey(FL_Delete, 0);
+        if (selected) m.text = Replace(before, s, e + 1, ""), expectCursor = s;
+        else if (cursor < n) m.text = Replace(before, cursor, cursor + 1, ""), expectCursor = cursor;
+        else expectCursor = cursor;
+        break;
+    case 5: {  // Ctrl+Delete: some text right after the cursor goes, the cursor stays
+        SendKey(FL_Delete, FL_CTRL);
+        std::string after = CheckedText(sEditor, false);
+        int at = CursorPos();
+        if (!selected) FUZZ_CHECK(at == cursor);
+        int gone = n - static_cast<int>(after.size());
+        FUZZ_CHECK(gone >= 0);
+        FUZZ_CHECK(after == Replace(before, at, at + gone, ""));
+        m.text = after;
+        break;
+    }
+    case 6:
+    case 7:
+    case 8: {  // movement, with or without Shift and Ctrl
+        uint8_t a = arg();
+        int state = (a & 1 ? FL_SHIFT : 0) | (a & 2 ? FL_CTRL : 0);
+        SendKey(kMoveKeys[(a >> 2) % 6], state);
+        break;
+    }
+    case 9: {  // a selection made by the application
+        if (n == 0) break;
+        int a = arg() % n, b = arg() % n;
+        if (a > b) std::swap(a, b);
+        sEditor->SelectText(a, b);
+        FUZZ_CHECK(sEditor->mSelectStart == a && sEditor->mSelectEnd == b);
+        break;
+    }
+    case 10:  // Ctrl+C
+        SendKey('c', FL_CTRL);
+        if (selected) m.clipboard = before.substr(static_cast<size_t>(s), static_cast<size_t>(e - s + 1));
+        break;
+    case 11:  // Ctrl+X
+        SendKey('x', FL_CTRL);
+        if (selected) {
+            m.clipboard = before.substr(static_cast<size_t>(s), static_cast<size_t>(e - s + 1));
+            m.text = Replace(before, s, e + 1, "");
+            expectCursor = s;
+        }
+        break;
+    case 12: {  // Ctrl+V: our own copy, styled or plain, in place of the selection;
+                // an empty clipboard pastes nothing and keeps the selection
+        SendKey('v', FL_CTRL);
+        int at = selected ? s : cursor;
+        if (!m.clipboard.empty()) m.text = Replace(before, at, selected ? e + 1 : cursor, m.clipboard);
+        break;
+    }
+    case 13:  // Ctrl+A
+        SendKey('a', FL_CTRL);
+        FUZZ_CHECK(n > 0 ? sEditor->mSelectStart == 0 && sEditor->mSelectEnd == n - 1 : !Selected());
+        break;
+    case 14: {  // Ctrl+B, I, U or S: the selection takes the opposite of its first character's bit
+        static const char keys[] = {'b', 'i', 'u', 's'};
+        int which = arg() % 4;
+        int bit = 1 << which;
+        bool on = selected && !(sEditor->GetChar(s)->mStyle & bit);
+        SendKey(keys[which], FL_CTRL);
+        if (selected)
+            for (int i = s; i <= e; i++) FUZZ_CHECK(((sEditor->GetChar(i)->mStyle & bit) != 0) == on);
+        break;
+    }
+    case 15:  // Ctrl+Z
+        SendKey('z', FL_CTRL);
+        undo = true;
+        if (depth > 0) m.text = m.undoTexts.back();  // exactly the text before that change
+        break;
+    }
+
+    // QUORVA_FUZZ_TRACE=1 shows each step when replaying an input.
+    static const bool sTrace = getenv("QUORVA_FUZZ_TRACE") != nullptr;
+    if (sTrace) fprintf(stderr, "op %2d done: sel %d..%d\n", op % 16, sEditor->mSelectStart, sEditor->mSelectEnd);
+    if (sTrace)
+        fprintf(stderr, "op %2d cursor %d sel %d..%d | model \"%s\" editor \"%s\" cursor %d sel %d..%d undo %d\n",
+                op % 16, cursor, s, e, m.text.c_str(), CheckedText(sEditor, false).c_str(), CursorPos(),
+                sEditor->mSelectStart, sEditor->mSelectEnd, sEditor->mpUndoStack->mCount);
+
+    // The text and its structure.
+    FUZZ_CHECK(CheckedText(sEditor, false) == m.text);
+    if (m.text.size()) {
+        char* whole = sEditor->GetText(0, static_cast<int>(m.text.size()) - 1);
+        FUZZ_CHECK(whole && m.text == whole);
+        free(whole);
+    }
+    if (expectCursor != -2) FUZZ_CHECK(CursorPos() == expectCursor);
+
+    // The undo stack against the model's texts.
+    int nowDepth = sEditor->mpUndoStack->mCount;
+    bool pushed = nowDepth == depth + 1 ||
+                  (nowDepth == depth && depth == sEditor->mpUndoStack->mCapacity && sEditor->mpUndoStack->Peek() != top);
+    if (undo && depth > 0) {
+        FUZZ_CHECK(nowDepth == depth - 1);
+        m.undoTexts.pop_back();
+    } else if (pushed) {
+        if (nowDepth == depth) m.undoTexts.erase(m.undoTexts.begin());
+        m.undoTexts.push_back(before);
+    } else {
+        FUZZ_CHECK(nowDepth == depth);
+        FUZZ_CHECK(m.text == before);  // every change is recorded
+    }
+    FUZZ_CHECK(static_cast<int>(m.undoTexts.size()) == nowDepth);
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fl_open_display();
+    sWindow = new Fl_Double_Window(300, 200);
+    sEditor = new Fl_RichTextEditor(0, 0, 300, 200);
+    sWindow->end();
+    sWindow->show();
+    Fl::focus(sEditor);
+    Fl::check();
+    // An empty text read from a file: the first full layout, after which
+    // the row count is that of the text (1).
+    char none[4] = {0, 0, 0, 0};
+    FILE* empty = fmemopen(none, sizeof none, "rb");
+    sEditor->LoadFromFile(empty);
+    fclose(empty);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // A fresh document and clipboards for every input. The system clipboard
+    // is ours (an empty copy), so a paste is delivered at once.
+    sEditor->DeleteAllText();
+    sEditor->FreeClipboard();
+    free(sEditor->mClipboardText);
+    sEditor->mClipboardText = nullptr;
+    Fl::copy("", 0, 1);
+    Model model;
+    const uint8_t* p = data;
+    const uint8_t* end = data + (size < 400 ? size : 400);
+    while (Step(p, end, model)) {}
+    return 0;
+}

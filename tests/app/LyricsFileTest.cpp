@@ -149,7 +149,13 @@ TEST(LyricsFileWrite, ReportsAMissingFolder) {
 }
 
 TEST(LyricsFileWrite, ReportsAFolderWithoutWritePermission) {
-    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    if (geteuid() == 0) {
+        // Permissions do not bind root; the kernel's own folder refuses even root.
+        std::string error;
+        EXPECT_FALSE(LyricsFile::Write("/sys/song.txt", std::string("a"), std::string("b"), error));
+        EXPECT_EQ("could not create a file in the folder: Permission denied", error);
+        return;
+    }
     TempFolder dir;
     const std::string path = dir.Put("song.txt", "previous\n");
     chmod(dir.Path().c_str(), 0500);

@@ -613,6 +613,30 @@ TEST_F(EditorTest, FocusShowsCursorUnlessSelectedAndUnfocusKeepsSelection)
     EXPECT_FALSE(mEditor->mShowCursor) << "text is selected";
 }
 
+TEST_F(EditorTest, LeftClickNotifiesCursorOnReleaseAndSelectionOnlyWhenItChanged)
+{
+    Load("abcdef", 5);
+    auto click = [&](int x) {
+        Fl::e_keysym = FL_Button + 1;
+        Fl::e_state = 0;
+        Fl::e_clicks = 0;
+        Fl::e_is_click = 1;
+        Fl::e_x = mEditor->x() + x;
+        Fl::e_y = mEditor->y() + 10;
+        mEditor->handle(FL_PUSH);
+        mEditor->handle(FL_RELEASE);
+    };
+    mLog.clear();
+    click(12);
+    EXPECT_EQ("C", mLog);
+    EXPECT_EQ(-1, Cursor());
+    mEditor->SelectText(1, 3);
+    mLog.clear();
+    click(200);
+    EXPECT_EQ("SC", mLog) << "the click cleared the selection";
+    EXPECT_FALSE(mEditor->IsTextSelected());
+}
+
 TEST_F(EditorTest, RightButtonPressChangesNothingAndReleaseCallsTheCallback)
 {
     Load("abcdef", 2);

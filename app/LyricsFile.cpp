@@ -91,7 +91,8 @@ void LyricsFile::Parse(const std::string& content, std::string& original, std::s
     bool inParody = false;
     // A line end dropped at a closing tag is put back when its section is
     // opened again and goes on, so that two lines never run into one (which
-    // could make a text line look like a tag after the next save).
+    // could make a text line look like a tag after the next save). Until
+    // then a further closing tag has no line end of the writer's to drop.
     bool originalCut = false;
     bool parodyCut = false;
     size_t pos = 0;
@@ -104,12 +105,12 @@ void LyricsFile::Parse(const std::string& content, std::string& original, std::s
         if (BeginsWith(line, kOriginalOpen)) {
             inOriginal = true;
         } else if (BeginsWith(line, kOriginalClose)) {
-            if (inOriginal) originalCut = DropWriterLineEnd(original);
+            if (inOriginal && !originalCut) originalCut = DropWriterLineEnd(original);
             inOriginal = false;
         } else if (BeginsWith(line, kParodyOpen)) {
             inParody = true;
         } else if (BeginsWith(line, kParodyClose)) {
-            if (inParody) parodyCut = DropWriterLineEnd(parody);
+            if (inParody && !parodyCut) parodyCut = DropWriterLineEnd(parody);
             inParody = false;
         } else {
             if (inOriginal) AppendLine(original, line, originalCut);

@@ -4,6 +4,8 @@
 #   fuzz/run.sh 600        every harness for 10 minutes
 #   fuzz/run.sh 600 lyrics one harness
 #   FUZZ_RUNS=2000000 fuzz/run.sh 600   stop each at 10 minutes or 2 million runs
+# The editor and styled text harnesses need an X display: without one, run
+# it as xvfb-run -a fuzz/run.sh ... (./test.sh does).
 # New inputs that raise coverage are kept in build-fuzz/corpus/<name>, not in
 # the committed seeds; a crash leaves its input in build-fuzz/crashes/.
 # The harnesses' own standard output and error are closed (-close_fd_mask=3):

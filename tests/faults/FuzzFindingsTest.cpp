@@ -24,6 +24,17 @@ TEST(FuzzFinding, ReopenedSectionKeepsItsLinesApart) {
     EXPECT_EQ(readOriginal, original);
 }
 
+// The same through a section closed twice in a row: the second closing tag
+// dropped nothing, forgot the first one's dropped line end, and "<PA" and
+// "RODY>" ran into a line "<PARODY>".
+TEST(FuzzFinding, SectionClosedTwiceKeepsItsLinesApart) {
+    std::string original, parody;
+    LyricsFile::Parse("<ORIGINAL>\n<PA\n</ORIGINAL>\n<ORIGINAL>\n</ORIGINAL>\n<ORIGINAL>\nRODY>\n", original, parody);
+    EXPECT_EQ(original, "<PA\nRODY>\n");
+    LyricsFile::Parse("<ORIGINAL>\na\n\n</ORIGINAL>\n<ORIGINAL>\n</ORIGINAL>\n", original, parody);
+    EXPECT_EQ(original, "a\n");
+}
+
 // The line end is dropped only at the last closing tag: a section that is
 // reopened but gets no more lines reads as before.
 TEST(FuzzFinding, ReopenedEmptySectionAddsNothing) {

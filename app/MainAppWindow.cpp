@@ -578,13 +578,7 @@ int MainAppWindow::SaveFile() {
     } else if (!mFileChanged) {
         return 1;  // an unchanged named document is not rewritten
     }
-    if (!WriteFile(mpFileName)) {
-        SetWindowTitle(mpFileName);
-        return 1;
-    }
-    mFileChanged = false;
-    SetWindowTitle(mpFileName);
-    return 0;
+    return WriteDocument();
 }
 
 int MainAppWindow::SaveAs() {
@@ -600,13 +594,16 @@ int MainAppWindow::SaveAs() {
         mpFileName = strdup(chosen.c_str());
         break;
     }
-    if (!WriteFile(mpFileName)) {
-        SetWindowTitle(mpFileName);
-        return 1;
-    }
-    mFileChanged = false;
+    return WriteDocument();
+}
+
+// Writes the document under its name; the title shows the name either way,
+// and the changed mark stays when the write failed.
+int MainAppWindow::WriteDocument() {
+    bool written = WriteFile(mpFileName);
+    if (written) mFileChanged = false;
     SetWindowTitle(mpFileName);
-    return 0;
+    return written ? 0 : 1;
 }
 
 void MainAppWindow::HandleExit() {

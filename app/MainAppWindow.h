@@ -104,6 +104,7 @@ public:
     void NewFile();
     void OpenFile(const char* path);
     bool WriteFile(const char* path);
+    int WriteDocument();
     int SaveFile();
     int SaveAs();
     void HandleExit();

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -215,3 +217,41 @@ TEST(EndToEnd, GetRhymesShowsTheListingAndReplacePutsARhymeIn) {
 }
 
 }  // namespace
+
+// A damaged syllable list stops the program at start, after a message box
+// tells the user which line is wrong.
+TEST(EndToEnd, ADamagedSyllableListIsShownBeforeTheProgramEnds) {
+    TempFolder dir;
+    ASSERT_EQ(0, mkdir((dir / "data").c_str(), 0755));
+    dir.Put("data/websters.txt", "a a 0\none blank\n");
+    std::string exe = dir / "quorva";
+    ASSERT_EQ(0, system(("cp '" + std::string(QUORVA_BINARY_DIR) + "/quorva' '" + exe + "'").c_str()));
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("LOCALAPPDATA", dir.Path().c_str(), 1);
+        freopen("/dev/null", "w", stdout);
+        freopen("/dev/null", "w", stderr);
+        execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // The program's windows that show; the message box is the last to appear
+    // (an FLTK program also maps a root-sized helper window of its own).
+    std::string box;
+    WaitFor([&] {
+        std::string found = ::Run("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '' 2>/dev/null");
+        size_t lines = std::count(found.begin(), found.end(), '\n');
+        if (lines < 1) return false;
+        box = found.substr(found.rfind('\n') + 1);
+        return true;
+    }, 20);
+    ASSERT_FALSE(box.empty()) << "no message box appeared";
+    // Close it with its button, at the lower right of the box.
+    std::string size = ::Run("xdotool getwindowgeometry --shell " + box + " | grep -E 'WIDTH|HEIGHT' | cut -d= -f2 | tr '\\n' ' '");
+    int w = 0, h = 0;
+    ASSERT_EQ(2, sscanf(size.c_str(), "%d %d", &w, &h)) << size;
+    ::Run("xdotool mousemove --sync --window " + box + " " + std::to_string(w - 40) + " " + std::to_string(h - 22) + " click 1");
+    int status = 0;
+    ASSERT_TRUE(WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }));
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(255, WEXITSTATUS(status));
+}

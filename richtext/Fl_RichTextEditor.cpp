@@ -717,8 +717,12 @@ int Fl_RichTextEditor::HandleKeyCtrlShiftRight(int, Fl_RichTextEditor* e)
 
 int Fl_RichTextEditor::HandleKeyCtrlShiftHome(int, Fl_RichTextEditor* e)
 {
+    // "No selection" is any pair that selects nothing, not only a negative
+    // end: Shift+Up on the first row leaves start -1 with an end of the old
+    // text, which must not become the end of a selection here.
+    bool selected = e->IsTextSelected();
     e->mSelectStart = 0;
-    if (e->mSelectEnd < 0) e->mSelectEnd = e->GetCharPos(e->mpCurrentChar);
+    if (!selected) e->mSelectEnd = e->GetCharPos(e->mpCurrentChar);
     e->mShowCursor = false;
     e->DoSelectionModifiedCallbacks();
     return 1;

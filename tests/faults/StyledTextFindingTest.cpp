@@ -1,6 +1,7 @@
 // Faults the styled text harness found in the reader, each kept as a
 // regression test. Runs on an X display.
 #include "Fl_RichTextDisplay.h"
+#include "Fl_RichTextEditor.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
@@ -64,6 +65,22 @@ TEST(StyledTextFinding, LowestFontNumberIsADamagedFile) {
     EXPECT_EQ(0, display.LoadFromFile(file));
     EXPECT_EQ(1, sAlerts);
     fclose(file);
+}
+
+// Found by the editor harness: Shift+Up on the first row leaves a pair
+// (-1, end) that selects nothing; after an undo shortened the text,
+// Ctrl+Shift+Home kept that stale end and selected past the last character.
+TEST(EditorFinding, CtrlShiftHomeWithoutSelectionSelectsUpToTheCursor) {
+    Fl_Double_Window window(200, 100);
+    Fl_RichTextEditor editor(0, 0, 200, 100);
+    window.end();
+    editor.AddText("f");
+    editor.mpCurrentChar = editor.mpFirstChar;
+    editor.mSelectStart = -1;
+    editor.mSelectEnd = 1;  // nothing selected, end beyond the text
+    Fl_RichTextEditor::HandleKeyCtrlShiftHome(0, &editor);
+    EXPECT_EQ(editor.mSelectStart, 0);
+    EXPECT_EQ(editor.mSelectEnd, 0);
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ struct Saver {
     std::function<bool(const std::string& path, std::string& error)> save;
 };
 
+// Test listings name the writer rather than dump its bytes.
+void PrintTo(const Saver& saver, std::ostream* os) { *os << saver.name; }
+
 std::string Big(char letter) { return std::string(200000, letter); }
 
 const Saver kSavers[] = {

@@ -32,14 +32,16 @@ int SafeHeight(int font, int size) {
     return fl_height(font, size);
 }
 
-bool WriteInt(FILE* file, int32_t value) {
+}  // namespace
+
+bool Character::WriteInt(FILE* file, int32_t value) {
     uint32_t v = static_cast<uint32_t>(value);
     unsigned char bytes[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
                               static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
     return fwrite(bytes, 4, 1, file) == 1;
 }
 
-bool ReadInt(FILE* file, int32_t& value) {
+bool Character::ReadInt(FILE* file, int32_t& value) {
     unsigned char bytes[4];
     if (fread(bytes, 4, 1, file) != 1) return false;
     uint32_t v = static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
@@ -47,8 +49,6 @@ bool ReadInt(FILE* file, int32_t& value) {
     value = static_cast<int32_t>(v);
     return true;
 }
-
-}  // namespace
 
 Character::Character(char c, Fl_RichTextDisplay* display, Character* prev, Character* next)
     : mChar(c), mFont(kPlainFont), mSize(kPlainSize), mColor(kPlainColor), mBackColor(kNoDisplayBackColor),

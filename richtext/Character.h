@@ -5,6 +5,7 @@
 #define QUORVA_CHARACTER_H
 
 #include <FL/Enumerations.H>
+#include <cstdint>
 #include <cstdio>
 
 class Fl_RichTextDisplay;
@@ -85,6 +86,9 @@ public:
 
     // Styled text file and markup export
     int SaveToFile(FILE* file);
+    // The styled file's integers: four bytes, least significant first.
+    static bool WriteInt(FILE* file, int32_t value);
+    static bool ReadInt(FILE* file, int32_t& value);
     int LoadFromFile(FILE* file);
     int SaveTaggedToFile(FILE* file, TaggedType type);
     int SaveHtmlToFile(FILE* file);

@@ -1057,15 +1057,6 @@ Hyperlink* Fl_RichTextDisplay::GetHyperlink(int index) {
 
 namespace {
 
-bool ReadInt(FILE* file, int32_t& value) {
-    unsigned char bytes[4];
-    if (fread(bytes, 4, 1, file) != 1) return false;
-    uint32_t v = static_cast<uint32_t>(bytes[0]) | (static_cast<uint32_t>(bytes[1]) << 8) |
-                 (static_cast<uint32_t>(bytes[2]) << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-    value = static_cast<int32_t>(v);
-    return true;
-}
-
 // Reads a URL of length bytes, keeping the first 255.
 bool ReadUrl(FILE* file, int32_t length, char* url) {
     if (length <= 0) return false;
@@ -1085,7 +1076,7 @@ bool ReadUrl(FILE* file, int32_t length, char* url) {
 
 int Fl_RichTextDisplay::LoadHyperlinksFromFile(FILE* file) {
     int32_t count = 0;
-    if (!file || !ReadInt(file, count)) {
+    if (!file || !Character::ReadInt(file, count)) {
         fl_alert("Fl_RichTextDisplay::LoadFromFile(): could not read # hyperlinks; aborting.\n");
         return 0;
     }
@@ -1096,7 +1087,7 @@ int Fl_RichTextDisplay::LoadHyperlinksFromFile(FILE* file) {
             return 0;
         }
         int32_t length = 0;
-        if (!ReadInt(file, length)) {
+        if (!Character::ReadInt(file, length)) {
             fl_alert("Fl_RichTextDisplay::LoadHyperlinksFromFile(): could not read length of url; aborting.\n");
             return 0;
         }
@@ -1117,7 +1108,7 @@ int Fl_RichTextDisplay::LoadHyperlinksFromFile(FILE* file) {
 
 int Fl_RichTextDisplay::LoadFromFile(FILE* file) {
     int32_t count = 0;
-    if (!file || !ReadInt(file, count)) {
+    if (!file || !Character::ReadInt(file, count)) {
         fl_alert("Fl_RichTextDisplay::LoadFromFile(): could not read # char's; aborting.\n");
         return 0;
     }

@@ -1154,18 +1154,10 @@ void Fl_RichTextEditor::EmptyHyperlinkList()
 // ---------------------------------------------------------------------------
 // Styled text file and markup export. Integers are 32-bit little-endian.
 
-static bool WriteInt32(FILE* file, int value)
-{
-    unsigned int v = (unsigned int)value;
-    unsigned char bytes[4] = {(unsigned char)(v & 0xff), (unsigned char)((v >> 8) & 0xff),
-                              (unsigned char)((v >> 16) & 0xff), (unsigned char)((v >> 24) & 0xff)};
-    return fwrite(bytes, 4, 1, file) == 1;
-}
-
 int Fl_RichTextEditor::SaveHyperlinksToFile(FILE* file)
 {
     List<Hyperlink*>& links = mHyperlinkList;
-    if (!file || !WriteInt32(file, links.mCount)) {
+    if (!file || !Character::WriteInt(file, links.mCount)) {
         fl_alert("Fl_RichTextEditor::SaveHyperlinksToFile(): could not write # hyperlinks; aborting.\n");
         return 0;
     }
@@ -1177,7 +1169,7 @@ int Fl_RichTextEditor::SaveHyperlinksToFile(FILE* file)
             return 0;
         }
         int length = (int)strnlen(link->mUrl, sizeof(link->mUrl));
-        if (!WriteInt32(file, length)) {
+        if (!Character::WriteInt(file, length)) {
             fl_alert("Fl_RichTextEditor::SaveHyperlinksToFile(): could not write url length; aborting.\n");
             return 0;
         }
@@ -1193,7 +1185,7 @@ int Fl_RichTextEditor::SaveToFile(FILE* file)
 {
     int count = 0;
     for (Character* c = mpFirstChar; c; c = c->mpNext) count++;
-    if (!file || !WriteInt32(file, count)) {
+    if (!file || !Character::WriteInt(file, count)) {
         fl_alert("Fl_RichTextEditor::SaveToFile(): could not write # char's; aborting.\n");
         return 0;
     }

@@ -29,6 +29,9 @@ void Undo::RestoreStyling(Character* copy, Character* before, bool withLinks)
         last = text;
         count++;
     }
+    // The old widths move the rows that follow; the row count, scroll
+    // ranges and widest row must follow them as after any style change.
+    editor->ResizeText();
     if (count > 1) {
         editor->Fl_RichTextDisplay::SelectText(first, last);
         editor->SetTextCursor(false);

@@ -1,6 +1,5 @@
 // Faults the styled text harness found in the reader, each kept as a
 // regression test. Runs on an X display.
-#include "Character.h"
 #include "Fl_RichTextDisplay.h"
 #include "Fl_RichTextEditor.h"
 
@@ -18,14 +17,6 @@ static int sAlerts = 0;
 void fl_alert(const char*, ...) { sAlerts++; }
 
 namespace {
-
-void SendCtrl(Fl_RichTextEditor& editor, char key) {
-    Fl::e_keysym = key;
-    Fl::e_state = FL_CTRL;
-    Fl::e_text = const_cast<char*>("");
-    Fl::e_length = 0;
-    editor.handle(FL_KEYBOARD);
-}
 
 std::string Node(char c, int32_t font, int32_t size, int32_t style = 0) {
     int32_t fields[6] = {font, size, 56, 7, style, -1};
@@ -90,37 +81,6 @@ TEST(EditorFinding, CtrlShiftHomeWithoutSelectionSelectsUpToTheCursor) {
     Fl_RichTextEditor::HandleKeyCtrlShiftHome(0, &editor);
     EXPECT_EQ(editor.mSelectStart, 0);
     EXPECT_EQ(editor.mSelectEnd, 0);
-}
-
-// Found by the editor harness: undoing a style change gave the characters
-// their old widths, which moved the wrapped rows, but the row count stayed
-// that of the undone style, so the scroll range missed the last rows. Each
-// case styles a wrapped text, changes its bold over Ctrl+B and undoes that.
-TEST(EditorFinding, UndoingAStyleCountsTheRowsItWraps) {
-    Fl_Double_Window window(300, 200);
-    Fl_RichTextEditor editor(0, 0, 300, 200);
-    window.end();
-    window.show();
-    Fl::check();
-    auto rows = [&] { return editor.mpFirstChar->GetLastChar()->mLine + 1; };
-    for (bool startBold : {true, false}) {
-        SCOPED_TRACE(startBold ? "bold text made plain, then undone" : "plain text made bold, then undone");
-        editor.DeleteAllText();
-        std::string words;
-        for (int i = 0; i < 40; i++) words += "mmm www ";
-        editor.AddText(words.c_str());
-        int n = static_cast<int>(words.size());
-        editor.SetStyle(0, n - 1, startBold ? STYLE_BOLD : 0);
-        const int rowsBefore = rows();
-        ASSERT_EQ(editor.mTotalLines, rowsBefore);
-        editor.SelectText(0, n - 1);
-        SendCtrl(editor, 'b');
-        ASSERT_NE(rows(), rowsBefore) << "bold must wrap this text differently";
-        EXPECT_EQ(editor.mTotalLines, rows());
-        SendCtrl(editor, 'z');
-        EXPECT_EQ(rows(), rowsBefore);
-        EXPECT_EQ(editor.mTotalLines, rowsBefore);
-    }
 }
 
 }  // namespace

@@ -392,6 +392,32 @@ TEST_F(EditorTest, StyleUndoGoesBackOneChangeAtATimeAndReselects)
     EXPECT_EQ(FL_HELVETICA, mEditor->GetChar(2)->mFont);
 }
 
+// Found by the editor fuzzer: undoing a style change gave the characters
+// their old widths, which moved the wrapped rows, but the row count stayed
+// that of the undone style, so the scroll range missed the last rows.
+TEST_F(EditorTest, StyleUndoCountsTheRowsItsWidthsWrap)
+{
+    mEditor->SetWordWrap(true);
+    auto rows = [&] { return mEditor->mpFirstChar->GetLastChar()->mLine + 1; };
+    for (bool startBold : {true, false}) {
+        SCOPED_TRACE(startBold ? "bold text made plain, then undone" : "plain text made bold, then undone");
+        std::string words;
+        for (int i = 0; i < 40; i++) words += "mmm www ";
+        Load(words.c_str());
+        int n = static_cast<int>(words.size());
+        mEditor->SetStyle(0, n - 1, startBold ? STYLE_BOLD : 0);
+        const int rowsBefore = rows();
+        ASSERT_EQ(mEditor->mTotalLines, rowsBefore);
+        mEditor->SelectText(0, n - 1);
+        Ctrl('b');
+        ASSERT_NE(rows(), rowsBefore) << "bold must wrap this text differently";
+        EXPECT_EQ(mEditor->mTotalLines, rows());
+        Ctrl('z');
+        EXPECT_EQ(rows(), rowsBefore);
+        EXPECT_EQ(mEditor->mTotalLines, rowsBefore);
+    }
+}
+
 TEST_F(EditorTest, RangeOperationsRecordUndo)
 {
     Load("abcdef", 5);

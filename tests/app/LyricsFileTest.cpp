@@ -1,10 +1,9 @@
+#include "FaultTools.h"
 #include "LyricsFile.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -101,26 +100,6 @@ TEST(LyricsFileRead, ReportsWhyAFileCannotBeRead) {
     EXPECT_FALSE(LyricsFile::Read(dir.Path().c_str(), original, parody, error));
     EXPECT_EQ("Is a directory", error);
 }
-
-// Raises the file-size limit again when a test ends.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &mSaved);
-        mOldHandler = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = mSaved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &mSaved);
-        signal(SIGXFSZ, mOldHandler);
-    }
-
-private:
-    rlimit mSaved;
-    void (*mOldHandler)(int);
-};
 
 TEST(LyricsFileWrite, AFailedWriteLeavesThePreviousFileAndNoLeftovers) {
     TempFolder dir;

@@ -24,6 +24,16 @@ protected:
         Type(w->mpParodyEditor, " new words");
         ASSERT_TRUE(w->mFileChanged);
     }
+    // The same, for a song holding kPrevious in a folder of its own.
+    std::string OpenAndChangeSongIn(const std::string& folder) {
+        mkdir(folder.c_str(), 0777);
+        std::string song = folder + "/song.txt";
+        FILE* f = fopen(song.c_str(), "w");
+        fputs(kPrevious, f);
+        fclose(f);
+        OpenAndChange(song);
+        return song;
+    }
     bool AlertMentions(const std::string& what) const {
         for (const std::string& a : mDesktop.alerts)
             if (a.find(what) != std::string::npos) return true;
@@ -59,12 +69,7 @@ TEST_F(WindowFault, DiskFillingUpKeepsThePreviousFile) {
 
 TEST_F(WindowFault, ReadOnlyFolderKeepsThePreviousFile) {
     std::string folder = mFolder / "songs";
-    mkdir(folder.c_str(), 0777);
-    std::string song = folder + "/song.txt";
-    FILE* f = fopen(song.c_str(), "w");
-    fputs(kPrevious, f);
-    fclose(f);
-    OpenAndChange(song);
+    std::string song = OpenAndChangeSongIn(folder);
     chmod(folder.c_str(), 0555);
     int result;
     {
@@ -81,12 +86,7 @@ TEST_F(WindowFault, ReadOnlyFolderKeepsThePreviousFile) {
 
 TEST_F(WindowFault, VanishedFolderIsReportedAndTheTextIsKept) {
     std::string folder = mFolder / "songs";
-    mkdir(folder.c_str(), 0777);
-    std::string song = folder + "/song.txt";
-    FILE* f = fopen(song.c_str(), "w");
-    fputs(kPrevious, f);
-    fclose(f);
-    OpenAndChange(song);
+    std::string song = OpenAndChangeSongIn(folder);
     unlink(song.c_str());
     rmdir(folder.c_str());
     EXPECT_EQ(1, w->SaveFile());

@@ -1,0 +1,104 @@
+// MainAppWindow: coordination of the two lyric editors and their context menu.
+#include "MainAppWindowParts.h"
+
+#include "icon_label.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Menu_Item.H>
+
+#include <cstring>
+
+using namespace window_parts;
+
+// ---------------------------------------------------------------- editor coordination
+
+void MainAppWindow::editorActive_cb(Fl_Widget* editor, void* window) {
+    Fl_RichTextEditor* e = static_cast<Fl_RichTextEditor*>(editor);
+    if (Fl::event_key() == FL_Button + 3) WindowOf(window)->InvokePopupMenu(e);
+    else WindowOf(window)->HandleFocusChange(e);
+}
+
+void MainAppWindow::HandleFocusChange(Fl_RichTextEditor* editor) {
+    if (editor == mpActiveEditor) return;
+    if (mpActiveEditor) mpActiveEditor->DeselectText();
+    mpActiveEditor = editor;
+}
+
+void MainAppWindow::textModified_cb(Fl_RichTextEditor*, void* window) {
+    MainAppWindow* self = WindowOf(window);
+    self->MarkFileChanged();
+    self->UnstyleCurrentLine();
+    self->StyleCurrentLine();
+}
+
+void MainAppWindow::cursorMoved_cb(Fl_RichTextEditor* editor, void* window) {
+    static int sLastLineNum = -1;
+    int line = editor->GetCursorLine();
+    if (line == sLastLineNum) return;
+    MainAppWindow* self = WindowOf(window);
+    self->UnstyleCurrentLine();
+    self->StyleCurrentLine();
+    sLastLineNum = line;
+}
+
+void MainAppWindow::rowHighlight_cb(Fl_Widget* button, void* window) {
+    MainAppWindow* self = WindowOf(window);
+    self->mRowHighlighting = static_cast<Fl_Check_Button*>(button)->value() == 1;
+    self->mpOriginalEditor->SetRowHighlighting(self->mRowHighlighting);
+    self->mpParodyEditor->SetRowHighlighting(self->mRowHighlighting);
+    if (self->mpActiveEditor) self->mpActiveEditor->ResyncRowHighlighting();
+    self->UnstyleCurrentLine();
+    self->StyleCurrentLine();
+}
+
+namespace {
+
+// The context menu's labels are made once and kept for the whole run.
+Fl_Multi_Label* PopupLabel(int item) {
+    static Fl_Multi_Label* labels[3] = {nullptr, nullptr, nullptr};
+    if (!labels[0]) {
+        labels[0] = make_icon_label("Cut", iconCut);
+        labels[1] = make_icon_label("Copy", iconCopy);
+        labels[2] = make_icon_label("Paste", iconPaste);
+    }
+    return labels[item];
+}
+
+}  // namespace
+
+void MainAppWindow::InvokePopupMenu(Fl_RichTextEditor* editor) {
+    bool selected = editor->IsTextSelected();
+    Fl_Menu_Item items[4];
+    memset(items, 0, sizeof items);
+    for (int i = 0; i < 3; i++) {
+        items[i].text = reinterpret_cast<const char*>(PopupLabel(i));
+        items[i].callback_ = popup_cb;
+        items[i].user_data_ = reinterpret_cast<void*>(static_cast<long>(i + 1));
+        if (i < 2 && !selected) items[i].flags = FL_MENU_INACTIVE;
+        set_icon_label(&items[i]);
+    }
+    cursor(FL_CURSOR_DEFAULT, FL_BLACK, FL_WHITE);
+    const Fl_Menu_Item* picked = items->popup(Fl::event_x(), Fl::event_y(), "Edit Options", nullptr, nullptr);
+    if (picked && picked->callback()) picked->do_callback(editor, picked->user_data());
+}
+
+void MainAppWindow::popup_cb(Fl_Widget* widget, void* data) {
+    long item = reinterpret_cast<long>(data);
+    if (!widget || item == 0) return;
+    Fl_RichTextEditor* editor = static_cast<Fl_RichTextEditor*>(widget);
+    switch (item) {
+        case 1:
+            editor->CopySelectedToClipboard();
+            editor->DeleteSelected();
+            editor->DoTextModifiedCallbacks();
+            break;
+        case 2:
+            editor->CopySelectedToClipboard();
+            break;
+        case 3:
+            Fl::paste(*widget, 1);
+            break;
+        default:
+            break;
+    }
+}

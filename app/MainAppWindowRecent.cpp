@@ -1,0 +1,84 @@
+// MainAppWindow: the recent-file list and config.dat.
+#include "MainAppWindowParts.h"
+
+#include "ConfigFile.h"
+#include "MenuText.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+using namespace window_parts;
+
+namespace {
+
+const int kMaxRecentFiles = 10;
+
+}  // namespace
+
+// ---------------------------------------------------------------- recent files and config.dat
+
+void MainAppWindow::AddRecentFile(const char* path) {
+    char* copy = strdup(path);  // path may be one of the entries freed below
+    for (int i = 0; i < mRecentFiles.mCount; i++) {
+        if (strcmp(mRecentFiles.mpItems[i], copy) == 0) {
+            free(mRecentFiles.mpItems[i]);
+            mRecentFiles.Remove(i);
+            break;
+        }
+    }
+    mRecentFiles.InsertFirst(copy);
+    while (mRecentFiles.mCount > kMaxRecentFiles) {
+        free(mRecentFiles.mpItems[mRecentFiles.mCount - 1]);
+        mRecentFiles.Remove(mRecentFiles.mCount - 1);
+    }
+    RebuildRecentMenu();
+}
+
+// One item per entry, labelled with the whole path. The label is set with
+// replace(), which takes it as it is: add() would read "/" as a submenu
+// separator and copies the label through a fixed buffer of its own.
+void MainAppWindow::RebuildRecentMenu() {
+    if (!mpRecentMenu) return;
+    mpRecentMenu->clear();
+    for (int i = 0; i < mRecentFiles.mCount; i++) {
+        char placeholder[16];
+        snprintf(placeholder, sizeof placeholder, "%d", i);
+        int index = mpRecentMenu->add(placeholder, 0, fileOpenRecent_cb, mRecentFiles.mpItems[i], 0);
+        mpRecentMenu->replace(index, MenuText::Label(mRecentFiles.mpItems[i]).c_str());
+    }
+}
+
+void MainAppWindow::fileOpenRecent_cb(Fl_Widget* w, void* path) {
+    MainAppWindow* self = dynamic_cast<MainAppWindow*>(w->top_window());
+    if (!self || !path) return;
+    std::string copy = static_cast<const char*>(path);  // the entry may be freed on the way
+    self->OpenFile(copy.c_str());
+}
+
+void MainAppWindow::SaveConfig() {
+    std::string path = ConfigFile::DefaultPath();
+    if (path.empty()) {
+        Desktop().Alert("Error - problem finding your local app data folder - cannot save config.dat");
+        return;
+    }
+    ConfigFile::Geometry geometry = {x_root(), y_root(), w(), h()};
+    std::vector<std::string> recent;
+    for (int i = mRecentFiles.mCount - 1; i >= 0; i--) recent.push_back(mRecentFiles.mpItems[i]);
+    std::string error;
+    if (!ConfigFile::MakeFolderFor(path, error) || !ConfigFile::Write(path, geometry, recent, error))
+        Desktop().Alert(("Could not open config.dat file to resave it\n" + error).c_str());
+}
+
+void MainAppWindow::RestoreConfig() {
+    std::string path = ConfigFile::DefaultPath();
+    if (path.empty()) return;
+    ConfigFile::Geometry geometry;
+    bool hasGeometry = false;
+    std::vector<std::string> recent;
+    if (!ConfigFile::Read(path, geometry, hasGeometry, recent)) return;
+    if (hasGeometry) resize(geometry.x, geometry.y, geometry.w, geometry.h);
+    for (const std::string& file : recent) AddRecentFile(file.c_str());
+}

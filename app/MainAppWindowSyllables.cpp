@@ -1,0 +1,251 @@
+// MainAppWindow: syllable highlighting of the current lines and the syllable band.
+#include "MainAppWindowParts.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+using namespace window_parts;
+
+namespace {
+
+const char kColorTriadHelp[] =
+    "A color triad is a group of three colors that are evenly\n"
+    "spaced around the color wheel. This maximizes the ability to\n"
+    "distinguish between the three colors. If Use Color Triad is\n"
+    "turned on, whenever you change one of the three colors, the\n"
+    "other two colors will be automatically recomputed so that the\n"
+    "three colors are triads.";
+
+}  // namespace
+
+// ---------------------------------------------------------------- syllable highlighting
+
+void MainAppWindow::ClearLine(LineData& line) {
+    free(line.mpText);
+    line.mpText = nullptr;
+    line.mLineStart = -1;
+    line.mNumSyllables = -1;
+}
+
+void MainAppWindow::getCurrentLine(Fl_RichTextEditor* editor, LineData& line) {
+    free(line.mpText);
+    line.mpText = nullptr;
+    line.mNumSyllables = -1;
+    line.mLineStart = editor->GetCurrentLine(&line.mpText);
+    if (line.mpText)
+        mSyllableDictionary.GetSyllableDivisionsInLine(line.mpText, line.mPositions, line.mNumSyllables,
+                                                       line.mAccents);
+}
+
+void MainAppWindow::StyleCurrentLine() {
+    getCurrentLine(mpParodyEditor, mParodyLine);
+    getCurrentLine(mpOriginalEditor, mOriginalLine);
+    if (!mSyllableHighlighting) return;
+    styleSingleLine(mpParodyEditor, mParodyLine, mOriginalLine);
+    styleSingleLine(mpOriginalEditor, mOriginalLine, mParodyLine);
+}
+
+Fl_Color MainAppWindow::GetColorBySyllableNum(int i) { return ToFlColor(i % 2 == 0 ? mSylColor1 : mSylColor2); }
+
+namespace {
+
+bool StressClash(AccentType mine, AccentType theirs) {
+    return (mine == ACCENT_PRIMARY && theirs == ACCENT_NONE) || (mine == ACCENT_NONE && theirs == ACCENT_PRIMARY);
+}
+
+// The characters of a remembered line, found with one walk from the start
+// of the text (at most `length`; fewer where the text ends).
+std::vector<Character*> LineNodes(Fl_RichTextDisplay* editor, int start, int length) {
+    std::vector<Character*> nodes;
+    Character* c = start >= 0 ? editor->GetChar(start) : nullptr;
+    for (; c && static_cast<int>(nodes.size()) < length; c = c->mpNext) nodes.push_back(c);
+    return nodes;
+}
+
+// Style changes lay out their own row as they are made (Character::SetStyle);
+// with word wrap off no other row moves, so only the text width is redone,
+// not the whole text as the display's range operations would.
+void FinishStyling(Fl_RichTextEditor* editor, bool stylesChanged) {
+    if (stylesChanged) {
+        editor->RecalcMaxTextWidth();
+        editor->UpdateHorScrollbarValues();
+    }
+    editor->redraw();
+}
+
+}  // namespace
+
+void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, LineData& other) {
+    if (!mSyllableHighlighting || !line.mpText) return;
+    const int length = static_cast<int>(strlen(line.mpText));
+    const std::vector<Character*> nodes = LineNodes(editor, line.mLineStart, length);
+    const int known = static_cast<int>(nodes.size());
+    bool stylesChanged = false;
+    for (int i = 0; i < line.mNumSyllables; i++) {
+        // A syllable that starts before its line (a start the division could
+        // not place) is coloured from the line's start.
+        int from = line.mPositions[i] < 0 ? 0 : line.mPositions[i];
+        int to = (i == line.mNumSyllables - 1) ? length - 1 : line.mPositions[i + 1] - 1;
+        if (to >= 0 && to < length && (line.mpText[to] == '\n' || line.mpText[to] == ' ')) to--;
+        if (to < from) to = from;
+
+        const Fl_Color back = GetColorBySyllableNum(i);
+        const bool bold = line.mAccents[i] == ACCENT_PRIMARY;
+        const bool clash = i >= other.mNumSyllables || StressClash(line.mAccents[i], other.mAccents[i]);
+        for (int k = from; k <= to && k < known; k++) {
+            Character* c = nodes[static_cast<size_t>(k)];
+            c->mBackColor = back;
+            if (bold) {
+                c->SetStyle(STYLE_BOLD);
+                stylesChanged = true;
+            }
+            if (clash) c->mColor = FL_RED;
+        }
+    }
+    FinishStyling(editor, stylesChanged);
+}
+
+void MainAppWindow::unstyleSingleLine(Fl_RichTextEditor* editor, LineData& line) {
+    if (!line.mpText) return;
+    const int length = std::max(1, static_cast<int>(strlen(line.mpText)));
+    bool stylesChanged = false;
+    for (Character* c : LineNodes(editor, line.mLineStart, length)) {
+        c->mBackColor = editor->color();
+        if (c->mStyle != 0) {
+            c->SetStyle(0);
+            stylesChanged = true;
+        }
+        c->mColor = FL_BLACK;
+    }
+    FinishStyling(editor, stylesChanged);
+}
+
+void MainAppWindow::UnstyleCurrentLine() {
+    unstyleSingleLine(mpParodyEditor, mParodyLine);
+    unstyleSingleLine(mpOriginalEditor, mOriginalLine);
+}
+
+void MainAppWindow::RestyleAndRedraw() {
+    UnstyleCurrentLine();
+    StyleCurrentLine();
+    mpOriginalEditor->redraw();
+    mpParodyEditor->redraw();
+}
+
+void MainAppWindow::draw_cb(Fl_RichTextDisplay* display, void* window) {
+    WindowOf(window)->DrawSyllableOverlay(static_cast<Fl_RichTextEditor*>(display));
+}
+
+void MainAppWindow::DrawSyllableOverlay(Fl_RichTextEditor* editor) {
+    if (!mSyllableHighlighting) return;
+    const bool isOriginal = (editor == mpOriginalEditor);
+    LineData& line = isOriginal ? mOriginalLine : mParodyLine;
+    if (!line.mpText || line.mNumSyllables <= 0) return;
+
+    // The syllable under the focused editor's cursor is marked in both.
+    Fl_RichTextEditor* reference = editor;
+    LineData* refLine = &line;
+    if (Fl::focus() != editor) {
+        reference = isOriginal ? mpParodyEditor : mpOriginalEditor;
+        refLine = isOriginal ? &mParodyLine : &mOriginalLine;
+    }
+
+    // Left edges of the syllables, one walk along the line.
+    const int count = line.mNumSyllables;
+    const int lastIndex = static_cast<int>(strlen(line.mpText)) - 1;
+    std::vector<int> left(static_cast<size_t>(count) + 1, 0);
+    int baseline = 0;
+    Character* c = editor->GetChar(line.mLineStart);
+    int index = 0;  // index within the line of c
+    int lineX = c ? c->mX : 0;
+    auto edgeAt = [&](int wanted, int& x) {
+        if (wanted < 0) {  // a start the division could not place
+            x = lineX;
+            return;
+        }
+        while (c && index < wanted) {
+            c = c->mpNext;
+            index++;
+        }
+        if (c && index == wanted) {
+            x = c->mX;
+            baseline = c->mY;
+        }
+    };
+    for (int i = 0; i < count; i++) edgeAt(line.mPositions[i], left[static_cast<size_t>(i)]);
+    edgeAt(lastIndex, left[static_cast<size_t>(count)]);
+
+    int current = 0;
+    if (reference->mpCurrentChar && refLine->mpText && refLine->mNumSyllables > 0) {
+        int pos = reference->GetCharNum(reference->mpCurrentChar);
+        if (pos >= refLine->mLineStart + refLine->mPositions[0]) {
+            for (int u = 0; u < refLine->mNumSyllables; u++)
+                if (refLine->mLineStart + refLine->mPositions[u] <= pos) current = u;
+        }
+    }
+
+    const int ox = editor->x() - editor->mHorScrollPos;
+    const int top = editor->y() - editor->mTopLine * editor->mLineHeight + baseline + 4;
+    fl_color(fl_rgb_color(150, 150, 150));
+    fl_rectf(ox, top, editor->w(), 16);
+    for (int i = 0; i < count; i++) {
+        int cx = (left[static_cast<size_t>(i)] + left[static_cast<size_t>(i) + 1]) / 2;
+        int bx = ox + cx - 7;
+        bool isCurrent = (i == current);
+        fl_color(isCurrent ? FL_GREEN : GetColorBySyllableNum(i));
+        fl_rectf(bx, top, 14, 14);
+        fl_color(FL_BLUE);
+        fl_font(isCurrent ? FL_HELVETICA_BOLD : FL_HELVETICA, isCurrent ? 11 : 10);
+        char number[16];
+        snprintf(number, sizeof number, "%d", i + 1);
+        fl_draw(number, bx, top, 14, 14, FL_ALIGN_CENTER, nullptr, 1);
+    }
+}
+
+void MainAppWindow::syllableHighlight_cb(Fl_Widget* w, void* window) {
+    MainAppWindow* self = WindowOf(window);
+    self->mSyllableHighlighting = static_cast<Fl_Check_Button*>(w)->value() == 1;
+    self->UnstyleCurrentLine();
+    self->StyleCurrentLine();
+}
+
+void MainAppWindow::colorBtn_cb(Fl_Widget* w, void* window) {
+    MainAppWindow* self = WindowOf(window);
+    int* cycle[3] = {self->mRowColor, self->mSylColor1, self->mSylColor2};
+    int number = (w == self->mpRowColorButton) ? 0 : (w == self->mpSylColor1Button) ? 1 : 2;
+    int* rgb = cycle[number];
+    uchar r = static_cast<uchar>(rgb[0] & 255), g = static_cast<uchar>(rgb[1] & 255),
+          b = static_cast<uchar>(rgb[2] & 255);
+    if (!Desktop().ChooseColor("Choose color", r, g, b)) return;
+    SetRgb(rgb, r, g, b);
+    if (self->mUseColorTriads) {
+        SetRgb(cycle[(number + 1) % 3], g, b, r);
+        SetRgb(cycle[(number + 2) % 3], b, r, g);
+    }
+    self->updateBtnColors();
+    if (number == 0 || self->mUseColorTriads) self->SetRowColorOfEditors();
+    self->RestyleAndRedraw();
+}
+
+void MainAppWindow::colorTriad_cb(Fl_Widget* w, void* window) {
+    MainAppWindow* self = WindowOf(window);
+    if (static_cast<Fl_Check_Button*>(w)->value() != 1) {
+        self->mUseColorTriads = false;
+        return;
+    }
+    self->mUseColorTriads = true;
+    const int* row = self->mRowColor;
+    int r = row[0], g = row[1], b = row[2];
+    SetRgb(self->mSylColor1, g, b, r);
+    SetRgb(self->mSylColor2, b, r, g);
+    self->updateBtnColors();
+    self->RestyleAndRedraw();
+}
+
+void MainAppWindow::colorTriadHelp_cb(Fl_Widget*, void*) { Desktop().Message(kColorTriadHelp); }

@@ -1,0 +1,235 @@
+// MainAppWindow: the tool bar, the About window and the help page.
+#include "MainAppWindowParts.h"
+
+#include "Fl_MouseButton.h"
+
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Return_Button.H>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+using namespace window_parts;
+
+namespace {
+
+const Fl_Color kWindowColor = 36;
+const Fl_Color kSectionColor = 45;
+const Fl_Color kAboutGroupColor = 55;
+
+const char kMakerNotice[] = "Quorva is written by the Quorva developers.";
+const char kMakerAddress[] = "https://quorva.example.org";
+const char kToolkitNotice[] =
+    "Quorva's graphical user interface was built using the Fast Light Toolkit (FLTK). "
+    "More about FLTK at https://www.fltk.org.";
+const char kDictionaryNotice[] =
+    "Quorva's rhyme lookup function uses the CMU Pronouncing Dictionary, from "
+    "http://www.speech.cs.cmu.edu/cgi-bin/cmudict.";
+
+// A file path as a file: URI, with everything but the plain characters escaped.
+std::string FileUri(const std::string& path) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string uri = "file://";
+    for (unsigned char c : path) {
+        if (isalnum(c) || strchr("/-._~", c)) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- tool bar
+
+Fl_EntryButton* MainAppWindow::addMenuButton(int x, int y, int w, int h, const char* label, const char* iconFile,
+                                             Fl_Align align) {
+    Fl_EntryButton* button = new Fl_EntryButton(x, y, w, h, label);
+    Fl_Color parentColor = button->parent() ? button->parent()->color() : color();
+    button->box(FL_FLAT_BOX);
+    button->down_box(FL_DOWN_BOX);
+    button->color(parentColor, parentColor);
+    if (iconFile) button->image(OwnImage(iconFile));
+    button->labeltype(FL_NORMAL_LABEL);
+    button->labelfont(FL_HELVETICA);
+    button->labelsize(14);
+    button->labelcolor(FL_FOREGROUND_COLOR);
+    button->align(align);
+    button->when(FL_WHEN_RELEASE);
+    button->setHighlightColor(ButtonHighlightColor);
+    return button;
+}
+
+void MainAppWindow::setupToolbar() {
+    color(kWindowColor);
+    Fl_Group* toolbar = new Fl_Group(0, 0, 1300, 98);
+    toolbar->box(FL_NO_BOX);
+    toolbar->color(kWindowColor);
+
+    auto section = [](int x, int w, const char* label) {
+        Fl_Group* g = new Fl_Group(x, 8, w, 82, label);
+        g->box(FL_FLAT_BOX);
+        g->color(kSectionColor);
+        g->align(FL_ALIGN_TOP | FL_ALIGN_INSIDE);
+        return g;
+    };
+    auto toolButton = [this](int x, const char* label, const char* icon, Fl_Callback* cb) {
+        Fl_EntryButton* b = addMenuButton(x, 32, 50, 50, label, icon, 0);
+        b->labelfont(FL_HELVETICA);
+        b->labelsize(12);
+        b->callback(cb, this);
+        return b;
+    };
+    auto separator = [](int x) { (new Fl_Box(x, 32, 4, 50))->box(FL_DOWN_BOX); };
+
+    Fl_Group* file = section(8, 450, "File");
+    toolButton(16, "New", "/images/file_new_icon.png", fileNew_cb);
+    toolButton(67, "Open", "/images/file_open_icon.png", fileOpen_cb);
+    mpRecentMenu = new Fl_Entry_Menu_Button(118, 32, 90, 50, "Open Recent");
+    mpRecentMenu->box(FL_FLAT_BOX);
+    mpRecentMenu->down_box(FL_DOWN_BOX);
+    mpRecentMenu->color(file->color(), file->color());
+    mpRecentMenu->image(OwnImage("/images/file_open_icon.png"));
+    mpRecentMenu->labeltype(FL_NORMAL_LABEL);
+    mpRecentMenu->labelfont(FL_HELVETICA);
+    mpRecentMenu->labelsize(12);
+    mpRecentMenu->labelcolor(FL_FOREGROUND_COLOR);
+    mpRecentMenu->align(FL_ALIGN_CENTER);
+    mpRecentMenu->when(FL_WHEN_RELEASE | FL_WHEN_NOT_CHANGED);
+    mpRecentMenu->setHighlightColor(ButtonHighlightColor);
+    toolButton(209, "Close", "/images/file_close_icon.png", fileClose_cb);
+    separator(267);
+    toolButton(279, "Save", "/images/file_save_icon.png", fileSave_cb);
+    toolButton(330, "Save As", "/images/file_save_as_icon.png", fileSaveAs_cb);
+    separator(388);
+    toolButton(400, "Exit", "/images/file_exit_icon.png", fileExit_cb);
+    file->end();
+
+    Fl_Group* settings = section(466, 324, "Settings");
+    mpRowSyncButton = new Fl_Check_Button(474, 39, 150, 20, "Row synchronization");
+    mpRowSyncButton->value(1);
+    mpRowSyncButton->callback(rowHighlight_cb, this);
+    mpSyllableHighlightButton = new Fl_Check_Button(474, 62, 150, 20, "Syllable highlighting");
+    mpSyllableHighlightButton->value(1);
+    mpSyllableHighlightButton->callback(syllableHighlight_cb, this);
+    auto colorButton = [this](int x, const char* label, const char* tip) {
+        Fl_Button* b = new Fl_Button(x, 39, 50, 20, label);
+        b->callback(colorBtn_cb, this);
+        b->tooltip(tip);
+        return b;
+    };
+    mpRowColorButton = colorButton(632, "Row", "Select color to use for row highlighting");
+    mpSylColor1Button = colorButton(682, "Syl-1", "Select color to use for alternate syllable highlighting (1)");
+    mpSylColor2Button = colorButton(732, "Syl-2", "Select color to use for alternate syllable highlighting (2)");
+    updateBtnColors();
+    mpColorTriadButton = new Fl_Check_Button(632, 62, 150, 20, "Use color triads");
+    mpColorTriadButton->value(1);
+    mpColorTriadButton->callback(colorTriad_cb, this);
+    Fl_Button* triadHelp = new Fl_Button(760, 64, 16, 16, "?");
+    triadHelp->labelfont(FL_HELVETICA_BOLD);
+    triadHelp->labelsize(11);
+    triadHelp->labelcolor(FL_BLUE);
+    triadHelp->align(FL_ALIGN_CENTER);
+    triadHelp->callback(colorTriadHelp_cb, this);
+    triadHelp->tooltip("What is a color triad?");
+    settings->end();
+
+    Fl_Group* help = section(798, 117, "Help");
+    toolButton(806, "Help", "/images/help_help_icon.png", helpHelp_cb);
+    toolButton(857, "About", "/images/help_about_icon.png", helpAbout_cb);
+    help->end();
+
+    int logoW = iconQuorva->w();
+    int logoH = iconQuorva->h();
+    Fl_Box* logo = new Fl_Box(w() - logoW - 8, 8, logoW, logoH);
+    logo->box(FL_FLAT_BOX);
+    logo->color(kWindowColor);
+    logo->image(iconQuorva);
+    Fl_Box* filler = new Fl_Box(915, 8, 377 - logoW, 82);
+    filler->box(FL_NO_BOX);
+    toolbar->resizable(filler);
+    toolbar->end();
+}
+
+void MainAppWindow::updateBtnColors() {
+    struct {
+        Fl_Button* button;
+        const int* rgb;
+    } buttons[] = {{mpRowColorButton, mRowColor}, {mpSylColor1Button, mSylColor1}, {mpSylColor2Button, mSylColor2}};
+    for (const auto& b : buttons) {
+        if (!b.button) continue;
+        b.button->color(ToFlColor(b.rgb));
+        b.button->redraw();
+    }
+}
+
+void MainAppWindow::setupAboutWindow() {
+    Fl_Group::current(nullptr);
+    mpAboutWindow = new Fl_Double_Window(556, 420, "About");
+    mpAboutWindow->color(FL_BACKGROUND2_COLOR);
+    const int h = iconQuorvaHeader->h();
+
+    Fl_Group* group = new Fl_Group(0, 16, 556, 420);
+    group->color(kAboutGroupColor);
+    group->align(FL_ALIGN_TOP | FL_ALIGN_INSIDE);
+    group->image(OwnImage("/images/quorva_logo_v2.png"));
+
+    (new Fl_Box(228, h + 28, 100, 24, "Version 2.0.1"))->align(FL_ALIGN_INSIDE);
+    (new Fl_Box(98, h + 56, 360, 24, kMakerNotice))->align(FL_ALIGN_INSIDE);
+    Fl_MouseButton* link = new Fl_MouseButton(209, h + 84, 138, 24, kMakerAddress);
+    link->align(FL_ALIGN_INSIDE);
+    link->box(FL_FLAT_BOX);
+    link->down_box(FL_FLAT_BOX);
+    link->color(kAboutGroupColor, kAboutGroupColor);
+    link->labeltype(FL_NORMAL_LABEL);
+    link->labelfont(FL_HELVETICA);
+    link->labelsize(14);
+    link->labelcolor(4);
+    link->when(FL_WHEN_RELEASE);
+    link->callback(goToWebsite_cb, const_cast<char*>(kMakerAddress));
+    link->setMouseCursor(FL_CURSOR_HAND);
+    (new Fl_Box(77, h + 112, 401, 55, kToolkitNotice))->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
+    (new Fl_Box(77, h + 166, 401, 55, kDictionaryNotice))->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
+    Fl_Return_Button* close = new Fl_Return_Button(233, h + 230, 90, 30, "Close");
+    close->color(kSectionColor);
+    close->callback(closeAboutWindow_cb, this);
+    group->end();
+
+    mpAboutWindow->end();
+    mpAboutWindow->hide();
+}
+
+void MainAppWindow::helpAbout_cb(Fl_Widget*, void* window) {
+    MainAppWindow* self = WindowOf(window);
+    if (self->mpAboutWindow) self->mpAboutWindow->show();
+}
+
+void MainAppWindow::closeAboutWindow_cb(Fl_Widget*, void* window) {
+    MainAppWindow* self = WindowOf(window);
+    if (self->mpAboutWindow) self->mpAboutWindow->hide();
+}
+
+void MainAppWindow::helpHelp_cb(Fl_Widget*, void* window) {
+    MainAppWindow* self = WindowOf(window);
+    std::string path = std::string(self->mAppPath) + "/doc/QUORVA_help.htm";
+    if (access(path.c_str(), R_OK) != 0) {
+        Desktop().Alert(("Error: the help file " + path + " could not be found.").c_str());
+        return;
+    }
+    char message[512] = "";
+    if (!Desktop().OpenUri(FileUri(path).c_str(), message, sizeof message))
+        Desktop().Alert((std::string("Error: ") + message).c_str());
+}
+
+void MainAppWindow::goToWebsite_cb(Fl_Widget*, void* url) {
+    char message[512] = "";
+    if (!Desktop().OpenUri(static_cast<const char*>(url), message, sizeof message))
+        Desktop().Alert((std::string("Error: ") + message).c_str());
+}

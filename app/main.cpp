@@ -1,4 +1,5 @@
 // Quorva: a desktop program for writing parody song lyrics.
+#include "CommandLine.h"
 #include "MainAppWindow.h"
 
 #include "WordSyllable.h"
@@ -6,16 +7,21 @@
 #include <FL/Fl.H>
 #include <FL/fl_ask.H>
 
+#include <iostream>
+
 // A damaged syllable list ends the program; the user is told why first.
 static void ShowFormatError(const char* message) {
     fl_message("%s", message);
 }
 
 int main(int argc, char** argv) {
+    CommandLine command = CommandLine::Parse(argc, argv, std::cout, std::cerr);
+    if (command.mode == CommandLine::Mode::Exit) return command.exitCode;
+
     Fl::option(Fl::OPTION_VISIBLE_FOCUS, false);
     WordSyllable::SetFormatErrorHook(ShowFormatError);  // before the dictionaries load
     MainAppWindow* window = new MainAppWindow();
-    if (argc > 1) window->OpenFile(argv[1]);
+    if (!command.file.empty()) window->OpenFile(command.file.c_str());
     window->show(1, argv);  // only the program name: no toolkit switches are parsed
     return Fl::run();
 }

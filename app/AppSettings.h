@@ -1,0 +1,49 @@
+// AppSettings: the program's own settings, kept apart from config.dat
+// (whose format other versions read) in "settings.json" beside it. Each
+// setting is a named bool, integer or string; a setting that is missing,
+// or of another type in the file, reads as the caller's default.
+#ifndef QUORVA_APPSETTINGS_H
+#define QUORVA_APPSETTINGS_H
+
+#include <map>
+#include <string>
+#include <variant>
+
+class AppSettings {
+public:
+    // "<config folder>/settings.json"; empty when there is no config folder.
+    static std::string DefaultPath();
+
+    explicit AppSettings(std::string path = DefaultPath());
+
+    const std::string& Path() const { return mPath; }
+
+    // Reads the file. A missing file is no error (every setting keeps its
+    // default); a damaged one is reported and read as empty.
+    bool Load(std::string& error);
+
+    // Writes every setting safely, creating the folder when needed.
+    bool Save(std::string& error) const;
+
+    bool GetBool(const std::string& key, bool fallback) const;
+    int GetInt(const std::string& key, int fallback) const;
+    std::string GetString(const std::string& key, const std::string& fallback) const;
+
+    void SetBool(const std::string& key, bool value) { mValues[key] = value; }
+    void SetInt(const std::string& key, int value) { mValues[key] = value; }
+    void SetString(const std::string& key, const std::string& value) { mValues[key] = value; }
+
+    // The settings as JSON text, and back (false when it is not an object).
+    std::string ToJson() const;
+    bool FromJson(const std::string& text, std::string& error);
+
+private:
+    using Value = std::variant<bool, int, std::string>;
+    template <typename T>
+    T Get(const std::string& key, const T& fallback) const;
+
+    std::string mPath;
+    std::map<std::string, Value> mValues;
+};
+
+#endif

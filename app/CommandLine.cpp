@@ -1,0 +1,37 @@
+#include "CommandLine.h"
+
+#include "Version.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+const char kUsage[] = "Usage: quorva [OPTIONS] [FILE]";
+
+}  // namespace
+
+CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CommandLine result;
+    CLI::App app("Quorva " QUORVA_VERSION ": write parody song lyrics line for line beside the original.",
+                 "quorva");
+    app.set_version_flag("--version", "quorva " QUORVA_VERSION);
+    app.add_option("FILE", result.file, "Lyrics file to open in the window");
+    app.footer("Without options Quorva opens its window, with FILE when one is given.");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        result.mode = Mode::Exit;
+        return result;
+    } catch (const CLI::CallForVersion& e) {
+        out << e.what() << "\n";
+        result.mode = Mode::Exit;
+        return result;
+    } catch (const CLI::ParseError& e) {
+        err << "quorva: " << e.what() << "\n" << kUsage << "\nTry 'quorva --help' for more information.\n";
+        result.mode = Mode::Exit;
+        result.exitCode = kUsageError;
+    }
+    return result;
+}

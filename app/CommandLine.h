@@ -1,0 +1,28 @@
+// CommandLine: what the program was asked to do, read from its arguments
+// with CLI11. Without options it opens its window (with FILE, if given);
+// the printing modes need no display and print only their output.
+#ifndef QUORVA_COMMANDLINE_H
+#define QUORVA_COMMANDLINE_H
+
+#include <ostream>
+#include <string>
+
+class CommandLine {
+public:
+    enum class Mode {
+        Window,  // open the window, with `file` when it is not empty
+        Exit,    // already answered (help, version, or a usage error): exit with `exitCode`
+    };
+
+    Mode mode = Mode::Window;
+    int exitCode = 0;
+    std::string file;
+
+    // Reads the arguments. Help and version text go to `out`; a usage
+    // error goes to `err` with a short usage, and exit code 2.
+    static CommandLine Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+
+    static const int kUsageError = 2;
+};
+
+#endif

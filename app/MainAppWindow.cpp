@@ -69,6 +69,7 @@ MainAppWindow::MainAppWindow()
     mpOriginalEditor = mpParodyEditor = mpActiveEditor = nullptr;
     mpTopRhymes = mpBotRhymes = nullptr;
 
+    LoadSettings();
     setup();
     callback(fileExit_cb, this);
     mpActiveEditor = mpOriginalEditor;

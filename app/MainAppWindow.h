@@ -13,6 +13,7 @@
 #include <FL/Fl_PNG_Image.H>
 #include <FL/Fl_Tile.H>
 
+#include "AppSettings.h"
 #include "Fl_EntryButton.h"
 #include "Fl_Entry_Menu_Button.h"
 #include "Fl_RichTextDisplay.h"
@@ -56,6 +57,7 @@ public:
     List<char*> mRecentFiles;
     RhymeDictionary mRhymeDictionary;
     SyllableDictionary mSyllableDictionary;
+    AppSettings mSettings;  // our own settings beyond config.dat; read before the window is built
     LineData mOriginalLine;
     LineData mParodyLine;
     bool mRowHighlighting;
@@ -120,6 +122,8 @@ public:
     static void fileOpenRecent_cb(Fl_Widget* w, void* path);
     void SaveConfig();
     void RestoreConfig();
+    void LoadSettings();
+    void SaveSettings();
 
     // Editor coordination and the context menu
     void HandleFocusChange(Fl_RichTextEditor* editor);

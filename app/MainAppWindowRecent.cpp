@@ -68,8 +68,22 @@ void MainAppWindow::SaveConfig() {
     std::vector<std::string> recent;
     for (int i = mRecentFiles.mCount - 1; i >= 0; i--) recent.push_back(mRecentFiles.mpItems[i]);
     std::string error;
-    if (!ConfigFile::MakeFolderFor(path, error) || !ConfigFile::Write(path, geometry, recent, error))
+    if (!ConfigFile::MakeFolderFor(path, error) || !ConfigFile::Write(path, geometry, recent, error)) {
         Desktop().Alert(("Could not open config.dat file to resave it\n" + error).c_str());
+        return;  // the settings beside it would fail the same way: one message is enough
+    }
+    SaveSettings();
+}
+
+// A damaged settings file is named on standard error; the defaults hold.
+void MainAppWindow::LoadSettings() {
+    std::string error;
+    if (!mSettings.Load(error)) fprintf(stderr, "Quorva: ignoring damaged settings: %s\n", error.c_str());
+}
+
+void MainAppWindow::SaveSettings() {
+    std::string error;
+    if (!mSettings.Save(error)) Desktop().Alert(("Could not save the settings file\n" + error).c_str());
 }
 
 void MainAppWindow::RestoreConfig() {

@@ -153,6 +153,10 @@ const char* const kLines[] = {
     "And I will always love you, I will always love you",
     "Hello darkness, my old friend, I've come to talk with you again",
     "Somewhere over the rainbow, bluebirds fly and the dreams that you dare to dream really do come true",
+    // Sung forms and words no dictionary lists: elisions, dropped g's,
+    // possessives and compounds of listed words.
+    "Singin' o'er the hills, y'all, c'mon, ne'er goin' home to James's church",
+    "We livestream and doomscroll, facetime the moonwalkers till dawn",
 };
 
 void BM_DivideLine(benchmark::State& state) {
@@ -171,7 +175,7 @@ void BM_DivideLine(benchmark::State& state) {
     state.SetLabel(line);
     state.counters["syllables"] = count;
 }
-BENCHMARK(BM_DivideLine)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DivideLine)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include "SyllableDictionary.h"
 
+#include "Apostrophe.h"
+#include "ApostropheForms.h"
+#include "CompoundSplitter.h"
 #include "FileManip.h"
 
 #include <cctype>
@@ -113,42 +116,108 @@ int SyllableDictionary::BinarySearch(const char* word, int lo, int hi) {
 void SyllableDictionary::GetSyllableDivisionsInLine(const char* line, int* positions, int& count,
                                                     AccentType* accents) {
     count = 0;
-    char* copy = strdup(line);
-    if (!copy) return;
-    static const char separators[] = " ,';\t?!&.-\"()";
-    char* save = nullptr;
-    for (char* token = strtok_r(copy, separators, &save); token; token = strtok_r(nullptr, separators, &save)) {
-        // The word is the token's letters; a longer token is divided by its
-        // first MAX_WORD_LETTERS letters.
-        char word[MAX_WORD_LETTERS + 1];
-        int letters = 0;
-        for (const char* p = token; *p && letters < MAX_WORD_LETTERS; p++)
-            if (IsAsciiLetter(*p)) word[letters++] = *p;
-        word[letters] = '\0';
-
-        int starts[MAX_WORD_SYLLABLES];
-        int syllables = 0;
-        int accent = -1;
-        GetSyllableDivisions(word, starts, syllables, accent);
-        printf("Accented syllable: %d\n", accent);
-
-        int off = static_cast<int>(token - copy);
-        for (int j = 0; j < syllables && count < MAX_LINE_SYLLABLES; j++, count++) {
-            positions[count] = off + starts[j];
-            if (syllables == 1) accents[count] = accent == 0 ? ACCENT_SINGLE : ACCENT_NONE;
-            else accents[count] = j == accent ? ACCENT_PRIMARY : ACCENT_NONE;
+    // Apostrophes are no separators: a token keeps them, so that "o'er" and
+    // "singin'" can be taken whole (see GetSyllableDivisionsInToken).
+    static const char separators[] = " ,;\t?!&.-\"()";
+    int i = 0;
+    while (line[i]) {
+        if (strchr(separators, line[i])) {
+            i++;
+            continue;
         }
+        int start = i;
+        while (line[i] && !strchr(separators, line[i])) i++;
+        GetSyllableDivisionsInToken(line, start, i - start, positions, count, accents);
     }
-    free(copy);
+}
+
+DivisionStep SyllableDictionary::GetSyllableDivisionsInToken(const char* line, int offset, int length,
+                                                             int* positions, int& count, AccentType* accents) {
+    const char* token = line + offset;
+    bool hasApostrophe = false;
+    for (int i = 0; i < length && !hasApostrophe; i++) hasApostrophe = Apostrophe::LengthAt(token + i) > 0;
+    if (!hasApostrophe) return DivideLetters(line, offset, length, positions, count, accents);
+
+    // The form: the token's letters and apostrophes, and where each lies.
+    char form[MAX_WORD_LETTERS + 1];
+    int byteOf[MAX_WORD_LETTERS + 1];
+    int size = 0;
+    bool hasLetter = false;
+    for (int i = 0; i < length && size < MAX_WORD_LETTERS;) {
+        int apostrophe = Apostrophe::LengthAt(token + i);
+        if (apostrophe > 0 || IsAsciiLetter(token[i])) {
+            hasLetter = hasLetter || apostrophe == 0;
+            byteOf[size] = i;
+            form[size++] = apostrophe > 0 ? Apostrophe::kNormal : token[i];
+        }
+        i += apostrophe > 0 ? apostrophe : 1;
+    }
+    form[size] = '\0';
+
+    int starts[MAX_WORD_SYLLABLES];
+    int syllables = 0;
+    int accent = -1;
+    for (int& s : starts) s = -1;
+    DivisionStep step = hasLetter ? ApostropheForms(*this).Divide(form, starts, syllables, accent) : DivisionStep::NONE;
+    if (step != DivisionStep::NONE) {
+        printf("Accented syllable: %d\n", accent);
+        AddWord(starts, syllables, accent, offset, byteOf, positions, count, accents);
+        return step;
+    }
+    // The contraction tails: each piece between apostrophes is a word.
+    for (int i = 0; i < length;) {
+        int apostrophe = Apostrophe::LengthAt(token + i);
+        if (apostrophe > 0) {
+            i += apostrophe;
+            continue;
+        }
+        int start = i;
+        while (i < length && Apostrophe::LengthAt(token + i) == 0) i++;
+        DivideLetters(line, offset + start, i - start, positions, count, accents);
+    }
+    return DivisionStep::CONTRACTION_SPLIT;
+}
+
+DivisionStep SyllableDictionary::DivideLetters(const char* line, int offset, int length, int* positions,
+                                               int& count, AccentType* accents) {
+    // The word is the letters; a longer token is divided by its first
+    // MAX_WORD_LETTERS letters.
+    char word[MAX_WORD_LETTERS + 1];
+    int letters = 0;
+    for (int i = 0; i < length && letters < MAX_WORD_LETTERS; i++)
+        if (IsAsciiLetter(line[offset + i])) word[letters++] = line[offset + i];
+    word[letters] = '\0';
+
+    int starts[MAX_WORD_SYLLABLES];
+    int syllables = 0;
+    int accent = -1;
+    DivisionStep step = DivideWord(word, starts, syllables, accent);
+    printf("Accented syllable: %d\n", accent);
+    AddWord(starts, syllables, accent, offset, nullptr, positions, count, accents);
+    return step;
+}
+
+void SyllableDictionary::AddWord(const int* starts, int syllables, int accent, int offset, const int* byteOf,
+                                 int* positions, int& count, AccentType* accents) {
+    for (int j = 0; j < syllables && count < MAX_LINE_SYLLABLES; j++, count++) {
+        int start = starts[j];
+        positions[count] = offset + (byteOf && start >= 0 ? byteOf[start] : start);
+        if (syllables == 1) accents[count] = accent == 0 ? ACCENT_SINGLE : ACCENT_NONE;
+        else accents[count] = j == accent ? ACCENT_PRIMARY : ACCENT_NONE;
+    }
 }
 
 // ------------------------------------------------------------------ words
 
 void SyllableDictionary::GetSyllableDivisions(const char* word, int* starts, int& count, int& accent) {
+    DivideWord(word, starts, count, accent);
+}
+
+DivisionStep SyllableDictionary::DivideWord(const char* word, int* starts, int& count, int& accent) {
     if (!word || !word[0]) {
         count = 0;
         printf("Problem with word provided\n");
-        return;
+        return DivisionStep::NONE;
     }
     for (int i = 0; i < MAX_WORD_SYLLABLES; i++) starts[i] = -1;
     accent = -1;
@@ -156,7 +225,7 @@ void SyllableDictionary::GetSyllableDivisions(const char* word, int* starts, int
     if (WordSyllable* entry = GetWord(word)) {
         count = entry->GetSyllables(starts);
         accent = entry->mAccent;
-        return;
+        return DivisionStep::LIST;
     }
 
     static const struct {
@@ -165,7 +234,7 @@ void SyllableDictionary::GetSyllableDivisions(const char* word, int* starts, int
     } suffixes[] = {{"ing", true}, {"er", true}, {"ed", true}, {"ly", false}};
     for (const auto& s : suffixes) {
         GetSyllableDivisionsSuffix(word, starts, count, accent, s.suffix, s.allowDouble);
-        if (count > 0) return;
+        if (count > 0) return DivisionStep::SUFFIX;
     }
 
     // Plurals: the stem's entry, and "es" as a syllable of its own after a
@@ -177,12 +246,19 @@ void SyllableDictionary::GetSyllableDivisions(const char* word, int* starts, int
             if (length > 3 && word[length - 2] == 'e' && !IsVowelLetter(word[length - 3]) && word[length - 3] != 'r' &&
                 count < MAX_WORD_SYLLABLES)
                 starts[count++] = length - 2;
-            return;
+            return DivisionStep::PLURAL;
         }
     }
 
+    // Only words no other step knows get here, so lines of listed words
+    // never pay for the search of a split.
+    if (CompoundSplitter(*this).Divide(word, starts, count, accent)) return DivisionStep::COMPOUND;
+
+    for (int i = 0; i < MAX_WORD_SYLLABLES; i++) starts[i] = -1;  // the rule leaves unfound starts alone
+    accent = -1;
     GetSyllableDivisions2(word, starts, count);
     accent = count == 1 ? 0 : GetAccent2(word, starts, count);
+    return DivisionStep::LETTER_RULE;
 }
 
 void SyllableDictionary::GetSyllableDivisionsSuffix(const char* word, int* starts, int& count, int& accent,

@@ -1,11 +1,14 @@
 // SyllableDictionary: the syllable list in memory, and the division of words
 // and lines into syllables with stress marks. Known words are divided by the
-// list, words with a common suffix by their stem, the rest by a rule on their
-// letter pattern.
+// list, words with a common suffix by their stem, words made of listed words
+// by their parts, the rest by a rule on their letter pattern. A token with
+// apostrophes is looked up whole, then goes through the apostrophe rules
+// (ApostropheForms), else is divided piece by piece between its apostrophes.
 #ifndef QUORVA_SYLLABLEDICTIONARY_H
 #define QUORVA_SYLLABLEDICTIONARY_H
 
 #include "BlockAllocator.h"
+#include "DivisionStep.h"
 #include "List.h"
 #include "WordSyllable.h"
 
@@ -40,8 +43,15 @@ public:
     // accents[i]. Both arrays hold MAX_LINE_SYLLABLES entries; syllables
     // beyond that are not recorded.
     void GetSyllableDivisionsInLine(const char* line, int* positions, int& count, AccentType* accents);
+    // Divides the token line[offset .. offset + length - 1] (no separators in
+    // it) and adds its syllables to positions and accents from `count` on,
+    // as GetSyllableDivisionsInLine does; returns the step that decided it.
+    DivisionStep GetSyllableDivisionsInToken(const char* line, int offset, int length, int* positions, int& count,
+                                             AccentType* accents);
     // Divides one word; starts has room for MAX_WORD_SYLLABLES entries.
     void GetSyllableDivisions(const char* word, int* starts, int& count, int& accent);
+    // The same, returning the step that decided (NONE for an empty word).
+    DivisionStep DivideWord(const char* word, int* starts, int& count, int& accent);
     // Divides `word` by the entry of its stem without `suffix`; count is -1
     // when the stem is not in the list.
     void GetSyllableDivisionsSuffix(const char* word, int* starts, int& count, int& accent, const char* suffix,
@@ -53,6 +63,13 @@ public:
     int GetAccent2(const char* word, int* starts, int count);
 
 private:
+    // Divides the letters of line[offset .. offset + length - 1] as one word.
+    DivisionStep DivideLetters(const char* line, int offset, int length, int* positions, int& count,
+                               AccentType* accents);
+    // Adds a word's syllables to a line; a start s lies at byte offset +
+    // byteOf[s] (offset + s without byteOf, offset - 1 for an unfound start).
+    void AddWord(const int* starts, int syllables, int accent, int offset, const int* byteOf, int* positions,
+                 int& count, AccentType* accents);
     void Load(const char* path);
     int Compare(const char* word, int index);
 

@@ -1,0 +1,77 @@
+#include "CompoundSplitter.h"
+
+#include "SyllableDictionary.h"
+
+#include <cstring>
+#include <strings.h>
+
+namespace {
+
+constexpr int kShortestPart = 3;
+
+bool IsShortWord(const char* part) {
+    static const char* const words[] = {"at", "be", "by", "do", "go", "he", "in", "me", "my", "no",
+                                        "of", "on", "or", "so", "to", "up", "us", "we"};
+    for (const char* w : words)
+        if (strcasecmp(part, w) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+bool CompoundSplitter::IsPart(const char* word, int from, int to) {
+    int length = to - from;
+    if (length < 1 || length > WordSyllable::MAX_NAME) return false;
+    char part[WordSyllable::MAX_NAME + 1];
+    memcpy(part, word + from, static_cast<size_t>(length));
+    part[length] = '\0';
+    if (length < kShortestPart && !IsShortWord(part)) return false;
+    return mDictionary.GetWord(part) != nullptr;
+}
+
+bool CompoundSplitter::Divide(const char* word, int* starts, int& count, int& accent) {
+    int length = static_cast<int>(strlen(word));
+    if (length < 4 || length > MAX_PARTS * WordSyllable::MAX_NAME) return false;
+
+    // Two parts: the longest first part whose rest is a part too.
+    for (int cut = length - 2; cut >= 2; cut--) {
+        int cuts[] = {0, cut, length};
+        if (IsPart(word, cut, length) && IsPart(word, 0, cut) && Combine(word, cuts, 2, starts, count, accent))
+            return true;
+    }
+    // Three parts: the first part as long as it can be, then the second.
+    for (int first = length - 4; first >= 2; first--) {
+        if (!IsPart(word, 0, first)) continue;
+        for (int second = length - 2; second >= first + 2; second--) {
+            int cuts[] = {0, first, second, length};
+            if (IsPart(word, second, length) && IsPart(word, first, second) &&
+                Combine(word, cuts, 3, starts, count, accent))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool CompoundSplitter::Combine(const char* word, const int* cuts, int parts, int* starts, int& count,
+                               int& accent) {
+    int total = 0;
+    int stress = -1;
+    for (int i = 0; i < parts; i++) {
+        char part[WordSyllable::MAX_NAME + 1];
+        int length = cuts[i + 1] - cuts[i];
+        memcpy(part, word + cuts[i], static_cast<size_t>(length));
+        part[length] = '\0';
+        WordSyllable* entry = mDictionary.GetWord(part);
+        if (!entry || total + entry->mNumSyllables > WordSyllable::MAX_SYLLABLES) return false;
+        int partStarts[WordSyllable::MAX_SYLLABLES];
+        int partCount = entry->GetSyllables(partStarts);
+        // The first part that the list marks stressed carries the stress.
+        if (stress < 0 && entry->mAccent >= 0 && entry->mAccent < partCount) stress = total + entry->mAccent;
+        for (int j = 0; j < partCount; j++) partStarts[j] += cuts[i];
+        memcpy(starts + total, partStarts, sizeof(int) * static_cast<size_t>(partCount));
+        total += partCount;
+    }
+    count = total;
+    accent = stress;
+    return true;
+}

@@ -1,0 +1,33 @@
+// CompoundSplitter: divides a word the list lacks as two or three listed
+// words ("doomscroll" = doom + scroll, "moonwalkers" = moon + walkers).
+// Songs coin such words faster than any dictionary lists them, and the
+// letter rule miscounts them ("livestream" has a silent e inside).
+#ifndef QUORVA_COMPOUNDSPLITTER_H
+#define QUORVA_COMPOUNDSPLITTER_H
+
+class SyllableDictionary;
+
+class CompoundSplitter {
+public:
+    static constexpr int MAX_PARTS = 3;
+
+    explicit CompoundSplitter(SyllableDictionary& dictionary) : mDictionary(dictionary) {}
+
+    // Divides `word` by the split with the fewest parts, then the longest
+    // first part (then the longest second); false when no split fits or
+    // the parts hold more than the syllables a word may have. The stress is
+    // the first part's stressed syllable, else the next part's.
+    bool Divide(const char* word, int* starts, int& count, int& accent);
+
+    // True when word[from .. to - 1] may be a part: listed, and of three
+    // letters or more unless it is one of the few short words that do make
+    // compounds ("in", "up", "by" ...), so "a" + "..." is never a split.
+    bool IsPart(const char* word, int from, int to);
+
+private:
+    bool Combine(const char* word, const int* cuts, int parts, int* starts, int& count, int& accent);
+
+    SyllableDictionary& mDictionary;
+};
+
+#endif

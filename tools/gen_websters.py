@@ -34,16 +34,23 @@ with hyphens removed, compared in lower case. What goes in:
     both sources have, Moby's count is right far more often than the
     program's rules (tools/measure_moby_only.py, figures in tools/README.md).
     --cmu-only leaves them out.
+  * the sung forms of tools/sung_forms.txt (o'er, singin', y'all ...): a
+    small reviewed table of words as songs write and sing them, each with
+    its sung syllables and stress; the program looks a token with
+    apostrophes up whole before it tries its apostrophe rules.
 The dotted form is written without the word's hyphens: the program looks a
 word up with its hyphens removed and counts every character of the dotted
 form, so a hyphen there would push the later syllable starts one letter too
 far.
 """
+import os
 import re
 import sys
 
 sys.path.insert(0, __file__.rsplit("/", 1)[0] if "/" in __file__ else ".")
-from syldiv import Divider  # noqa: E402
+from syldiv import Divider, apostrophe_rule  # noqa: E402
+
+SUNG_FORMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sung_forms.txt")
 
 MAX_NAME = 31
 MAX_SYLLABLES = 16
@@ -342,6 +349,51 @@ def tokens_of(name):
     return [t for t in re.split(r"['\-.]", name.lower()) if t]
 
 
+def read_sung_forms(path):
+    """The table of sung forms: [(form, starts, stress)]; '#' starts a
+    comment line."""
+    forms, seen = [], set()
+    with open(path, encoding="ascii") as f:
+        for number, line in enumerate(f, 1):
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            where = "%s:%d: %s" % (path, number, line)
+            fields = line.split(" ")
+            assert len(fields) == 3, where
+            form, dots, stress = fields[0], fields[1], int(fields[2])
+            assert re.fullmatch(r"[a-z']*[a-z][a-z']*", form) and "'" in form, where
+            assert dots.replace(".", "") == form and ".." not in dots, where
+            assert not dots.startswith(".") and not dots.endswith("."), where
+            assert form not in seen, "twice: " + where
+            seen.add(form)
+            starts = moby_starts(dots.split("."))
+            assert 0 <= stress < len(starts) and len(form) <= MAX_NAME, where
+            forms.append((form, starts, stress))
+    return forms
+
+
+def sung_forms(forms, entries, stats):
+    for form, starts, stress in forms:
+        entries[form] = Entry(form, form, starts, stress, "sung")
+    stats["sung forms added"] = len(forms)
+
+
+def rule_tokens(name, toks):
+    """The tokens the program divides for a contraction, and the syllables
+    its apostrophe rule adds, when a rule takes the form whole. A "-in'"
+    form goes by its "-ing" word; its stem (doin) still serves the same
+    word written without the apostrophe."""
+    words = [w for w in re.split(r"[\-.]", name.lower()) if w]
+    rule, stem = apostrophe_rule(words[-1]) if words else (None, None)
+    before = [t for w in words[:-1] for t in tokens_of(w)]
+    if rule == "'er":
+        return before + [stem], 0
+    if rule == "'s":
+        return before + [stem], 1
+    return toks, 0
+
+
 def contraction_stems(cmu, entries, moby, liang, stats):
     """Adds stems met only before or after an apostrophe, with the syllables
     that make the whole contraction count as the dictionary says."""
@@ -350,7 +402,7 @@ def contraction_stems(cmu, entries, moby, liang, stats):
     for name in sorted(cmu):
         if "'" not in name or not APOSTROPHE_WORD.match(name):
             continue
-        toks = tokens_of(name)
+        toks, added = rule_tokens(name, tokens_of(name))
         n, _ = syllables_and_stress(cmu[name])
         unknown = [t for t in toks if t not in entries and not is_excluded(t)]
         if len(unknown) != 1:
@@ -358,7 +410,7 @@ def contraction_stems(cmu, entries, moby, liang, stats):
         stem = unknown[0]
         if len(stem) > MAX_NAME:
             continue
-        rest = sum(divider.divide(t)[0] for t in toks if t != stem)
+        rest = added + sum(divider.divide(t)[0] for t in toks if t != stem)
         need = n - rest
         if need >= 1:
             votes.setdefault(stem, []).append((need, name))
@@ -423,7 +475,8 @@ def moby_only_words(cmu, entries, moby, stats):
 def check(e):
     """The rules the program's loader and lookup rely on."""
     n = len(e.starts)
-    assert re.fullmatch(r"[a-z]+(-[a-z]+)*", e.name), e.name
+    assert (re.fullmatch(r"[a-z]+(-[a-z]+)*", e.name) or
+            (e.origin == "sung" and re.fullmatch(r"[a-z']+", e.name))), e.name
     assert e.name.replace("-", "") == e.key and len(e.name) <= MAX_NAME, e.name
     assert 1 <= n <= MAX_SYLLABLES and 0 <= e.stress < n, e.name
     assert e.starts[0] == 0 and all(a < b for a, b in zip(e.starts, e.starts[1:]))
@@ -459,6 +512,7 @@ def main(argv):
     entries = cmu_words(cmu, moby, liang, stats)
     stats["division from Moby"] = sum(e.origin == "moby" for e in entries.values())
     stats["division aligned"] = sum(e.origin == "aligned" for e in entries.values())
+    sung_forms(read_sung_forms(SUNG_FORMS), entries, stats)
     contraction_stems(cmu, entries, moby, liang, stats)
     if "--cmu-only" not in argv:
         moby_only_words(cmu, entries, moby, stats)

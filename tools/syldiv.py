@@ -8,7 +8,26 @@ hyphen-free name to (starts, accent).
 """
 
 DIGRAPHS = {"ch", "sh", "th", "ph", "ck", "ng", "wh"}
-SEPARATORS = " ,';\t?!&.-\"()"
+SEPARATORS = " ,;\t?!&.-\"()"  # apostrophes stay inside a token
+SHORT_PARTS = {"at", "be", "by", "do", "go", "he", "in", "me", "my", "no",
+               "of", "on", "or", "so", "to", "up", "us", "we"}
+
+
+def apostrophe_rule(form):
+    """(rule, stem) of the apostrophe rule that applies to a form with one
+    apostrophe, else (None, None). stem: the letters the rule divides."""
+    if form.count("'") != 1:
+        return None, None
+    low = form.lower()
+    if len(form) > 3 and low.endswith("in'"):
+        return "dropped g", form[:-1]
+    if len(form) > 3 and low.endswith("'er") and low[-4] in "aeiou":
+        return "'er", form[:-3]
+    if len(form) > 2 and low.endswith("'s"):
+        stem = low[:-2]
+        if (stem[-1] in "szx" or stem[-2:] in ("ch", "sh", "ce", "ge", "se", "ze")):
+            return "'s", form[:-2]
+    return None, None
 
 
 class Divider:
@@ -46,9 +65,95 @@ class Divider:
                         st[count] = n - 2
                     count += 1
                 return count, st, acc
+        r = self.divide_compound(word)
+        if r is not None:
+            return r
         count, st = self.fallback(word)
         accent = 0 if count == 1 else accent_guess(word, st, count)
         return count, st, accent
+
+    # -- words made of listed words ------------------------------------------
+    def is_part(self, part):
+        if not 1 <= len(part) <= 31:
+            return False
+        if len(part) < 3 and part.lower() not in SHORT_PARTS:
+            return False
+        return self.lookup(part) is not None
+
+    def divide_compound(self, word):
+        """CompoundSplitter: two parts before three, the longest first part
+        (then second) first; None when no split fits."""
+        L = len(word)
+        if L < 4 or L > 3 * 31:
+            return None
+        for cut in range(L - 2, 1, -1):
+            if self.is_part(word[cut:]) and self.is_part(word[:cut]):
+                r = self.combine([word[:cut], word[cut:]])
+                if r is not None:
+                    return r
+        for first in range(L - 4, 1, -1):
+            if not self.is_part(word[:first]):
+                continue
+            for second in range(L - 2, first + 1, -1):
+                if self.is_part(word[second:]) and self.is_part(word[first:second]):
+                    r = self.combine([word[:first], word[first:second], word[second:]])
+                    if r is not None:
+                        return r
+        return None
+
+    def combine(self, parts):
+        starts, stress, offset = [], -1, 0
+        for part in parts:
+            s, a = self.lookup(part)
+            if len(starts) + len(s) > 16:
+                return None
+            if stress < 0 and 0 <= a < len(s):
+                stress = len(starts) + a
+            starts += [x + offset for x in s]
+            offset += len(part)
+        count = len(starts)
+        return count, starts + [-1] * (16 - count), stress
+
+    # -- a token with apostrophes (ApostropheForms) ----------------------------
+    def divide_form(self, form):
+        """(count, starts, accent) of a form of letters and apostrophes as
+        the program divides it whole, or None when it splits the form at
+        its apostrophes."""
+        hit = self.lookup(form)
+        if hit is not None:
+            s, a = hit
+            return len(s), s + [-1] * (16 - len(s)), a
+        lead = len(form) - len(form.lstrip("'"))
+        core = form[lead:]
+        if lead:
+            if "'" not in core:
+                return None
+            hit = self.lookup(core)
+            if hit is not None:
+                s, a = hit
+                return len(s), [x + lead for x in s] + [-1] * (16 - len(s)), a
+        r = self.apostrophe_rule(core)
+        if r is None or not lead:
+            return r
+        count, st, a = r
+        return count, [x + lead if i < count else x for i, x in enumerate(st)], a
+
+    def apostrophe_rule(self, form):
+        rule, stem = apostrophe_rule(form)
+        if rule == "dropped g":
+            r = self.divide(stem + ("G" if stem[-1] == "N" else "g"))
+        elif rule in ("'er", "'s"):
+            r = self.divide(stem)
+        else:
+            return None
+        count, st, a = r
+        if count < 1:
+            return None
+        if rule == "'s":
+            if count < 16:
+                st[count] = len(stem)
+            count += 1
+        return count, st, a
 
     def divide_suffix(self, word, suffix, allow_double):
         if not word.lower().endswith(suffix):
@@ -189,17 +294,38 @@ class Divider:
             j = i
             while j < n and line[j] not in SEPARATORS:
                 j += 1
-            token = line[i:j]
-            word = "".join(c for c in token if c.isascii() and c.isalpha())
-            count, starts, accent = self.divide(word)
-            if count == 1:
-                out.append((i + starts[0], 1 if accent == 0 else 0))
-            elif count > 1:
-                for s in range(count):
-                    pos = i + (starts[s] if s < 16 else -1)
-                    out.append((pos, 2 if s == accent else 0))
+            self.divide_token(line[i:j], i, out)
             i = j
         return out
+
+    def divide_token(self, token, offset, out):
+        if "'" in token:
+            at = [k for k, c in enumerate(token)
+                  if c == "'" or (c.isascii() and c.isalpha())]
+            form = "".join(token[k] for k in at)
+            r = self.divide_form(form) if any(c != "'" for c in form) else None
+            if r is not None:
+                self.add_word(r, offset, at, out)
+                return
+            k = 0
+            for piece in token.split("'"):
+                if piece:
+                    self.divide_token(piece, offset + k, out)
+                k += len(piece) + 1
+            return
+        word = "".join(c for c in token if c.isascii() and c.isalpha())
+        self.add_word(self.divide(word), offset, None, out)
+
+    @staticmethod
+    def add_word(r, offset, at, out):
+        count, starts, accent = r
+        for s in range(count):
+            start = starts[s] if s < 16 else -1
+            pos = offset + (at[start] if at is not None and start >= 0 else start)
+            if count == 1:
+                out.append((pos, 1 if accent == 0 else 0))
+            else:
+                out.append((pos, 2 if s == accent else 0))
 
 
 ENDINGS = [

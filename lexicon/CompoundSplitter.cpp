@@ -3,46 +3,41 @@
 #include "SyllableDictionary.h"
 
 #include <cstring>
-#include <strings.h>
 
 namespace {
 
-constexpr int kShortestPart = 3;
-
-bool IsShortWord(const char* part) {
-    static const char* const words[] = {"at", "be", "by", "do", "go", "he", "in", "me", "my", "no",
-                                        "of", "on", "or", "so", "to", "up", "us", "we"};
-    for (const char* w : words)
-        if (strcasecmp(part, w) == 0) return true;
-    return false;
-}
+// Measured by leaving each pronunciation-dictionary word out of the list in
+// turn (tools/measure_compounds.py): splits into parts of four letters and
+// more get the count right more often than the letter rule (92% against
+// 85%), splits with a shorter part less often (a "nat" + "ion" reading).
+constexpr int kShortestPart = 4;
 
 }  // namespace
 
 bool CompoundSplitter::IsPart(const char* word, int from, int to) {
     int length = to - from;
-    if (length < 1 || length > WordSyllable::MAX_NAME) return false;
+    if (length < kShortestPart || length > WordSyllable::MAX_NAME) return false;
     char part[WordSyllable::MAX_NAME + 1];
     memcpy(part, word + from, static_cast<size_t>(length));
     part[length] = '\0';
-    if (length < kShortestPart && !IsShortWord(part)) return false;
     return mDictionary.GetWord(part) != nullptr;
 }
 
 bool CompoundSplitter::Divide(const char* word, int* starts, int& count, int& accent) {
     int length = static_cast<int>(strlen(word));
-    if (length < 4 || length > MAX_PARTS * WordSyllable::MAX_NAME) return false;
+    const int m = kShortestPart;
+    if (length < 2 * m || length > MAX_PARTS * WordSyllable::MAX_NAME) return false;
 
     // Two parts: the longest first part whose rest is a part too.
-    for (int cut = length - 2; cut >= 2; cut--) {
+    for (int cut = length - m; cut >= m; cut--) {
         int cuts[] = {0, cut, length};
         if (IsPart(word, cut, length) && IsPart(word, 0, cut) && Combine(word, cuts, 2, starts, count, accent))
             return true;
     }
     // Three parts: the first part as long as it can be, then the second.
-    for (int first = length - 4; first >= 2; first--) {
+    for (int first = length - 2 * m; first >= m; first--) {
         if (!IsPart(word, 0, first)) continue;
-        for (int second = length - 2; second >= first + 2; second--) {
+        for (int second = length - m; second >= first + m; second--) {
             int cuts[] = {0, first, second, length};
             if (IsPart(word, second, length) && IsPart(word, first, second) &&
                 Combine(word, cuts, 3, starts, count, accent))

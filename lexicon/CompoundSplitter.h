@@ -19,9 +19,8 @@ public:
     // the first part's stressed syllable, else the next part's.
     bool Divide(const char* word, int* starts, int& count, int& accent);
 
-    // True when word[from .. to - 1] may be a part: listed, and of three
-    // letters or more unless it is one of the few short words that do make
-    // compounds ("in", "up", "by" ...), so "a" + "..." is never a split.
+    // True when word[from .. to - 1] may be a part: listed, and of four
+    // letters or more (shorter listed words split ordinary words wrongly).
     bool IsPart(const char* word, int from, int to);
 
 private:

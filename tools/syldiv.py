@@ -9,8 +9,7 @@ hyphen-free name to (starts, accent).
 
 DIGRAPHS = {"ch", "sh", "th", "ph", "ck", "ng", "wh"}
 SEPARATORS = " ,;\t?!&.-\"()"  # apostrophes stay inside a token
-SHORT_PARTS = {"at", "be", "by", "do", "go", "he", "in", "me", "my", "no",
-               "of", "on", "or", "so", "to", "up", "us", "we"}
+SHORTEST_PART = 4  # CompoundSplitter: shorter parts split too many words wrongly
 
 
 def apostrophe_rule(form):
@@ -74,9 +73,7 @@ class Divider:
 
     # -- words made of listed words ------------------------------------------
     def is_part(self, part):
-        if not 1 <= len(part) <= 31:
-            return False
-        if len(part) < 3 and part.lower() not in SHORT_PARTS:
+        if not SHORTEST_PART <= len(part) <= 31:
             return False
         return self.lookup(part) is not None
 
@@ -84,17 +81,18 @@ class Divider:
         """CompoundSplitter: two parts before three, the longest first part
         (then second) first; None when no split fits."""
         L = len(word)
-        if L < 4 or L > 3 * 31:
+        m = SHORTEST_PART
+        if L < 2 * m or L > 3 * 31:
             return None
-        for cut in range(L - 2, 1, -1):
+        for cut in range(L - m, m - 1, -1):
             if self.is_part(word[cut:]) and self.is_part(word[:cut]):
                 r = self.combine([word[:cut], word[cut:]])
                 if r is not None:
                     return r
-        for first in range(L - 4, 1, -1):
+        for first in range(L - 2 * m, m - 1, -1):
             if not self.is_part(word[:first]):
                 continue
-            for second in range(L - 2, first + 1, -1):
+            for second in range(L - m, first + m - 1, -1):
                 if self.is_part(word[second:]) and self.is_part(word[first:second]):
                     r = self.combine([word[:first], word[first:second], word[second:]])
                     if r is not None:

@@ -124,6 +124,49 @@ void ReportContractions(RhymeDictionary& rhymes, SyllableDictionary& syllables) 
             right, total, Percent(right, total), total - right, possessive);
 }
 
+// The step that divides a single token (no separator in it), with its count.
+DivisionStep StepOf(SyllableDictionary& syllables, const std::string& text, int& count) {
+    static int positions[SyllableDictionary::MAX_LINE_SYLLABLES];
+    static AccentType accents[SyllableDictionary::MAX_LINE_SYLLABLES];
+    count = 0;
+    return syllables.GetSyllableDivisionsInToken(text.c_str(), 0, static_cast<int>(text.size()), positions, count,
+                                                 accents);
+}
+
+bool IsOneToken(const std::string& text) { return text.find_first_of(" ,;\t?!&.-\"()") == std::string::npos; }
+
+// How many words outside the list each step of the division decides: the
+// pronunciation dictionary's entries with an apostrophe (with how many of
+// them get the entry's count) and the word list's words.
+void ReportSteps(RhymeDictionary& rhymes, SyllableDictionary& syllables, const std::vector<std::string>& words) {
+    std::map<DivisionStep, long> cmu, cmuRight, list;
+    for (int i = 0; i < rhymes.mWords.mCount; i++) {
+        Word* w = rhymes.mWords.mpItems[i];
+        std::string name = Lower(w->mName);
+        if (name.find('\'') == std::string::npos || name.find('(') != std::string::npos || !IsOneToken(name))
+            continue;
+        int count = 0;
+        DivisionStep step = StepOf(syllables, name, count);
+        cmu[step]++;
+        cmuRight[step] += count == w->GetNumSyllables();
+    }
+    for (const std::string& text : words) {
+        if (!IsAscii(text) || !IsOneToken(text)) continue;
+        int count = 0;
+        list[StepOf(syllables, text, count)]++;
+    }
+    fprintf(gReport, "steps: the step that divides a single token outside the list\n");
+    fprintf(gReport, "  %-22s %28s %14s\n", "step", "apostrophe entries (right)", "word list");
+    for (DivisionStep step : {DivisionStep::WHOLE_FORM, DivisionStep::DROPPED_G, DivisionStep::ELIDED_ER,
+                              DivisionStep::SIBILANT_S, DivisionStep::CONTRACTION_SPLIT, DivisionStep::SUFFIX,
+                              DivisionStep::PLURAL, DivisionStep::COMPOUND, DivisionStep::LETTER_RULE}) {
+        char right[64];
+        snprintf(right, sizeof right, "%ld (%ld)", cmu[step], cmuRight[step]);
+        fprintf(gReport, "  %-22s %28s %14ld\n", DivisionStepName(step), right, list[step]);
+    }
+    fprintf(gReport, "  %-22s %28ld %14ld\n", "(in the list)", cmu[DivisionStep::LIST], list[DivisionStep::LIST]);
+}
+
 void ReportWordList(RhymeDictionary& rhymes, SyllableDictionary& syllables, SyllableDictionary& rulesOnly,
                     const std::vector<std::string>& words) {
     long known = 0, count = 0, both = 0, ruleCount = 0, ruleBoth = 0, covered = 0;
@@ -228,6 +271,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> words = ReadLines(wordList);
     if (words.empty()) fprintf(gReport, "word list %s: not found\n", wordList.c_str());
     else ReportWordList(rhymes, syllables, rulesOnly, words);
+    ReportSteps(rhymes, syllables, words);
     if (!mobyPath.empty()) ReportMoby(rhymes, syllables, mobyPath);
     fclose(gReport);
     return 0;

@@ -28,12 +28,23 @@ bool CompoundSplitter::Divide(const char* word, int* starts, int& count, int& ac
     const int m = kShortestPart;
     if (length < 2 * m || length > MAX_PARTS * WordSyllable::MAX_NAME) return false;
 
-    // Two parts: the longest first part whose rest is a part too.
+    // Two parts: the fewest syllables, then the longest first part. Fewest
+    // first, because a wrong cut usually adds a syllable: "livest" + "ream"
+    // against "live" + "stream".
+    bool found = false;
     for (int cut = length - m; cut >= m; cut--) {
         int cuts[] = {0, cut, length};
-        if (IsPart(word, cut, length) && IsPart(word, 0, cut) && Combine(word, cuts, 2, starts, count, accent))
-            return true;
+        int partStarts[WordSyllable::MAX_SYLLABLES];
+        int partCount = 0, partAccent = -1;
+        if (IsPart(word, cut, length) && IsPart(word, 0, cut) &&
+            Combine(word, cuts, 2, partStarts, partCount, partAccent) && (!found || partCount < count)) {
+            memcpy(starts, partStarts, sizeof(int) * static_cast<size_t>(partCount));
+            count = partCount;
+            accent = partAccent;
+            found = true;
+        }
     }
+    if (found) return true;
     // Three parts: the first part as long as it can be, then the second.
     for (int first = length - 2 * m; first >= m; first--) {
         if (!IsPart(word, 0, first)) continue;

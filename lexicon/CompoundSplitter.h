@@ -13,8 +13,9 @@ public:
 
     explicit CompoundSplitter(SyllableDictionary& dictionary) : mDictionary(dictionary) {}
 
-    // Divides `word` by the split with the fewest parts, then the longest
-    // first part (then the longest second); false when no split fits or
+    // Divides `word` by the split with the fewest parts, then the fewest
+    // syllables, then the longest first part (then the longest second);
+    // false when no split fits or
     // the parts hold more than the syllables a word may have. The stress is
     // the first part's stressed syllable, else the next part's.
     bool Divide(const char* word, int* starts, int& count, int& accent);

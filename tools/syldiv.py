@@ -78,17 +78,21 @@ class Divider:
         return self.lookup(part) is not None
 
     def divide_compound(self, word):
-        """CompoundSplitter: two parts before three, the longest first part
-        (then second) first; None when no split fits."""
+        """CompoundSplitter: two parts before three; of two-part splits the
+        fewest syllables, then the longest first part; of three-part splits
+        the longest first part, then second; None when no split fits."""
         L = len(word)
         m = SHORTEST_PART
         if L < 2 * m or L > 3 * 31:
             return None
+        best = None
         for cut in range(L - m, m - 1, -1):
             if self.is_part(word[cut:]) and self.is_part(word[:cut]):
                 r = self.combine([word[:cut], word[cut:]])
-                if r is not None:
-                    return r
+                if r is not None and (best is None or r[0] < best[0]):
+                    best = r
+        if best is not None:
+            return best
         for first in range(L - 2 * m, m - 1, -1):
             if not self.is_part(word[:first]):
                 continue

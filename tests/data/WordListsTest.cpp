@@ -259,6 +259,33 @@ TEST_F(WordLists, ContractionsCountAsSung) {
     }
 }
 
+// The words a new user tried: elisions, sung contractions, a dropped g,
+// possessives after a hissing sound and new compounds.
+TEST_F(WordLists, SungFormsAndNewWordsCountAsSung) {
+    struct Case { const char* line; int count; int stressed; } cases[] = {
+        {"o'er", 1, 0},       {"ne'er", 1, 0},      {"y'all", 1, 0},      {"ma'am", 1, 0},
+        {"c'mon", 2, 1},      {"goin'", 2, 0},      {"singin'", 2, 0},    {"'tis", 1, 0},
+        {"whate'er", 2, 1},   {"heav'n", 1, 0},     {"ev'ry", 2, 0},      {"o'erhead", 2, 1},
+        {"livestream", 2, 0}, {"facetime", 2, 0},   {"doomscroll", 2, 0}, {"James's", 2, 0},
+        {"church's", 2, 0},   {"Alice's", 3, 0},    {"ol'", 1, 0},
+    };
+    for (const Case& c : cases) {
+        int positions[64];
+        AccentType accents[64];
+        int count = -1;
+        sSyllables->GetSyllableDivisionsInLine(c.line, positions, count, accents);
+        EXPECT_EQ(count, c.count) << c.line;
+        if (count == c.count) {
+            EXPECT_NE(accents[c.stressed], ACCENT_NONE) << c.line;
+        }
+    }
+}
+
+TEST_F(WordLists, SungFormsAreListedWhole) {
+    for (const char* form : {"o'er", "y'all", "c'mon", "'tis", "singin'", "heav'n"})
+        EXPECT_NE(sSyllables->GetWord(form), nullptr) << form;
+}
+
 TEST_F(WordLists, ContractionTailsAreNotListed) {
     for (const char* tail : {"s", "t", "m", "d", "ll", "re", "ve", "S", "LL"})
         EXPECT_EQ(sSyllables->GetWord(tail), nullptr) << tail;

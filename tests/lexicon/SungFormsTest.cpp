@@ -190,3 +190,14 @@ TEST_F(SungFormsTest, OneTraceLineForAWholeFormOneForEachPieceOfASplit) {
     EXPECT_EQ(DivideLine("c'mon").trace, "Accented syllable: 1\n");
     EXPECT_EQ(DivideLine("don't").trace, "Accented syllable: 0\nAccented syllable: 0\n");
 }
+
+TEST_F(SungFormsTest, OfTwoPartSplitsTheFewestSyllablesThenTheLongestFirstPart) {
+    ScratchFile file(
+        "croll croll 0\ndoom doom 0\ndooms dooms 0\nlive live 0\nlivest liv.est 0\nream ream 0\nscroll scroll 0\n"
+        "stream stream 0\n");
+    SyllableDictionary dict(file.path());
+    ExpectTokens(dict, {
+        {"livestream", DivisionStep::COMPOUND, {0, 4}, {2, 0}},  // not "liv.est" + "ream"
+        {"doomscroll", DivisionStep::COMPOUND, {0, 5}, {2, 0}},  // both two syllables: the longer first part
+    });
+}

@@ -85,10 +85,17 @@ void SyllableDictionary::Load(const char* path) {
 }
 
 int SyllableDictionary::Compare(const char* word, int index) {
-    char name[WordSyllable::MAX_NAME + 1];
-    mWords.mpItems[index]->GetName(name);
-    FileManip::StrDelChr(name, '-');
-    return strcasecmp(word, name);
+    // strcasecmp against the name without its hyphens, without copying the
+    // name: lookups run for every word of a line and, for words the list
+    // lacks, for every part the compound step tries.
+    const char* name = mWords.mpItems[index]->mName;
+    const char* end = name + WordSyllable::MAX_NAME;
+    for (;; word++, name++) {
+        while (name < end && *name == '-') name++;
+        unsigned char a = static_cast<unsigned char>(Lower(*word));
+        unsigned char b = name < end ? static_cast<unsigned char>(Lower(*name)) : 0;
+        if (a != b || a == 0) return a - b;
+    }
 }
 
 WordSyllable* SyllableDictionary::GetWord(const char* word) {

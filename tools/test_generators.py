@@ -3,11 +3,12 @@
     cd tools && python3 -m unittest test_generators
 """
 import collections
+import tempfile
 import unittest
 
 import gen_cmudict
 import gen_websters
-from syldiv import check_examples
+from syldiv import Divider, check_examples
 
 
 def cmu_lines(*lines):
@@ -104,6 +105,40 @@ class SyllableList(unittest.TestCase):
         self.assertEqual(gen_websters.dotted("didn", entries["didn"].starts), "did.n")
         self.assertEqual(entries["didn"].stress, 0)
         self.assertEqual(gen_websters.dotted("doin", entries["doin"].starts), "do.in")
+
+    def test_possessive_stems_leave_the_syllable_of_the_s_to_the_rule(self):
+        cmu = {"SAINT": "S EY1 N T".split(), "SAENS'S": "S EY1 N Z IH0 Z".split(),
+               "DIDN'T": "D IH1 D AH0 N T".split()}
+        stats = collections.defaultdict(int)
+        liang = gen_websters.Liang.__new__(gen_websters.Liang)
+        liang.patterns, liang.longest = {"xx": [0, 0, 0]}, 2
+        entries = gen_websters.cmu_words(cmu, {}, liang, stats)
+        gen_websters.contraction_stems(cmu, entries, {}, liang, stats)
+        # saens by rule (1) plus the "'s" after s (1) already gives 2.
+        self.assertNotIn("saens", entries)
+        self.assertIn("didn", entries)  # other contractions keep their stems
+
+    def test_sung_forms_table_is_read_and_checked(self):
+        forms = gen_websters.read_sung_forms(gen_websters.SUNG_FORMS)
+        by_form = {f: (starts, stress) for f, starts, stress in forms}
+        self.assertEqual(by_form["c'mon"], ([0, 2], 1))
+        self.assertEqual(by_form["o'er"], ([0], 0))
+        for bad in ("o'er o.er 0\n",          # the dotted form spells another word
+                    "o'er o'er 1\n",          # stress beyond the syllables
+                    "oer oer 0\n",            # no apostrophe
+                    "o'er o'er 0\no'er o'er 0\n"):  # twice
+            with tempfile.NamedTemporaryFile("w", suffix=".txt") as f:
+                f.write("# a group\n" + bad)
+                f.flush()
+                with self.assertRaises(AssertionError, msg=bad):
+                    gen_websters.read_sung_forms(f.name)
+
+    def test_model_divides_tokens_with_apostrophes_as_the_program(self):
+        d = Divider({"o'er": ([0], 0), "go": ([0], 0), "going": ([0, 2], 0),
+                     "james": ([0], 0), "doom": ([0], 0), "scroll": ([0], 0)})
+        self.assertEqual(d.divide_line("o'er goin' James's don't doomscroll"),
+                         [(0, 1), (5, 2), (7, 0), (11, 2), (16, 0), (19, 1),
+                          (25, 2), (29, 0)])
 
     def test_model_of_the_program_matches_its_documented_examples(self):
         check_examples()

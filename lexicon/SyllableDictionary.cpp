@@ -168,7 +168,7 @@ DivisionStep SyllableDictionary::GetSyllableDivisionsInToken(const char* line, i
     DivisionStep step = hasLetter ? ApostropheForms(*this).Divide(form, starts, syllables, accent) : DivisionStep::NONE;
     if (step != DivisionStep::NONE) {
         printf("Accented syllable: %d\n", accent);
-        AddWord(starts, syllables, accent, offset, byteOf, positions, count, accents);
+        AddWord(starts, syllables, accent, offset, byteOf, size, positions, count, accents);
         return step;
     }
     // The contraction tails: each piece between apostrophes is a word.
@@ -200,15 +200,17 @@ DivisionStep SyllableDictionary::DivideLetters(const char* line, int offset, int
     int accent = -1;
     DivisionStep step = DivideWord(word, starts, syllables, accent);
     printf("Accented syllable: %d\n", accent);
-    AddWord(starts, syllables, accent, offset, nullptr, positions, count, accents);
+    AddWord(starts, syllables, accent, offset, nullptr, 0, positions, count, accents);
     return step;
 }
 
 void SyllableDictionary::AddWord(const int* starts, int syllables, int accent, int offset, const int* byteOf,
-                                 int* positions, int& count, AccentType* accents) {
+                                 int formSize, int* positions, int& count, AccentType* accents) {
     for (int j = 0; j < syllables && count < MAX_LINE_SYLLABLES; j++, count++) {
         int start = starts[j];
-        positions[count] = offset + (byteOf && start >= 0 ? byteOf[start] : start);
+        // A list entry may mark starts past the form's end; they stay as
+        // they are, as for a token of letters only.
+        positions[count] = offset + (byteOf && start >= 0 && start < formSize ? byteOf[start] : start);
         if (syllables == 1) accents[count] = accent == 0 ? ACCENT_SINGLE : ACCENT_NONE;
         else accents[count] = j == accent ? ACCENT_PRIMARY : ACCENT_NONE;
     }

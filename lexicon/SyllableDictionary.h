@@ -67,9 +67,10 @@ private:
     DivisionStep DivideLetters(const char* line, int offset, int length, int* positions, int& count,
                                AccentType* accents);
     // Adds a word's syllables to a line; a start s lies at byte offset +
-    // byteOf[s] (offset + s without byteOf, offset - 1 for an unfound start).
-    void AddWord(const int* starts, int syllables, int accent, int offset, const int* byteOf, int* positions,
-                 int& count, AccentType* accents);
+    // byteOf[s] for s below formSize, else at offset + s (offset - 1 for an
+    // unfound start).
+    void AddWord(const int* starts, int syllables, int accent, int offset, const int* byteOf, int formSize,
+                 int* positions, int& count, AccentType* accents);
     void Load(const char* path);
     int Compare(const char* word, int index);
 

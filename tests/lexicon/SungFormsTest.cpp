@@ -201,3 +201,12 @@ TEST_F(SungFormsTest, OfTwoPartSplitsTheFewestSyllablesThenTheLongestFirstPart) 
         {"doomscroll", DivisionStep::COMPOUND, {0, 5}, {2, 0}},  // both two syllables: the longer first part
     });
 }
+
+TEST_F(SungFormsTest, AFormWhoseEntryMarksStartsPastItsEndStaysInBounds) {
+    // The dotted form spells more letters than the form has: the starts
+    // beyond it count from the token's first byte, as for plain words.
+    ScratchFile file("o'er o.'.e.r.x.y 0\n");
+    SyllableDictionary dict(file.path());
+    Token t = DivideToken(dict, "o'er");
+    EXPECT_EQ(t.positions, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+}

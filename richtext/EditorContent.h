@@ -8,6 +8,7 @@ class Character;
 
 struct EditorContent {
     UndoStack* mpUndoStack = nullptr;
+    UndoStack* mpRedoStack = nullptr;  // null: the document keeps no redo list
     Character* mpFirstChar = nullptr;
     Character* mpCurrentChar = nullptr;
     int mSelectStart = -1;

@@ -61,12 +61,18 @@ const KeyBinding Fl_RichTextEditor::DefaultKeyBindings[kNumKeyBindings] = {
     {'z', FL_CTRL, HandleKeyUndo},
 };
 
+const KeyBinding Fl_RichTextEditor::ExtraKeyBindings[kNumExtraKeyBindings] = {
+    {'y', FL_CTRL, HandleKeyRedo},
+    {'z', kCtrlShift, HandleKeyRedo},
+};
+
 // ---------------------------------------------------------------------------
 // Construction
 
 Fl_RichTextEditor::Fl_RichTextEditor(int x, int y, int w, int h)
     : Fl_RichTextDisplay(x, y, w, h),
       mpUndoStack(new UndoStack(kUndoCapacity)),
+      mpRedoStack(new UndoStack(kUndoCapacity)),
       mpClipboard(nullptr),
       mClipboardText(nullptr),
       mDragging(false)
@@ -78,6 +84,7 @@ Fl_RichTextEditor::~Fl_RichTextEditor()
 {
     EmptyUndoStack();
     delete mpUndoStack;
+    delete mpRedoStack;
     FreeClipboard();
     free(mClipboardText);
 }
@@ -329,6 +336,8 @@ void Fl_RichTextEditor::HidePointerWhileTyping()
 KeyHandler Fl_RichTextEditor::GetKeyHandler(int key, int state)
 {
     for (const KeyBinding& b : DefaultKeyBindings)
+        if (b.mKey == key && (b.mState == -1 || b.mState == state)) return b.mHandler;
+    for (const KeyBinding& b : ExtraKeyBindings)
         if (b.mKey == key && (b.mState == -1 || b.mState == state)) return b.mHandler;
     return nullptr;
 }
@@ -744,8 +753,10 @@ int Fl_RichTextEditor::HandleKeyCtrlShiftEnd(int, Fl_RichTextEditor* e)
 // ---------------------------------------------------------------------------
 // Selection removal and insertion
 
+// A new change: what was undone before it can no longer be redone.
 void Fl_RichTextEditor::PushUndo(Undo* record)
 {
+    EmptyRedoStack();
     mpUndoStack->Push(record);
 }
 
@@ -1045,14 +1056,39 @@ void Fl_RichTextEditor::SetHyperlink(int start, int end, const char* url, bool f
 
 int Fl_RichTextEditor::HandleKeyUndo(int, Fl_RichTextEditor* e)
 {
-    Undo* record = e->mpUndoStack->Pop();
-    if (!record) return 1;
-    record->PerformUndo();
-    delete record;
     // The text is no longer what it was: tell the application, as for any
     // other edit, so the document is marked changed.
-    e->DoTextModifiedCallbacks();
+    if (e->UndoLast()) e->DoTextModifiedCallbacks();
     return 1;
+}
+
+int Fl_RichTextEditor::HandleKeyRedo(int, Fl_RichTextEditor* e)
+{
+    if (e->RedoLast()) e->DoTextModifiedCallbacks();
+    return 1;
+}
+
+bool Fl_RichTextEditor::UndoLast()
+{
+    Undo* record = mpUndoStack->Pop();
+    if (!record) return false;
+    record->PerformUndo();
+    if (mpRedoStack)
+        mpRedoStack->Push(record);
+    else
+        delete record;
+    return true;
+}
+
+// The record goes back on the undo stack without emptying the redo list:
+// redoing is no new change.
+bool Fl_RichTextEditor::RedoLast()
+{
+    Undo* record = mpRedoStack ? mpRedoStack->Pop() : nullptr;
+    if (!record) return false;
+    record->PerformRedo();
+    mpUndoStack->Push(record);
+    return true;
 }
 
 void Fl_RichTextEditor::PerformUndo()
@@ -1061,12 +1097,22 @@ void Fl_RichTextEditor::PerformUndo()
     if (!record) return;
     record->PerformUndo();
     delete record;
+    EmptyRedoStack();
 }
 
+// Redo records are destroyed first: they are the newer states, and the
+// undo records below them own nothing they point at.
 void Fl_RichTextEditor::EmptyUndoStack()
 {
+    EmptyRedoStack();
     if (!mpUndoStack) return;
     while (Undo* record = mpUndoStack->Pop()) delete record;
+}
+
+void Fl_RichTextEditor::EmptyRedoStack()
+{
+    if (!mpRedoStack) return;
+    while (Undo* record = mpRedoStack->Pop()) delete record;
 }
 
 void Fl_RichTextEditor::MakeUndoStyle(int start, int end)
@@ -1093,6 +1139,7 @@ void Fl_RichTextEditor::MakeUndoHyperlink(int start, int end)
 void Fl_RichTextEditor::SaveEditorContent(EditorContent* content)
 {
     content->mpUndoStack = mpUndoStack;
+    content->mpRedoStack = mpRedoStack;
     content->mpFirstChar = mpFirstChar;
     content->mpCurrentChar = mpCurrentChar;
     content->mSelectStart = mSelectStart;
@@ -1102,6 +1149,7 @@ void Fl_RichTextEditor::SaveEditorContent(EditorContent* content)
 void Fl_RichTextEditor::RestoreEditorContent(EditorContent* content)
 {
     mpUndoStack = content->mpUndoStack;
+    mpRedoStack = content->mpRedoStack;
     mpFirstChar = content->mpFirstChar;
     mpCurrentChar = content->mpCurrentChar;
     mSelectStart = content->mSelectStart;

@@ -1,7 +1,7 @@
 // Fl_RichTextEditor: the editable form of the rich-text display.
 // It adds a text cursor moved by keys, a table-driven keyboard dispatcher,
 // editing with a private styled clipboard, drag-and-drop of the selection,
-// an undo stack and three lists of change notifications.
+// undo and redo stacks and three lists of change notifications.
 #ifndef QUORVA_FL_RICHTEXTEDITOR_H
 #define QUORVA_FL_RICHTEXTEDITOR_H
 
@@ -28,8 +28,12 @@ class Fl_RichTextEditor : public Fl_RichTextDisplay {
 public:
     static constexpr int kNumKeyBindings = 38;
     static const KeyBinding DefaultKeyBindings[kNumKeyBindings];
+    // Keys added after the default table (redo), searched after it.
+    static constexpr int kNumExtraKeyBindings = 2;
+    static const KeyBinding ExtraKeyBindings[kNumExtraKeyBindings];
 
     UndoStack* mpUndoStack;       // owned
+    UndoStack* mpRedoStack;       // owned; what Ctrl+Z undid, the next to redo on top; may be null
     Character* mpClipboard;       // private styled clipboard chain, owned
     char* mClipboardText;         // plain text of the last copy, owned
     bool mDragging;               // a drag of our own selection is under way
@@ -107,6 +111,7 @@ public:
     static int HandleKeyCtrlA(int key, Fl_RichTextEditor* editor);
     static int HandleKeyStyle(int key, Fl_RichTextEditor* editor);
     static int HandleKeyUndo(int key, Fl_RichTextEditor* editor);
+    static int HandleKeyRedo(int key, Fl_RichTextEditor* editor);
 
     // Editing operations; none of them notifies, the caller does.
     // CutSelected hands its record to the caller, who pushes it, keeps it in
@@ -120,9 +125,15 @@ public:
     void ToggleHighlighting(int start, int end, unsigned int color);
     void SetHyperlink(int start, int end, const char* url, bool flag);
 
-    // Undo
+    // Undo and redo. UndoLast and RedoLast are Ctrl+Z and Ctrl+Y without
+    // the notification; each returns false when there was nothing to do.
+    // PerformUndo undoes the newest change for good: no redo of it, and the
+    // redo list, which no longer fits the text, is emptied.
+    bool UndoLast();
+    bool RedoLast();
     void PerformUndo();
-    void EmptyUndoStack();
+    void EmptyUndoStack();  // the redo list too
+    void EmptyRedoStack();
     void MakeUndoStyle(int start, int end);
     void MakeUndoHyperlink(int start, int end);
 

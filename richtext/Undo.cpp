@@ -16,6 +16,17 @@ void Undo::DestroyChain(Character* first, Character* last)
     }
 }
 
+void Undo::DetachChain(Character* first, Character* last)
+{
+    if (!first || !last) return;
+    int from = mpEditor->GetCharPos(first);
+    if (from < 0) return;
+    int length = 1;
+    for (Character* c = first; c && c != last; c = c->mpNext) length++;
+    // The display's own cut: the editor's would empty the undo lists.
+    mpEditor->Fl_RichTextDisplay::CutText(from, from + length - 1, nullptr, nullptr);
+}
+
 void Undo::RestoreStyling(Character* copy, Character* before, bool withLinks)
 {
     Fl_RichTextEditor* editor = mpEditor;
@@ -36,4 +47,18 @@ void Undo::RestoreStyling(Character* copy, Character* before, bool withLinks)
         editor->Fl_RichTextDisplay::SelectText(first, last);
         editor->SetTextCursor(false);
     }
+}
+
+void Undo::SwapStyling(Character*& first, Character*& last, Character* before, bool withLinks)
+{
+    Character* textFirst = before ? before->mpNext : mpEditor->mpFirstChar;
+    Character* textLast = nullptr;
+    Character* text = textFirst;
+    for (Character* c = first; c && text; c = c->mpNext, text = text->mpNext) textLast = text;
+    Character* now = nullptr;
+    if (textLast) Fl_RichTextDisplay::CopyCharacters(textFirst, textLast, &now);
+    RestoreStyling(first, before, withLinks);
+    DestroyChain(first, last);
+    first = now;
+    last = now ? now->GetLastChar() : nullptr;
 }

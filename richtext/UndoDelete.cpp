@@ -4,18 +4,18 @@
 #include "Fl_RichTextEditor.h"
 
 UndoDelete::UndoDelete(Fl_RichTextEditor* editor, Character* first, Character* last, Character* before)
-    : Undo(editor), mpFirst(first), mpLast(last), mpBefore(before), mDelType(DEL_SELECTION)
+    : Undo(editor), mpFirst(first), mpLast(last), mpBefore(before), mDelType(DEL_SELECTION), mUndone(false)
 {
 }
 
 UndoDelete::~UndoDelete()
 {
-    DestroyChain(mpFirst, mpLast);
+    if (!mUndone) DestroyChain(mpFirst, mpLast);
 }
 
 void UndoDelete::PerformUndo()
 {
-    if (!mpFirst || !mpLast) return;
+    if (!mpFirst || !mpLast || mUndone) return;
     Fl_RichTextEditor* editor = mpEditor;
     editor->InsertCharacters(mpBefore, mpFirst, mpLast);
     if (mpFirst == mpLast) {
@@ -28,5 +28,17 @@ void UndoDelete::PerformUndo()
         editor->MoveTextCursor(mpLast);
     else
         editor->MoveTextCursor(mpFirst->mpPrev);
-    mpFirst = mpLast = mpBefore = nullptr;
+    mUndone = true;
+}
+
+// The cursor stands where the deletion left it: after the node before.
+void UndoDelete::PerformRedo()
+{
+    if (!mpFirst || !mpLast || !mUndone) return;
+    Fl_RichTextEditor* editor = mpEditor;
+    editor->DeselectText();
+    DetachChain(mpFirst, mpLast);
+    editor->MoveTextCursor(mpBefore);
+    editor->SetTextCursor(true);
+    mUndone = false;
 }

@@ -12,5 +12,10 @@ UndoHyperlink::~UndoHyperlink()
 
 void UndoHyperlink::PerformUndo()
 {
-    RestoreStyling(mpFirst, mpBefore, true);
+    SwapStyling(mpFirst, mpLast, mpBefore, true);
+}
+
+void UndoHyperlink::PerformRedo()
+{
+    SwapStyling(mpFirst, mpLast, mpBefore, true);
 }

@@ -1,5 +1,6 @@
 // UndoHyperlink: a change of the hyperlinks of a range.
-// Holds a detached copy of the range, links and styling, as it was before.
+// Holds a detached copy of the range, links and styling, as it was before;
+// undoing and redoing exchange the range with the copy.
 #ifndef QUORVA_UNDOHYPERLINK_H
 #define QUORVA_UNDOHYPERLINK_H
 
@@ -15,6 +16,7 @@ public:
     ~UndoHyperlink() override;
 
     void PerformUndo() override;
+    void PerformRedo() override;
 };
 
 #endif

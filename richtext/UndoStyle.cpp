@@ -12,5 +12,10 @@ UndoStyle::~UndoStyle()
 
 void UndoStyle::PerformUndo()
 {
-    RestoreStyling(mpFirst, mpBefore, false);
+    SwapStyling(mpFirst, mpLast, mpBefore, false);
+}
+
+void UndoStyle::PerformRedo()
+{
+    SwapStyling(mpFirst, mpLast, mpBefore, false);
 }

@@ -1,5 +1,6 @@
 // UndoStyle: a change of font, size, colours or style bits over a range.
-// Holds a detached copy of the range as it was before the change.
+// Holds a detached copy of the range as it was before the change; undoing
+// and redoing exchange the styling of the range with the copy.
 #ifndef QUORVA_UNDOSTYLE_H
 #define QUORVA_UNDOSTYLE_H
 
@@ -15,6 +16,7 @@ public:
     ~UndoStyle() override;
 
     void PerformUndo() override;
+    void PerformRedo() override;
 };
 
 #endif

@@ -1,5 +1,5 @@
-// A seeded random walk of keys, pastes, styling and undos, checking the
-// text against a plain string model and the node list after every step.
+// A seeded random walk of keys, pastes, styling, undos and redos, checking
+// the text against a plain string model and the node list after every step.
 #include "EditorFixture.h"
 
 #include <random>
@@ -11,6 +11,7 @@ class RandomEditTest : public EditorTest {
 protected:
     std::string mModel;
     std::vector<std::string> mHistory;  // text before each recorded change
+    std::vector<std::string> mFuture;   // text after each undone change, the next redo last
     std::string mClip;
 
     // The list must stay a proper doubly linked list holding the cursor.
@@ -59,6 +60,7 @@ protected:
     void Remember(Undo* top, const std::string& before)
     {
         if (mEditor->mpUndoStack->Peek() == top) return;
+        mFuture.clear();  // a new change: nothing can be redone
         mHistory.push_back(before);
         if (mHistory.size() > 100) mHistory.erase(mHistory.begin());
     }
@@ -75,7 +77,7 @@ TEST_F(RandomEditTest, ThousandsOfOperationsMatchTheModel)
     for (int step = 0; step < 4000; step++) {
         std::string before = mModel;
         Undo* top = mEditor->mpUndoStack->Peek();
-        int op = (int)(rng() % 100);
+        int op = (int)(rng() % 108);
         int s, e;
         Selection(s, e);
         if (op < 30) {
@@ -132,11 +134,26 @@ TEST_F(RandomEditTest, ThousandsOfOperationsMatchTheModel)
         } else if (op < 98) {
             Ctrl('z');
             if (!mHistory.empty()) {
+                mFuture.push_back(mModel);
                 mModel = mHistory.back();
                 mHistory.pop_back();
             }
             ASSERT_EQ(mModel, Text()) << "undo at step " << step;
             CheckStructure();
+            continue;
+        } else if (op >= 100) {
+            if (op % 2)
+                Ctrl('y');
+            else
+                Key('z', FL_CTRL | FL_SHIFT, "\x1a");
+            if (!mFuture.empty()) {
+                mHistory.push_back(mModel);
+                mModel = mFuture.back();
+                mFuture.pop_back();
+            }
+            ASSERT_EQ(mModel, Text()) << "redo at step " << step;
+            CheckStructure();
+            if (HasFatalFailure()) return;
             continue;
         } else {
             Ctrl('a');
@@ -148,7 +165,7 @@ TEST_F(RandomEditTest, ThousandsOfOperationsMatchTheModel)
     }
 }
 
-TEST_F(RandomEditTest, UndoingEverythingRestoresTheStart)
+TEST_F(RandomEditTest, UndoingEverythingRestoresTheStartAndRedoingItTheEnd)
 {
     std::mt19937 rng(7);
     const char* start = "The quick brown fox\njumps over\nthe lazy dog";
@@ -166,10 +183,22 @@ TEST_F(RandomEditTest, UndoingEverythingRestoresTheStart)
         if (mEditor->mpUndoStack->Peek() != top) recorded++;
     }
     ASSERT_LE(mEditor->mpUndoStack->mCount, 100);
+    const std::string edited = Text();
+    std::vector<int> styles;
+    for (Character* c = mEditor->mpFirstChar; c; c = c->mpNext) styles.push_back(c->mStyle);
     while (mEditor->mpUndoStack->mCount > 0) Ctrl('z');
     EXPECT_EQ(start, Text());
     for (Character* c = mEditor->mpFirstChar; c; c = c->mpNext) EXPECT_EQ(0, c->mStyle);
     EXPECT_GT(recorded, 30);
+
+    // Redoing every change gives the edited text back, styles included.
+    while (mEditor->mpRedoStack->mCount > 0) Ctrl('y');
+    EXPECT_EQ(edited, Text());
+    std::vector<int> redone;
+    for (Character* c = mEditor->mpFirstChar; c; c = c->mpNext) redone.push_back(c->mStyle);
+    EXPECT_EQ(styles, redone);
+    while (mEditor->mpUndoStack->mCount > 0) Ctrl('z');
+    EXPECT_EQ(start, Text());
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ Character::Character(char c, Fl_RichTextDisplay* display, Character* prev, Chara
       mStyle(0), mX(-1), mY(-1), mLine(0), mWidth(0), mpPrev(prev), mpNext(next), mpDisplay(display),
       mpHyperlink(nullptr) {
     CopyCurrentCharAttributes();
-    SelectFont(mFont, mSize);
+    SelectFont(mFont, ShownSize());
     mWidth = (mChar == '\t') ? 0 : static_cast<int>(fl_width(&mChar, 1));
     if (prev) prev->mpNext = this;
     if (next) next->mpPrev = this;
@@ -80,12 +80,18 @@ Character* Character::GetLastChar() {
 
 // ---------------------------------------------------------------- layout
 
+int Character::ShownSize() const { return mpDisplay ? mSize + mpDisplay->mSizeChange : mSize; }
+
 void Character::UpdateDimensions() {
-    SelectFont(mFont, mSize);
+    if (Measure()) Relayout(mpNext);
+}
+
+bool Character::Measure() {
+    SelectFont(mFont, ShownSize());
     int width = (mChar == '\t') ? 0 : static_cast<int>(fl_width(&mChar, 1));
-    if (width == mWidth) return;
+    if (width == mWidth) return false;
     mWidth = width;
-    Relayout(mpNext);
+    return true;
 }
 
 void Character::Relayout(Character* start) {
@@ -116,7 +122,7 @@ bool Character::UpdatePosition(Character** next) {
         row = p->mLine + 1;
     } else if (p->mChar == '\t') {
         // Next stop strictly right of the tab, stops every eight spaces.
-        SelectFont(mFont, mSize);
+        SelectFont(mFont, ShownSize());
         int tab = static_cast<int>(fl_width(' ') * 8.0);
         if (tab < 1) tab = 1;
         int n = static_cast<int>(static_cast<double>(p->mX - lm) / tab);
@@ -247,7 +253,7 @@ void Character::Draw(int xOrigin, int yOrigin, bool selected) {
     const unsigned char byte = static_cast<unsigned char>(mChar);
     if (byte >= 32 && byte != 127) {
         fl_color(mColor);
-        SelectFont(mFont, mSize);
+        SelectFont(mFont, ShownSize());
         fl_draw(&mChar, 1, X, Y);
     }
 
@@ -257,7 +263,7 @@ void Character::Draw(int xOrigin, int yOrigin, bool selected) {
     }
     if (mStyle & STYLE_STRIKE) {
         fl_line_style(FL_SOLID, bold ? 2 : 1);
-        int h = SafeHeight(mFont, mSize);
+        int h = SafeHeight(mFont, ShownSize());
         int yy = Y - h / 3 + 1;
         fl_line(X, yy, X + mWidth, yy);
     }

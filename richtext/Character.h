@@ -60,8 +60,14 @@ public:
 
     Character* GetLastChar();
 
+    // The size the node is measured and drawn at: its own size with the
+    // display's size change (Fl_RichTextDisplay::mSizeChange) added.
+    int ShownSize() const;
+
     // Layout
     void UpdateDimensions();
+    // Measures the node without moving any other; true when its width changed.
+    bool Measure();
     bool UpdatePosition(Character** next);
     static void Relayout(Character* start);
 

@@ -48,6 +48,7 @@ Fl_RichTextDisplay::Fl_RichTextDisplay(int X, int Y, int W, int H)
       mTopMargin(20),
       mBottomMargin(5),
       mLineHeight(20),
+      mSizeChange(0),
       mDragState(0),
       mDragAnchor(-1),
       mDragPos(-1),
@@ -423,6 +424,17 @@ void Fl_RichTextDisplay::SetWordWrap(bool on) {
         UpdateHorScrollbarValues();
     }
     redraw();
+}
+
+void Fl_RichTextDisplay::SetTextScale(int sizeChange, int lineHeight, int topMargin) {
+    mSizeChange = sizeChange;
+    mLineHeight = lineHeight > 0 ? lineHeight : 1;
+    mTopMargin = topMargin;
+    // Each node measures itself again; one relayout of the whole text then
+    // places every row anew (relaying out after each node would be quadratic).
+    for (Character* c = mpFirstChar; c; c = c->mpNext) c->Measure();
+    ResizeText();
+    ScrollToVisible(mpCurrentChar);
 }
 
 void Fl_RichTextDisplay::UpdateVertScrollbarValues() {

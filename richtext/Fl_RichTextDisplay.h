@@ -44,6 +44,7 @@ public:
     int mTopMargin;                   // baseline of row 0
     int mBottomMargin;
     int mLineHeight;
+    int mSizeChange;                  // added to every character's size where it is shown (0: as stored)
     int mDragState;                   // click count of the press, -1 inside the selection
     int mDragAnchor;                  // position of the last press
     int mDragPos;                     // position of the last drag
@@ -106,6 +107,11 @@ public:
     int GetCharMaxX();
     void ResizeText();
     void SetWordWrap(bool on);
+    // Shows the whole text larger or smaller without changing the sizes it
+    // stores (which undo records, copies and files keep): every character
+    // is shown at its size plus `sizeChange`, in rows of `lineHeight` with
+    // the first baseline at `topMargin`.
+    void SetTextScale(int sizeChange, int lineHeight, int topMargin);
     void UpdateVertScrollbarValues();
     void UpdateHorScrollbarValues();
     static void vertScrollbar_cb(Fl_Scrollbar* bar, Fl_RichTextDisplay* display);

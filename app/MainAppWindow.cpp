@@ -3,6 +3,7 @@
 
 #include "FileManip.h"
 #include "FltkDesktop.h"
+#include "LyricsEditor.h"
 
 #include <FL/Fl_Group.H>
 
@@ -70,6 +71,7 @@ MainAppWindow::MainAppWindow()
     mpTopRhymes = mpBotRhymes = nullptr;
 
     LoadSettings();
+    setupShortcuts();
     setup();
     callback(fileExit_cb, this);
     mpActiveEditor = mpOriginalEditor;
@@ -119,11 +121,13 @@ void MainAppWindow::setup() {
     mpParodyEditor->SetRowHighlighting(mRowHighlighting);
     SetRowColorOfEditors();
     RestoreConfig();
+    mTextSize.Set(mSettings.GetInt(TextSize::kSettingKey, TextSize::kDefault));
+    ApplyTextSize();
 }
 
 Fl_Group* MainAppWindow::buildLyricsPane(int x, const char* header, Fl_RichTextEditor*& editor) {
     Fl_Group* pane = new Fl_Group(x, 98, 500, 702);
-    editor = new Fl_RichTextEditor(x, 122, 500, 678);
+    editor = new LyricsEditor(x, 122, 500, 678);
     configureEditor(editor);
     Fl_Button* title = new Fl_Button(x, 98, 500, 24, header);
     title->box(FL_BORDER_BOX);

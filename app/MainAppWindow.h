@@ -21,6 +21,8 @@
 #include "List.h"
 #include "RhymeDictionary.h"
 #include "SyllableDictionary.h"
+#include "TextSize.h"
+#include "WindowShortcuts.h"
 
 #include <string>
 #include <vector>
@@ -41,6 +43,7 @@ extern Fl_Color ButtonHighlightColor;
 class MainAppWindow : public Fl_Double_Window {
 public:
     static const int kMaxLineSyllables = 1024;
+    static constexpr const char* kStrikeThroughItem = "Strike-through";  // of the context menu
 
     // The remembered current line of one editor, as last styled.
     struct LineData {
@@ -58,6 +61,8 @@ public:
     RhymeDictionary mRhymeDictionary;
     SyllableDictionary mSyllableDictionary;
     AppSettings mSettings;  // our own settings beyond config.dat; read before the window is built
+    WindowShortcuts mShortcuts;  // the keys the window takes before its editors
+    TextSize mTextSize;          // of the lyric panes and rhyme panels
     LineData mOriginalLine;
     LineData mParodyLine;
     bool mRowHighlighting;
@@ -83,6 +88,9 @@ public:
 
     MainAppWindow();
     ~MainAppWindow() override;
+
+    // Key presses the editors leave to the window run its shortcuts.
+    int handle(int event) override;
 
     // The dialogs and choosers every window uses; FLTK's unless a test
     // puts in its own. The window does not own it.
@@ -158,6 +166,11 @@ public:
     static void colorBtn_cb(Fl_Widget* w, void* window);
     static void colorTriad_cb(Fl_Widget* w, void* window);
     static void colorTriadHelp_cb(Fl_Widget* w, void* window);
+
+    // Shortcut keys and the text size
+    void setupShortcuts();
+    void ApplyTextSize();
+    void ChangeTextSize(bool (TextSize::*change)());
 
     // Tool bar, About window and help
     static void helpAbout_cb(Fl_Widget* w, void* window);

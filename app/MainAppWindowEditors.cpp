@@ -68,7 +68,7 @@ Fl_Multi_Label* PopupLabel(int item) {
 
 void MainAppWindow::InvokePopupMenu(Fl_RichTextEditor* editor) {
     bool selected = editor->IsTextSelected();
-    Fl_Menu_Item items[4];
+    Fl_Menu_Item items[5];
     memset(items, 0, sizeof items);
     for (int i = 0; i < 3; i++) {
         items[i].text = reinterpret_cast<const char*>(PopupLabel(i));
@@ -77,6 +77,12 @@ void MainAppWindow::InvokePopupMenu(Fl_RichTextEditor* editor) {
         if (i < 2 && !selected) items[i].flags = FL_MENU_INACTIVE;
         set_icon_label(&items[i]);
     }
+    // Ctrl+S saves in the lyric panes, so strike-through lives here.
+    items[2].flags |= FL_MENU_DIVIDER;
+    items[3].text = kStrikeThroughItem;
+    items[3].callback_ = popup_cb;
+    items[3].user_data_ = reinterpret_cast<void*>(4L);
+    if (!selected) items[3].flags = FL_MENU_INACTIVE;
     cursor(FL_CURSOR_DEFAULT, FL_BLACK, FL_WHITE);
     const Fl_Menu_Item* picked = items->popup(Fl::event_x(), Fl::event_y(), "Edit Options", nullptr, nullptr);
     if (picked && picked->callback()) picked->do_callback(editor, picked->user_data());
@@ -97,6 +103,10 @@ void MainAppWindow::popup_cb(Fl_Widget* widget, void* data) {
             break;
         case 3:
             Fl::paste(*widget, 1);
+            break;
+        case 4:  // what Ctrl+S does in an editor outside this window
+            Fl_RichTextEditor::HandleKeyStyle('s', editor);
+            editor->redraw();
             break;
         default:
             break;

@@ -190,21 +190,24 @@ void MainAppWindow::DrawSyllableOverlay(Fl_RichTextEditor* editor) {
         }
     }
 
+    // The band and its boxes grow with the text (lengths for the default size).
+    const TextSize& size = mTextSize;
+    const int box = size.Scaled(14);
     const int ox = editor->x() - editor->mHorScrollPos;
-    const int top = editor->y() - editor->mTopLine * editor->mLineHeight + baseline + 4;
+    const int top = editor->y() - editor->mTopLine * editor->mLineHeight + baseline + size.Scaled(4);
     fl_color(fl_rgb_color(150, 150, 150));
-    fl_rectf(ox, top, editor->w(), 16);
+    fl_rectf(ox, top, editor->w(), size.Scaled(16));
     for (int i = 0; i < count; i++) {
         int cx = (left[static_cast<size_t>(i)] + left[static_cast<size_t>(i) + 1]) / 2;
-        int bx = ox + cx - 7;
+        int bx = ox + cx - box / 2;
         bool isCurrent = (i == current);
         fl_color(isCurrent ? FL_GREEN : GetColorBySyllableNum(i));
-        fl_rectf(bx, top, 14, 14);
+        fl_rectf(bx, top, box, box);
         fl_color(FL_BLUE);
-        fl_font(isCurrent ? FL_HELVETICA_BOLD : FL_HELVETICA, isCurrent ? 11 : 10);
+        fl_font(isCurrent ? FL_HELVETICA_BOLD : FL_HELVETICA, size.Scaled(isCurrent ? 11 : 10));
         char number[16];
         snprintf(number, sizeof number, "%d", i + 1);
-        fl_draw(number, bx, top, 14, 14, FL_ALIGN_CENTER, nullptr, 1);
+        fl_draw(number, bx, top, box, box, FL_ALIGN_CENTER, nullptr, 1);
     }
 }
 

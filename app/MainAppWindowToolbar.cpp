@@ -87,11 +87,18 @@ void MainAppWindow::setupToolbar() {
         b->callback(cb, this);
         return b;
     };
+    // A button whose command has a key shows the key in its tooltip.
+    auto keyedButton = [&toolButton](int x, const char* label, const char* icon, Fl_Callback* cb,
+                                     WindowShortcuts::Command command) {
+        Fl_EntryButton* b = toolButton(x, label, icon, cb);
+        b->tooltip(WindowShortcuts::Tooltip(command));
+        return b;
+    };
     auto separator = [](int x) { (new Fl_Box(x, 32, 4, 50))->box(FL_DOWN_BOX); };
 
     Fl_Group* file = section(8, 450, "File");
-    toolButton(16, "New", "/images/file_new_icon.png", fileNew_cb);
-    toolButton(67, "Open", "/images/file_open_icon.png", fileOpen_cb);
+    keyedButton(16, "New", "/images/file_new_icon.png", fileNew_cb, WindowShortcuts::kNew);
+    keyedButton(67, "Open", "/images/file_open_icon.png", fileOpen_cb, WindowShortcuts::kOpen);
     mpRecentMenu = new Fl_Entry_Menu_Button(118, 32, 90, 50, "Open Recent");
     mpRecentMenu->box(FL_FLAT_BOX);
     mpRecentMenu->down_box(FL_DOWN_BOX);
@@ -104,12 +111,12 @@ void MainAppWindow::setupToolbar() {
     mpRecentMenu->align(FL_ALIGN_CENTER);
     mpRecentMenu->when(FL_WHEN_RELEASE | FL_WHEN_NOT_CHANGED);
     mpRecentMenu->setHighlightColor(ButtonHighlightColor);
-    toolButton(209, "Close", "/images/file_close_icon.png", fileClose_cb);
+    keyedButton(209, "Close", "/images/file_close_icon.png", fileClose_cb, WindowShortcuts::kClose);
     separator(267);
-    toolButton(279, "Save", "/images/file_save_icon.png", fileSave_cb);
-    toolButton(330, "Save As", "/images/file_save_as_icon.png", fileSaveAs_cb);
+    keyedButton(279, "Save", "/images/file_save_icon.png", fileSave_cb, WindowShortcuts::kSave);
+    keyedButton(330, "Save As", "/images/file_save_as_icon.png", fileSaveAs_cb, WindowShortcuts::kSaveAs);
     separator(388);
-    toolButton(400, "Exit", "/images/file_exit_icon.png", fileExit_cb);
+    keyedButton(400, "Exit", "/images/file_exit_icon.png", fileExit_cb, WindowShortcuts::kExit);
     file->end();
 
     Fl_Group* settings = section(466, 324, "Settings");
@@ -142,7 +149,7 @@ void MainAppWindow::setupToolbar() {
     settings->end();
 
     Fl_Group* help = section(798, 117, "Help");
-    toolButton(806, "Help", "/images/help_help_icon.png", helpHelp_cb);
+    keyedButton(806, "Help", "/images/help_help_icon.png", helpHelp_cb, WindowShortcuts::kHelp);
     toolButton(857, "About", "/images/help_about_icon.png", helpAbout_cb);
     help->end();
 

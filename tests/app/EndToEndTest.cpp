@@ -48,10 +48,12 @@ struct Shot {
 
 class Program {
 public:
-    Program(const std::string& configFolder, const std::string& file) {
+    // pathFirst: a folder searched before PATH (for stand-ins of desktop tools).
+    Program(const std::string& configFolder, const std::string& file, const std::string& pathFirst = "") {
         mPid = fork();
         if (mPid == 0) {
             setenv("LOCALAPPDATA", configFolder.c_str(), 1);
+            if (!pathFirst.empty()) setenv("PATH", (pathFirst + ":" + getenv("PATH")).c_str(), 1);
             freopen("/dev/null", "w", stdout);
             std::string exe = std::string(QUORVA_BINARY_DIR) + "/quorva";
             execl(exe.c_str(), exe.c_str(), file.c_str(), static_cast<char*>(nullptr));
@@ -77,6 +79,24 @@ public:
         Do("type --delay 30 '" + text + "'");
         Settle();
     }
+    // Key presses in xdotool's names, as "ctrl+s".
+    void Key(const std::string& keys) const {
+        Do("windowfocus --sync " + mWindow);
+        Do("key --delay 60 " + keys);
+        Settle();
+    }
+    // The program's visible windows (the main window, dialogs, and a helper
+    // window FLTK maps of its own).
+    int WindowCount() const {
+        std::string found = Run("xdotool search --onlyvisible --pid " + std::to_string(mPid) + " --name '' 2>/dev/null");
+        return found.empty() ? 0 : static_cast<int>(std::count(found.begin(), found.end(), '\n')) + 1;
+    }
+    // The newest visible window whose name matches, or "".
+    static std::string FindWindow(const std::string& name) {
+        std::string found = Run("xdotool search --onlyvisible --name '" + name + "' 2>/dev/null | tail -1");
+        return found;
+    }
+    bool Running() const { return mPid > 0 && waitpid(mPid, nullptr, WNOHANG) == 0; }
     static void Settle() { usleep(300 * 1000); }
     // Waits for the program to end; its exit status, or -1 when it did not.
     int Wait(int seconds) {
@@ -255,3 +275,146 @@ TEST(EndToEnd, ADamagedSyllableListIsShownBeforeTheProgramEnds) {
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(255, WEXITSTATUS(status));
 }
+
+namespace {
+
+// A dialog of the program: waits for one more window than `before`, closes
+// the newest with Escape (Cancel), and tells whether it was there.
+bool CancelDialog(const Program& quorva, int before) {
+    if (!WaitFor([&] { return quorva.WindowCount() > before; })) return false;
+    std::string found = ::Run("xdotool search --onlyvisible --name '' 2>/dev/null | tail -1");
+    ::Run("xdotool windowfocus --sync " + found + " key Escape");
+    return WaitFor([&] { return quorva.WindowCount() == before; });
+}
+
+// Every file key through the real window, with the prompts of its button.
+TEST(EndToEnd, FileKeysDoWhatTheirButtonsDo) {
+    TempFolder dir;
+    const std::string song = dir.Put("song.txt", "<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy day\n</PARODY>\n");
+    // A stand-in for the desktop's opener records the page F1 asks for.
+    ASSERT_EQ(0, mkdir((dir / "bin").c_str(), 0755));
+    dir.Put("bin/xdg-open", "#!/bin/sh\necho \"$1\" > '" + (dir / "opened.txt") + "'\n");
+    ASSERT_EQ(0, chmod((dir / "bin/xdg-open").c_str(), 0755));
+    Program quorva(dir.Path(), song, dir / "bin");
+    ASSERT_FALSE(quorva.Window().empty());
+    const std::string title = "Quorva 2.0.1 - " + song;
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == title; })) << quorva.Title();
+    const int windows = quorva.WindowCount();
+
+    // Ctrl+S writes the file and clears the changed mark; nothing is struck.
+    quorva.Click(900, 132);
+    quorva.Type(" oh");
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == title + "*"; })) << quorva.Title();
+    quorva.Key("ctrl+s");
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == title; })) << quorva.Title();
+    EXPECT_EQ("<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy day oh\n</PARODY>\n", ReadBytes(song));
+
+    // With unsaved changes Ctrl+Q, Ctrl+N and Ctrl+W ask first; Cancel
+    // keeps the program, the document and its mark.
+    quorva.Type("!");
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == title + "*"; })) << quorva.Title();
+    for (const char* key : {"ctrl+q", "ctrl+n", "ctrl+w"}) {
+        SCOPED_TRACE(key);
+        quorva.Key(key);
+        EXPECT_TRUE(CancelDialog(quorva, windows)) << "no question was asked";
+        EXPECT_TRUE(quorva.Running());
+        EXPECT_EQ(title + "*", quorva.Title());
+    }
+
+    // Saved again, Ctrl+W closes the song without asking.
+    quorva.Key("ctrl+s");
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == title; })) << quorva.Title();
+    quorva.Key("ctrl+w");
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - unnamed"; })) << quorva.Title();
+    quorva.Key("ctrl+n");
+    EXPECT_EQ(windows, quorva.WindowCount()) << "nothing to ask for an unchanged document";
+
+    // Ctrl+O and Ctrl+Shift+S bring their choosers.
+    quorva.Key("ctrl+o");
+    EXPECT_TRUE(WaitFor([&] { return !Program::FindWindow("Open file").empty(); })) << "no chooser for Ctrl+O";
+    CancelDialog(quorva, windows);
+    quorva.Key("ctrl+shift+s");
+    EXPECT_TRUE(WaitFor([&] { return !Program::FindWindow("Save file as").empty(); })) << "no chooser for Ctrl+Shift+S";
+    CancelDialog(quorva, windows);
+
+    // F1 opens the help page.
+    quorva.Key("F1");
+    EXPECT_TRUE(WaitFor([&] { return ReadBytes(dir / "opened.txt").find("/doc/QUORVA_help.htm") != std::string::npos; }))
+        << ReadBytes(dir / "opened.txt");
+
+    // Without changes Ctrl+Q ends the program as Exit does.
+    quorva.Key("ctrl+q");
+    EXPECT_EQ(0, quorva.Wait(10));
+}
+
+// The grey band's rows in a column of a screenshot: its height and top.
+void BandAt(const Shot& shot, int x, int& top, int& height) {
+    const unsigned kBand = 0x969696;
+    top = -1;
+    height = 0;
+    for (int y = 122; y < 400 && y < shot.h; y++) {
+        if (shot.At(x, y) != kBand) continue;
+        if (top < 0) top = y;
+        height++;
+    }
+}
+
+// Ctrl+plus makes the text of both panes larger with the band and the rows,
+// both panes alike; the size is there again after a restart; Ctrl+0 goes back.
+TEST(EndToEnd, TextSizeKeysScaleBothPanesAndAreRememberedAfterARestart) {
+    TempFolder dir;
+    const std::string song = dir.Put("song.txt", "<ORIGINAL>\nhappy birthday to you\nhappy birthday\n</ORIGINAL>\n"
+                                                 "<PARODY>\nsoggy noodles for two\nsoggy noodles\n</PARODY>\n");
+    const std::string title = "Quorva 2.0.1 - " + song;
+    auto bands = [](Program& quorva, int& leftTop, int& leftHeight, int& rightTop, int& rightHeight, int want) {
+        Shot shot;
+        WaitFor([&] {
+            shot = quorva.Screenshot();
+            if (shot.w != 1300) return false;
+            BandAt(shot, 470, leftTop, leftHeight);
+            BandAt(shot, 970, rightTop, rightHeight);
+            return leftHeight == want && rightHeight == want;
+        });
+    };
+    int lt = 0, lh = 0, rt = 0, rh = 0;
+    {
+        Program quorva(dir.Path(), song);
+        ASSERT_FALSE(quorva.Window().empty());
+        ASSERT_TRUE(WaitFor([&] { return quorva.Title() == title; })) << quorva.Title();
+        bands(quorva, lt, lh, rt, rh, 16);
+        EXPECT_EQ(16, lh);
+        EXPECT_EQ(16, rh);
+        EXPECT_EQ(lt, rt) << "rows level";
+        const int topBefore = lt;
+
+        quorva.Click(900, 132);
+        for (int i = 0; i < 4; i++) quorva.Key("ctrl+plus");  // 16 -> 24
+        bands(quorva, lt, lh, rt, rh, 24);
+        EXPECT_EQ(24, lh) << "the band grows with the text";
+        EXPECT_EQ(24, rh);
+        EXPECT_EQ(lt, rt) << "rows level";
+        EXPECT_EQ(topBefore + 12, lt) << "the first baseline 10 lower, the band 6 pixels under it instead of 4";
+        EXPECT_EQ(title, quorva.Title()) << "nothing typed, nothing changed";
+        quorva.Key("ctrl+q");
+        ASSERT_EQ(0, quorva.Wait(10));
+    }
+    EXPECT_NE(std::string::npos, ReadBytes(dir / "Quorva/config/settings.json").find("\"textSize\": 24"))
+        << ReadBytes(dir / "Quorva/config/settings.json");
+    {
+        Program quorva(dir.Path(), song);
+        ASSERT_FALSE(quorva.Window().empty());
+        ASSERT_TRUE(WaitFor([&] { return quorva.Title() == title; })) << quorva.Title();
+        bands(quorva, lt, lh, rt, rh, 24);
+        EXPECT_EQ(24, lh) << "the size is remembered";
+        EXPECT_EQ(24, rh);
+        quorva.Click(900, 132);
+        quorva.Key("ctrl+0");
+        bands(quorva, lt, lh, rt, rh, 16);
+        EXPECT_EQ(16, lh);
+        EXPECT_EQ(16, rh);
+        quorva.Key("ctrl+q");
+        EXPECT_EQ(0, quorva.Wait(10));
+    }
+}
+
+}  // namespace

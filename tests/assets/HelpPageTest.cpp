@@ -2,6 +2,9 @@
 // the program shows.
 #include <gtest/gtest.h>
 
+#include "Fl_RichTextEditor.h"
+#include "WindowShortcuts.h"
+
 #include <fstream>
 #include <regex>
 #include <set>
@@ -95,6 +98,74 @@ TEST(HelpPage, ExplainsEveryFeatureByItsLabel)
     };
     for (const char* text : expected)
         EXPECT_NE(std::string::npos, page.find(text)) << "the help page does not mention " << text;
+}
+
+// A key as the help page writes it: each part in <kbd>, joined with "+".
+std::string Kbd(const std::vector<std::string>& parts)
+{
+    std::string s;
+    for (const std::string& part : parts)
+        s += (s.empty() ? "" : "+") + std::string("<kbd>") + part + "</kbd>";
+    return s;
+}
+
+std::string KbdOfName(const std::string& name)
+{
+    std::vector<std::string> parts;
+    std::stringstream in(name);
+    for (std::string part; std::getline(in, part, '+');)
+        parts.push_back(part == "plus" ? "+" : part == "minus" ? "-" : part);
+    return Kbd(parts);
+}
+
+std::string KbdOfBinding(const KeyBinding& b)
+{
+    std::vector<std::string> parts;
+    if (b.mState > 0 && (b.mState & FL_CTRL)) parts.push_back("Ctrl");
+    if (b.mState > 0 && (b.mState & FL_SHIFT)) parts.push_back("Shift");
+    switch (b.mKey) {
+    case FL_Escape: parts.push_back("Esc"); break;
+    case FL_Enter: parts.push_back("Enter"); break;
+    case FL_KP_Enter: parts.push_back("keypad Enter"); break;
+    case FL_BackSpace: parts.push_back("Backspace"); break;
+    case FL_Delete: parts.push_back("Delete"); break;
+    case FL_Home: parts.push_back("Home"); break;
+    case FL_End: parts.push_back("End"); break;
+    case FL_Left: parts.push_back("&larr;"); break;
+    case FL_Right: parts.push_back("&rarr;"); break;
+    case FL_Up: parts.push_back("&uarr;"); break;
+    case FL_Down: parts.push_back("&darr;"); break;
+    default: parts.push_back(std::string(1, static_cast<char>(toupper(b.mKey)))); break;
+    }
+    return Kbd(parts);
+}
+
+// Every key of the program is in the one table of the Keys section: the
+// window's keys and every binding of the lyric panes' editor (but Ctrl+S,
+// which the window takes, and the keys the editor leaves unhandled).
+TEST(HelpPage, ListsEveryKeyOfTheProgramInOneTable)
+{
+    std::string page = HelpPage();
+    size_t section = page.find("<h2 id=\"keys\">");
+    ASSERT_NE(std::string::npos, section);
+    size_t begin = page.find("<table>", section);
+    size_t end = page.find("</table>", section);
+    ASSERT_LT(begin, end);
+    ASSERT_LT(end, page.find("<h2", section + 1)) << "one table in the section";
+    const std::string table = page.substr(begin, end - begin);
+
+    for (int i = 0; i < WindowShortcuts::kNumCommands; i++) {
+        std::string key = KbdOfName(WindowShortcuts::KeyName(static_cast<WindowShortcuts::Command>(i)));
+        EXPECT_NE(std::string::npos, table.find(key)) << key;
+    }
+    auto check = [&](const KeyBinding& b) {
+        if (b.mHandler == &Fl_RichTextEditor::HandleKeyIgnore && b.mKey != FL_Escape) return;
+        if (WindowShortcuts::Claims(b.mKey, b.mState > 0 ? b.mState : 0)) return;
+        std::string key = KbdOfBinding(b);
+        EXPECT_NE(std::string::npos, table.find(key)) << key;
+    };
+    for (const KeyBinding& b : Fl_RichTextEditor::DefaultKeyBindings) check(b);
+    for (const KeyBinding& b : Fl_RichTextEditor::ExtraKeyBindings) check(b);
 }
 
 } // namespace

@@ -434,7 +434,6 @@ void Fl_RichTextDisplay::SetTextScale(int sizeChange, int lineHeight, int topMar
     // places every row anew (relaying out after each node would be quadratic).
     for (Character* c = mpFirstChar; c; c = c->mpNext) c->Measure();
     ResizeText();
-    ScrollToVisible(mpCurrentChar);
 }
 
 void Fl_RichTextDisplay::UpdateVertScrollbarValues() {

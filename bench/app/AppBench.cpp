@@ -1,6 +1,7 @@
 // Speed of the main window where the user feels it: a keystroke in the
-// parody pane up to the redrawn frame, a rhyme lookup up to the shown
-// listing, and start-up with the full word lists up to the first frame.
+// parody pane up to the redrawn frame, a text size key on a whole song, a
+// rhyme lookup up to the shown listing, and start-up with the full word
+// lists up to the first frame.
 // Needs an X display (run under xvfb-run).
 #include "MainAppWindow.h"
 
@@ -74,6 +75,31 @@ void BM_KeystrokeInParodyPane(benchmark::State& state) {
     w.hide();
 }
 BENCHMARK(BM_KeystrokeInParodyPane)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Ctrl+plus and Ctrl+minus in turn, with the whole song in both panes: every
+// character measured again, the rows laid out anew, the setting saved and
+// the frame redrawn.
+void BM_TextSizeKey(benchmark::State& state) {
+    UseScratchSettings();
+    MainAppWindow w;
+    const std::string song = Song(static_cast<int>(state.range(0)));
+    w.mpOriginalEditor->AddText(song.c_str());
+    w.mpParodyEditor->AddText(song.c_str());
+    ShowAndDraw(&w);
+    bool larger = true;
+    for (auto _ : state) {
+        Fl::e_keysym = larger ? '=' : '-';
+        Fl::e_state = FL_CTRL;
+        Fl::e_text = const_cast<char*>("");
+        Fl::e_length = 0;
+        w.handle(FL_KEYBOARD);
+        larger = !larger;
+        Fl::flush();
+    }
+    w.mFileChanged = false;
+    w.hide();
+}
+BENCHMARK(BM_TextSizeKey)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GetRhymesForACommonWord(benchmark::State& state) {
     UseScratchSettings();

@@ -1100,8 +1100,7 @@ void Fl_RichTextEditor::PerformUndo()
     EmptyRedoStack();
 }
 
-// Redo records are destroyed first: they are the newer states, and the
-// undo records below them own nothing they point at.
+// The redo list goes too: its records point into the same text.
 void Fl_RichTextEditor::EmptyUndoStack()
 {
     EmptyRedoStack();

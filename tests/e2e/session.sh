@@ -2,9 +2,9 @@
 # A whole editing session on the sanitizer build of the program, driven with
 # xdotool on the current X display: open a song, type, select and type over
 # the selection, undo, look up rhymes and replace a word with one, undo,
-# save, exit; then open the saved file again and exit. The program must end
-# normally both times, and AddressSanitizer, LeakSanitizer and UBSan must
-# report nothing (only the leaks of X and font libraries listed in
+# redo and undo again, save with Ctrl+S, exit; then open the saved file
+# again and exit. The program must end normally both times, and
+# AddressSanitizer, LeakSanitizer and UBSan must report nothing (only the leaks of X and font libraries listed in
 # tests/lsan.supp are suppressed).
 #   session.sh <program> <source folder>
 set -uo pipefail
@@ -62,10 +62,12 @@ click 1186 110                # Replace
 click 180 132                 # back in the original: undo the insertion
 keys ctrl+z                   # of the rhyme and the deletion of the word
 keys ctrl+z
+keys ctrl+y ctrl+shift+z      # redo both with the very nodes, and undo
+keys ctrl+z ctrl+z            # them again
 click 900 132
 type_text " yeah"
 [ "$(title)" = "Quorva 2.0.1 - $song*" ] || fail "title after editing: $(title)"
-click 304 56                  # Save
+keys ctrl+s                   # Save by key
 [ "$(title)" = "Quorva 2.0.1 - $song" ] || fail "title after saving: $(title)"
 finish
 # Typing over the selection was one step per key, so one undo took back the

@@ -4,8 +4,8 @@
 # the selection, undo, look up rhymes and replace a word with one, undo,
 # redo and undo again, save with Ctrl+S, exit; then open the saved file
 # again and exit. The program must end normally both times, and
-# AddressSanitizer, LeakSanitizer and UBSan must report nothing (only the leaks of X and font libraries listed in
-# tests/lsan.supp are suppressed).
+# AddressSanitizer, LeakSanitizer and UBSan must report nothing (only the
+# leaks of X and font libraries listed in tests/lsan.supp are suppressed).
 #   session.sh <program> <source folder>
 set -uo pipefail
 program=$1

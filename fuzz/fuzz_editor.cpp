@@ -1,8 +1,8 @@
 // The editor driven by fuzz bytes: each input is a sequence of keystrokes
 // and selections on a real, shown Fl_RichTextEditor (run under xvfb-run).
 // After every step the text must equal a plain model of it, the chain and
-// its rows must be consistent, and an undo must give back exactly the text
-// from before the change it undoes.
+// its rows must be consistent, an undo must give back exactly the text
+// from before the change it undoes, and a redo the text from after it.
 #include "FuzzCheck.h"
 #include "TextChecks.h"
 
@@ -22,12 +22,14 @@ namespace {
 Fl_Double_Window* sWindow;
 Fl_RichTextEditor* sEditor;
 
-// The plain model: the text, the clipboard, and the text before each
-// change the undo stack still holds (oldest first).
+// The plain model: the text, the clipboard, the text before each change
+// the undo stack still holds (oldest first), and the text after each change
+// the redo list holds (the next redo last).
 struct Model {
     std::string text;
     std::string clipboard;
     std::vector<std::string> undoTexts;
+    std::vector<std::string> redoTexts;
 };
 
 int CursorPos() {
@@ -67,6 +69,7 @@ bool Step(const uint8_t*& p, const uint8_t* end, Model& m) {
     Undo* const top = sEditor->mpUndoStack->Peek();
     int expectCursor = -2;  // -2: not predicted
     bool undo = false;
+    bool redo = false;
 
     switch (op % 16) {
     case 0:
@@ -157,11 +160,19 @@ bool Step(const uint8_t*& p, const uint8_t* end, Model& m) {
             for (int i = s; i <= e; i++) FUZZ_CHECK(((sEditor->GetChar(i)->mStyle & bit) != 0) == on);
         break;
     }
-    case 15:  // Ctrl+Z
-        SendKey('z', FL_CTRL);
-        undo = true;
-        if (depth > 0) m.text = m.undoTexts.back();  // exactly the text before that change
+    case 15: {  // Ctrl+Z, or a redo with Ctrl+Y or Ctrl+Shift+Z
+        uint8_t a = arg();
+        if (a & 1) {
+            SendKey(a & 2 ? 'y' : 'z', a & 2 ? FL_CTRL : FL_CTRL | FL_SHIFT);
+            redo = true;
+            if (!m.redoTexts.empty()) m.text = m.redoTexts.back();  // exactly the text after that change
+        } else {
+            SendKey('z', FL_CTRL);
+            undo = true;
+            if (depth > 0) m.text = m.undoTexts.back();  // exactly the text before that change
+        }
         break;
+    }
     }
 
     // QUORVA_FUZZ_TRACE=1 shows each step when replaying an input.
@@ -188,14 +199,21 @@ bool Step(const uint8_t*& p, const uint8_t* end, Model& m) {
     if (undo && depth > 0) {
         FUZZ_CHECK(nowDepth == depth - 1);
         m.undoTexts.pop_back();
+        m.redoTexts.push_back(before);
+    } else if (redo && !m.redoTexts.empty()) {
+        FUZZ_CHECK(nowDepth == depth + 1);
+        m.undoTexts.push_back(before);
+        m.redoTexts.pop_back();
     } else if (pushed) {
         if (nowDepth == depth) m.undoTexts.erase(m.undoTexts.begin());
         m.undoTexts.push_back(before);
+        m.redoTexts.clear();  // a new change: nothing can be redone
     } else {
         FUZZ_CHECK(nowDepth == depth);
         FUZZ_CHECK(m.text == before);  // every change is recorded
     }
     FUZZ_CHECK(static_cast<int>(m.undoTexts.size()) == nowDepth);
+    FUZZ_CHECK(static_cast<int>(m.redoTexts.size()) == sEditor->mpRedoStack->mCount);
     return true;
 }
 

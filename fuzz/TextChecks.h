@@ -24,7 +24,11 @@ inline std::string CheckedText(Fl_RichTextDisplay* d, bool fullLayout = true) {
     for (Character* c = d->mpFirstChar; c; previous = c, c = c->mpNext) {
         FUZZ_CHECK(c->mpPrev == previous);
         FUZZ_CHECK(c->mpDisplay == d);
-        FUZZ_CHECK(c->mFont >= 0 && c->mFont < FL_FREE_FONT);
+        // A face of FLTK's table plus the bold (+1) and italic (+2) offsets,
+        // and a size FLTK can open: what a styled file can hold.
+        int face = c->mFont - (c->mStyle & STYLE_BOLD) - (c->mStyle & STYLE_ITALIC);
+        FUZZ_CHECK(face >= 0 && face < FL_FREE_FONT);
+        FUZZ_CHECK(c->mSize <= Character::kMaxFileFontSize);
         FUZZ_CHECK(text.size() < 1000000);  // no cycle
         if (c == d->mpCurrentChar) currentFound = true;
         if (!previous) {

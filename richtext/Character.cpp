@@ -20,16 +20,30 @@ const int kDefaultLineHeight = 20;
 // Selects a node's font. FLTK indexes its font table with the number
 // unchecked, so numbers outside the built-in faces (from style arithmetic on
 // the last faces or from a styled file) fall back to Helvetica.
+// Sizes beyond the largest one Xft takes make FLTK end the program.
+int SafeSize(int size) {
+    if (size < 1) return 1;
+    return size > Character::kMaxFileFontSize ? Character::kMaxFileFontSize : size;
+}
+
 void SelectFont(int font, int size) {
     if (font < 0 || font >= FL_FREE_FONT) font = FL_HELVETICA;
-    if (size < 1) size = 1;
-    fl_font(font, size);
+    fl_font(font, SafeSize(size));
 }
 
 int SafeHeight(int font, int size) {
     if (font < 0 || font >= FL_FREE_FONT) font = FL_HELVETICA;
-    if (size < 1) size = 1;
-    return fl_height(font, size);
+    return fl_height(font, SafeSize(size));
+}
+
+// Bold (+1) and italic (+2) as the style bits add them to a base face.
+int StyleFontOffset(int style) { return (style & STYLE_BOLD) + (style & STYLE_ITALIC); }
+
+// A font number as the widget itself makes it: a face of FLTK's table plus
+// the bold and italic offsets, so the last faces may reach past the table.
+bool IsStyledFace(int32_t font, int32_t style) {
+    int offset = StyleFontOffset(style);
+    return font >= offset && font - offset < FL_FREE_FONT;
 }
 
 }  // namespace
@@ -177,13 +191,18 @@ void Character::ToggleStyle(int style) { SetStyle(mStyle ^ style); }
 
 void Character::SetSingleStyle(int style, bool on) { SetStyle(on ? (mStyle | style) : (mStyle & ~style)); }
 
+// A face outside FLTK's table is drawn as Helvetica; it is stored as such,
+// so that a styled file written from the node can be read back.
 void Character::SetFontFace(int face) {
-    mFont = face + (mStyle & STYLE_BOLD) + (mStyle & STYLE_ITALIC);
+    if (face < 0 || face >= FL_FREE_FONT) face = FL_HELVETICA;
+    mFont = face + StyleFontOffset(mStyle);
     UpdateDimensions();
 }
 
+// Clamped to the largest size a styled file may give, which is also the
+// largest FLTK can open.
 void Character::SetFontSize(int size) {
-    mSize = size;
+    mSize = size > kMaxFileFontSize ? kMaxFileFontSize : size;
     UpdateDimensions();
 }
 
@@ -343,8 +362,7 @@ int Character::SaveToFile(FILE* file) {
 
 int Character::LoadFromFile(FILE* file) {
     // Fields are checked before any is stored: a font number outside FLTK's
-    // table would be read out of bounds when the node is measured or drawn,
-    // and a link number must name a loaded record.
+    // table would be read out of bounds when the node is measured or drawn.
     int32_t font = 0, size = 0, color = 0, back = 0, style = 0, link = 0;
     if (!file || fread(&mChar, 1, 1, file) != 1) {
         fl_alert("Character::LoadFromFile(): Could not read char; aborting.\n");
@@ -370,9 +388,7 @@ int Character::LoadFromFile(FILE* file) {
         fl_alert("Character::LoadFromFile(): Could not read char style; aborting.\n");
         return 0;
     }
-    // The range is checked before the style bits are taken off, so that a
-    // font number near INT_MIN cannot overflow.
-    if (font < 0 || font >= FL_FREE_FONT || font - (style & STYLE_BOLD) - (style & STYLE_ITALIC) < 0) {
+    if (!IsStyledFace(font, style)) {
         fl_alert("Character::LoadFromFile(): Could not read font; aborting.\n");
         return 0;
     }
@@ -386,11 +402,8 @@ int Character::LoadFromFile(FILE* file) {
         fl_alert("Character::LoadFromFile(): Could not read hyperlink; aborting.\n");
         return 0;
     }
-    Hyperlink* record = link == -1 ? nullptr : Fl_RichTextDisplay::GetHyperlink(link);
-    if (link != -1 && !record) {
-        fl_alert("Character::LoadFromFile(): Could not read hyperlink; aborting.\n");
-        return 0;
-    }
+    // A number that names no record (-1 or outside the list) is no link.
+    Hyperlink* record = Fl_RichTextDisplay::GetHyperlink(link);
     mFont = font;
     mSize = size;
     mColor = static_cast<Fl_Color>(color);

@@ -131,11 +131,13 @@ void Fl_RichTextDisplay::draw() {
         }
     }
 
+    // Only a range that Copy, Cut and Delete act on is shown as selected.
+    const bool selection = IsTextSelected();
     int i = 0;
     for (Character* c = mpFirstChar; c; c = c->mpNext, i++) {
         if (c->mLine > mTopLine + mNumVisibleLines) break;
         if (c->mLine < mTopLine) continue;
-        c->Draw(ox, oy, mSelectStart <= i && i <= mSelectEnd);
+        c->Draw(ox, oy, selection && mSelectStart <= i && i <= mSelectEnd);
     }
     fl_line_style(0);  // underlines may have left a thick line style
 
@@ -755,7 +757,7 @@ void Fl_RichTextDisplay::CopyToSelectionBuffer() {
 int Fl_RichTextDisplay::ConvertPixelToCharPos(int mx, int my, bool& past) {
     past = false;
     if (mLineHeight <= 0) return 0;
-    int row = (my - y()) / mLineHeight + mTopLine;
+    int row = GetRowAt(my);
     past = (row >= mTotalLines);
     if (!mpFirstChar) return 0;
     if (row < 0) {
@@ -786,6 +788,15 @@ int Fl_RichTextDisplay::ConvertPixelToCharPos(int mx, int my, bool& past) {
         c = c->mpNext;
         pos++;
     }
+}
+
+// Rounded down: above the view, truncation toward zero would give the row
+// below the one under the pixel.
+int Fl_RichTextDisplay::GetRowAt(int my) {
+    if (mLineHeight <= 0) return mTopLine;
+    int dy = my - y();
+    int rows = dy >= 0 ? dy / mLineHeight : -((-dy + mLineHeight - 1) / mLineHeight);
+    return rows + mTopLine;
 }
 
 int Fl_RichTextDisplay::SetMouseCursor(int event) {
@@ -852,7 +863,7 @@ int Fl_RichTextDisplay::handlePush() {
     bool past = false;
     int pos = ConvertPixelToCharPos(Fl::event_x(), Fl::event_y(), past);
     mDragAnchor = mDragPos = pos;
-    if (mSelectStart <= pos && pos <= mSelectEnd) {
+    if (IsTextSelected() && mSelectStart <= pos && pos <= mSelectEnd) {
         mDragState = -1;  // a drag-and-drop of the selection may follow
         return 1;
     }
@@ -906,6 +917,7 @@ int Fl_RichTextDisplay::handleDrag() {
     }
     bool past = false;
     int pos = ConvertPixelToCharPos(Fl::event_x(), Fl::event_y(), past);
+    if (pos < 0) pos = 0;  // above the first row: the selection starts at the text's start
     mDragPos = pos;
     if (pos < mDragAnchor) {
         mSelectStart = pos;
@@ -925,7 +937,9 @@ int Fl_RichTextDisplay::handleRelease() {
     bool shift = (Fl::event_state() & FL_SHIFT) != 0;
     if (Fl::event_is_click() && Fl::event_clicks() == 0 && !shift && mDragPos >= mSelectStart &&
         mDragPos <= mSelectEnd - 1) {
-        // The press that armed a drag-and-drop ended without dragging.
+        // The press that armed a drag-and-drop ended without dragging;
+        // no drag-and-drop is armed any more, so a Shift-click extends.
+        mDragState = 0;
         mSelectStart = mSelectEnd = -1;
         if (mHasCursor) {
             mShowCursor = true;

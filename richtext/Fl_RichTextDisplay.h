@@ -158,6 +158,7 @@ public:
 
     // Mouse
     int ConvertPixelToCharPos(int mx, int my, bool& past);
+    int GetRowAt(int my);             // display row under a window y, rounded down
     int SetMouseCursor(int event);
 
     // Pairing, row highlighting and draw callbacks

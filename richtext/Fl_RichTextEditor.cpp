@@ -5,6 +5,7 @@
 #include <FL/fl_ask.H>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "UndoHyperlink.h"
 #include "UndoInsert.h"
@@ -293,11 +294,17 @@ int Fl_RichTextEditor::handleEventDndEnter()
 }
 
 // The drop goes where a click would put the cursor: before the character
-// whose middle is the first at or right of the mouse.
+// whose middle is the first at or right of the mouse; below the last row
+// it goes to the end of the text.
 int Fl_RichTextEditor::handleEventDndDrag()
 {
     bool past = false;
-    MoveTextCursor(ConvertPixelToCharPos(Fl::e_x, Fl::e_y, past) - 1);
+    int pos = ConvertPixelToCharPos(Fl::e_x, Fl::e_y, past);
+    Character* last = LastChar();
+    if (last && past && GetRowAt(Fl::e_y) > last->mLine)
+        MoveTextCursor(last);
+    else
+        MoveTextCursor(pos - 1);
     redraw();
     return 1;
 }
@@ -627,6 +634,15 @@ int Fl_RichTextEditor::HandleKeyShiftEnd(int, Fl_RichTextEditor* e)
     return 1;
 }
 
+// Position of the cursor character as a selection start: a cursor at the
+// very start (no character) starts the selection at the first character,
+// never at -1, which would leave a range that selects nothing.
+static int SelectionStartAtCursor(Fl_RichTextEditor* e)
+{
+    int p = e->GetCharPos(e->mpCurrentChar);
+    return p < 0 ? 0 : p;
+}
+
 // Shift+Up and Shift+Down run the plain key (which clears the selection)
 // and then set the range again from the kept end.
 static void ExtendVertically(Fl_RichTextEditor* e, KeyHandler move)
@@ -639,7 +655,7 @@ static void ExtendVertically(Fl_RichTextEditor* e, KeyHandler move)
             int keep = e->mSelectEnd;
             move(0, e);
             e->mSelectEnd = keep;
-            e->mSelectStart = e->GetCharPos(e->mpCurrentChar);
+            e->mSelectStart = SelectionStartAtCursor(e);
         } else {
             int keep = e->mSelectStart;
             move(0, e);
@@ -654,7 +670,7 @@ static void ExtendVertically(Fl_RichTextEditor* e, KeyHandler move)
             e->mSelectEnd = e->GetCharPos(e->mpCurrentChar);
         } else {
             e->mSelectEnd = p;
-            e->mSelectStart = e->GetCharPos(e->mpCurrentChar);
+            e->mSelectStart = SelectionStartAtCursor(e);
         }
     }
     e->mShowCursor = false;
@@ -706,7 +722,7 @@ int Fl_RichTextEditor::HandleKeyCtrlShiftRight(int, Fl_RichTextEditor* e)
             int keep = e->mSelectEnd;
             if (canMove) HandleKeyCtrlRight(0, e);
             e->mSelectEnd = keep;
-            e->mSelectStart = e->GetCharPos(e->mpCurrentChar);
+            e->mSelectStart = SelectionStartAtCursor(e);
         } else {
             int keep = e->mSelectStart;
             if (canMove) HandleKeyCtrlRight(0, e);
@@ -976,6 +992,9 @@ int Fl_RichTextEditor::handleEventPaste()
         InsertText(text);
     else if (mpClipboard)
         InsertStyledClipboard();
+    // A paste from another program or a drop arrives after the key handler
+    // has scrolled: bring the cursor into view here.
+    ScrollToCursor();
     redraw();
     DoTextModifiedCallbacks();
     return 1;
@@ -995,7 +1014,7 @@ int Fl_RichTextEditor::HandleKeyStyle(int key, Fl_RichTextEditor* e)
     default: return 1;
     }
     Character* first = e->GetChar(e->mSelectStart);
-    if (first) {
+    if (first && e->IsTextSelected()) {
         bool on = !(first->mStyle & bit);
         e->MakeUndoStyle(e->mSelectStart, e->mSelectEnd);
         e->SetSingleStyle(e->mSelectStart, e->mSelectEnd, bit, on);
@@ -1042,8 +1061,11 @@ void Fl_RichTextEditor::SetColor(int start, int end, unsigned int color)
     Fl_RichTextDisplay::SetColor(start, end, color);
 }
 
+// The display links or unlinks the range in either order; the record
+// must hold the range it changes.
 void Fl_RichTextEditor::SetHyperlink(int start, int end, const char* url, bool flag)
 {
+    if (start >= 0 && end >= 0 && end < start) std::swap(start, end);
     MakeUndoHyperlink(start, end);
     if (url)
         Fl_RichTextDisplay::SetHyperlink(start, end, url, flag);
@@ -1114,10 +1136,12 @@ void Fl_RichTextEditor::EmptyRedoStack()
     while (Undo* record = mpRedoStack->Pop()) delete record;
 }
 
+// A range that ends before it starts changes nothing, and copying "up to"
+// its end would copy the rest of the text instead: nothing is recorded.
 void Fl_RichTextEditor::MakeUndoStyle(int start, int end)
 {
     Character* first = GetChar(start);
-    if (!first) return;
+    if (!first || end < start) return;
     Character* copy = nullptr;
     CopyCharacters(first, GetChar(end), &copy);
     PushUndo(new UndoStyle(this, copy, copy->GetLastChar(), first->mpPrev));
@@ -1126,7 +1150,7 @@ void Fl_RichTextEditor::MakeUndoStyle(int start, int end)
 void Fl_RichTextEditor::MakeUndoHyperlink(int start, int end)
 {
     Character* first = GetChar(start);
-    if (!first) return;
+    if (!first || end < start) return;
     Character* copy = nullptr;
     CopyCharacters(first, GetChar(end), &copy);
     PushUndo(new UndoHyperlink(this, copy, copy->GetLastChar(), first->mpPrev));

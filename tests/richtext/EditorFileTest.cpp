@@ -231,14 +231,6 @@ std::vector<Damaged> DamagedFiles()
     out.push_back({"CountLargerThanTheData", false, b, "Character::LoadFromFile(): Could not read char; aborting.\n"});
     b.clear();
     PutInt(b, 1);
-    PutChar(b, 'a', 0, 16, 56, 7, 0, 5);
-    out.push_back({"LinkIndexPastTheList", false, b, "Character::LoadFromFile(): Could not read hyperlink; aborting.\n"});
-    b.clear();
-    PutInt(b, 1);
-    PutChar(b, 'a', 0, 16, 56, 7, 0, -7);
-    out.push_back({"NegativeLinkIndex", false, b, "Character::LoadFromFile(): Could not read hyperlink; aborting.\n"});
-    b.clear();
-    PutInt(b, 1);
     PutChar(b, 'a', 5000, 16, 56, 7, 0, -1);
     out.push_back({"FontPastFltksTable", false, b, "Character::LoadFromFile(): Could not read font; aborting.\n"});
     b.clear();
@@ -289,6 +281,95 @@ TEST_F(StyledFileTest, DamagedFilesEndInTheirMessageAndReturnZero)
         mOther->DeleteAllText();
         Fl_RichTextDisplay::RemoveUnusedHyperlinks();
     }
+}
+
+// A link number that names no record is no link: the file loads whole.
+TEST_F(StyledFileTest, LinkNumberWithoutARecordIsNoLink)
+{
+    for (int link : {5, -7, 1}) {
+        Bytes b;
+        PutInt(b, 1);
+        b.push_back(0);
+        PutInt(b, 4);
+        for (char c : {'u', 'r', 'l', '0'}) b.push_back((unsigned char)c);
+        PutInt(b, 2);
+        PutChar(b, 'a', 0, 16, 56, 7, 0, link);
+        PutChar(b, 'b', 0, 16, 56, 7, 0, 0);
+        FILE* f = FileWith(b);
+        Load(mOther, "");
+        AlertCatcher alerts;
+        ASSERT_EQ(1, mOther->LoadHyperlinksFromFile(f)) << link;
+        EXPECT_EQ(1, mOther->LoadFromFile(f)) << link;
+        fclose(f);
+        EXPECT_EQ("", alerts.mTexts) << link;
+        ASSERT_EQ("ab", Text(mOther)) << link;
+        EXPECT_EQ(nullptr, mOther->GetChar(0)->mpHyperlink) << link;
+        ASSERT_NE(nullptr, mOther->GetChar(1)->mpHyperlink) << link;
+        EXPECT_EQ(1, mOther->GetChar(1)->mpHyperlink->mRefCount) << link;
+        mOther->DeleteAllText();
+        Fl_RichTextDisplay::RemoveUnusedHyperlinks();
+    }
+}
+
+// The last faces of FLTK's table (13 to 15) plus bold or italic give font
+// numbers past the table; the widget makes and writes them itself, so it
+// must read them back.
+TEST_F(StyledFileTest, LastFacesWithBoldAndItalicRoundTrip)
+{
+    const int faces[] = {FL_SCREEN, FL_SCREEN_BOLD, FL_ZAPF_DINGBATS};
+    const int styles[] = {STYLE_BOLD, STYLE_ITALIC, STYLE_BOLD | STYLE_ITALIC | STYLE_UNDERLINE};
+    for (int face : faces) {
+        for (int style : styles) {
+            Load("ab");
+            mEditor->SetFont(0, 1, face);
+            mEditor->Fl_RichTextDisplay::SetSingleStyle(1, 1, style, true);
+            FILE* f = tmpfile();
+            ASSERT_EQ(1, mEditor->SaveToFile(f));
+            Bytes written = ReadAll(f);
+            Load(mOther, "");
+            AlertCatcher alerts;
+            EXPECT_EQ(1, mOther->LoadFromFile(f)) << face << " style " << style;
+            fclose(f);
+            EXPECT_EQ("", alerts.mTexts);
+            ASSERT_EQ("ab", Text(mOther)) << face << " style " << style;
+            EXPECT_EQ(face, mOther->GetChar(0)->mFont);
+            EXPECT_EQ(face + (style & 3), mOther->GetChar(1)->mFont);
+            EXPECT_EQ(style, mOther->GetChar(1)->mStyle);
+            FILE* g = tmpfile();
+            ASSERT_EQ(1, mOther->SaveToFile(g));
+            EXPECT_EQ(written, ReadAll(g));
+            fclose(g);
+        }
+    }
+}
+
+// A face outside FLTK's table is drawn as Helvetica and so stored; a size
+// of 65536 or more made FLTK end the program when the node was measured.
+// Both are clamped by the widget's own calls and round-trip.
+TEST_F(StyledFileTest, FacesAndSizesTheWidgetCannotUseAreClamped)
+{
+    Load("abcd");
+    mEditor->SetFont(0, 0, 5000);
+    mEditor->SetFont(1, 1, -3);
+    mEditor->SetSize(2, 2, 65536);
+    mEditor->Fl_RichTextDisplay::SetSize(3, 3, 1 << 30);
+    EXPECT_EQ(FL_HELVETICA, mEditor->GetChar(0)->mFont);
+    EXPECT_EQ(FL_HELVETICA, mEditor->GetChar(1)->mFont);
+    EXPECT_EQ(Character::kMaxFileFontSize, mEditor->GetChar(2)->mSize);
+    EXPECT_EQ(Character::kMaxFileFontSize, mEditor->GetChar(3)->mSize);
+    mEditor->Fl_RichTextDisplay::SetSize(0, 3, 16);  // keeps the window's drawing quick
+
+    mEditor->SetSize(1, 1, 70000);
+    FILE* f = tmpfile();
+    ASSERT_EQ(1, mEditor->SaveToFile(f));
+    rewind(f);
+    Load(mOther, "");
+    AlertCatcher alerts;
+    EXPECT_EQ(1, mOther->LoadFromFile(f));
+    fclose(f);
+    EXPECT_EQ("", alerts.mTexts);
+    ASSERT_EQ("abcd", Text(mOther));
+    EXPECT_EQ(Character::kMaxFileFontSize, mOther->GetChar(1)->mSize);
 }
 
 TEST_F(StyledFileTest, LongUrlIsCutTo255Bytes)

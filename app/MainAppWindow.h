@@ -157,7 +157,7 @@ public:
     void getCurrentLine(Fl_RichTextEditor* editor, LineData& line);
     void StyleCurrentLine();
     void styleSingleLine(Fl_RichTextEditor* editor, LineData& line, LineData& other);
-    void unstyleSingleLine(Fl_RichTextEditor* editor, LineData& line);
+    void unstyleSingleLine(Fl_RichTextEditor* editor);
     void UnstyleCurrentLine();
     Fl_Color GetColorBySyllableNum(int i);
     void DrawSyllableOverlay(Fl_RichTextEditor* editor);

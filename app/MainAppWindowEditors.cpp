@@ -31,14 +31,16 @@ void MainAppWindow::textModified_cb(Fl_RichTextEditor*, void* window) {
     self->StyleCurrentLine();
 }
 
-void MainAppWindow::cursorMoved_cb(Fl_RichTextEditor* editor, void* window) {
-    static int sLastLineNum = -1;
-    int line = editor->GetCursorLine();
-    if (line == sLastLineNum) return;
+// Each pane's cursor line is compared with the line styled in that pane: a
+// row number shared by both panes missed a move to the row the other pane
+// was on, and left that pane's styling on its old line.
+void MainAppWindow::cursorMoved_cb(Fl_RichTextEditor*, void* window) {
     MainAppWindow* self = WindowOf(window);
+    const bool moved = self->mpOriginalEditor->GetCurrentLine(nullptr) != self->mOriginalLine.mLineStart ||
+                       self->mpParodyEditor->GetCurrentLine(nullptr) != self->mParodyLine.mLineStart;
+    if (!moved) return;
     self->UnstyleCurrentLine();
     self->StyleCurrentLine();
-    sLastLineNum = line;
 }
 
 void MainAppWindow::rowHighlight_cb(Fl_Widget* button, void* window) {

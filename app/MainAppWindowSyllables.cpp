@@ -88,9 +88,11 @@ void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, L
     const int known = static_cast<int>(nodes.size());
     bool stylesChanged = false;
     for (int i = 0; i < line.mNumSyllables; i++) {
-        // A syllable that starts before its line (a start the division could
-        // not place) is coloured from the line's start.
-        int from = line.mPositions[i] < 0 ? 0 : line.mPositions[i];
+        // A start the division could not place lies before its word and
+        // covers none of its letters: clamped, it gave the word's first
+        // letter or the blank before it this syllable's bold and red.
+        if (SyllableDictionary::StartsBeforeItsWord(line.mpText, line.mPositions[i])) continue;
+        int from = line.mPositions[i];
         int to = (i == line.mNumSyllables - 1) ? length - 1 : line.mPositions[i + 1] - 1;
         if (to >= 0 && to < length && (line.mpText[to] == '\n' || line.mpText[to] == ' ')) to--;
         if (to < from) to = from;
@@ -111,24 +113,37 @@ void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, L
     FinishStyling(editor, stylesChanged);
 }
 
-void MainAppWindow::unstyleSingleLine(Fl_RichTextEditor* editor, LineData& line) {
-    if (!line.mpText) return;
-    const int length = std::max(1, static_cast<int>(strlen(line.mpText)));
+namespace {
+
+// Returns whether the node's width may have changed.
+bool Unstyle(Fl_RichTextEditor* editor, Character* c) {
+    c->mBackColor = editor->color();
+    c->mColor = FL_BLACK;
+    if (c->mStyle == 0) return false;
+    c->SetStyle(0);
+    return true;
+}
+
+}  // namespace
+
+// The remembered line cannot say which nodes were styled once the text has
+// changed: its positions and length are those from before the edit, and
+// styled nodes also come back from undo records and styled pastes onto
+// other lines. The panes give no background colour but the syllables', so
+// every node with one is a styled node; those are unstyled wherever they
+// are, and then the current line as it is now, all of it.
+void MainAppWindow::unstyleSingleLine(Fl_RichTextEditor* editor) {
     bool stylesChanged = false;
-    for (Character* c : LineNodes(editor, line.mLineStart, length)) {
-        c->mBackColor = editor->color();
-        if (c->mStyle != 0) {
-            c->SetStyle(0);
-            stylesChanged = true;
-        }
-        c->mColor = FL_BLACK;
-    }
+    for (Character* c = editor->mpFirstChar; c; c = c->mpNext)
+        if (c->mBackColor != editor->color()) stylesChanged |= Unstyle(editor, c);
+    Character* first = editor->GetChar(editor->GetCurrentLine(nullptr));
+    for (Character* c = first; c && c->mLine == first->mLine; c = c->mpNext) stylesChanged |= Unstyle(editor, c);
     FinishStyling(editor, stylesChanged);
 }
 
 void MainAppWindow::UnstyleCurrentLine() {
-    unstyleSingleLine(mpParodyEditor, mParodyLine);
-    unstyleSingleLine(mpOriginalEditor, mOriginalLine);
+    unstyleSingleLine(mpParodyEditor);
+    unstyleSingleLine(mpOriginalEditor);
 }
 
 void MainAppWindow::RestyleAndRedraw() {

@@ -120,12 +120,23 @@ int SyllableDictionary::BinarySearch(const char* word, int lo, int hi) {
 
 // ------------------------------------------------------------------ lines
 
+namespace {
+// The bytes between the words of a line. Apostrophes are no separators: a
+// token keeps them, so that "o'er" and "singin'" can be taken whole (see
+// GetSyllableDivisionsInToken).
+const char kSeparators[] = " ,;\t?!&.-\"()";
+}  // namespace
+
+bool SyllableDictionary::StartsBeforeItsWord(const char* line, int position) {
+    if (position < 0) return true;
+    if (!line || position >= static_cast<int>(strlen(line))) return false;
+    return strchr(kSeparators, line[position]) != nullptr;
+}
+
 void SyllableDictionary::GetSyllableDivisionsInLine(const char* line, int* positions, int& count,
                                                     AccentType* accents) {
     count = 0;
-    // Apostrophes are no separators: a token keeps them, so that "o'er" and
-    // "singin'" can be taken whole (see GetSyllableDivisionsInToken).
-    static const char separators[] = " ,;\t?!&.-\"()";
+    const char* separators = kSeparators;
     int i = 0;
     while (line[i]) {
         if (strchr(separators, line[i])) {

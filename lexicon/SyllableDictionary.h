@@ -48,6 +48,10 @@ public:
     // as GetSyllableDivisionsInLine does; returns the step that decided it.
     DivisionStep GetSyllableDivisionsInToken(const char* line, int offset, int length, int* positions, int& count,
                                              AccentType* accents);
+    // True when a syllable start of `line` lies before its word: a start the
+    // division could not place comes out one byte before the word, at -1 or
+    // on the separator there. Such a syllable covers no letter of its word.
+    static bool StartsBeforeItsWord(const char* line, int position);
     // Divides one word; starts has room for MAX_WORD_SYLLABLES entries.
     void GetSyllableDivisions(const char* word, int* starts, int& count, int& accent);
     // The same, returning the step that decided (NONE for an empty word).

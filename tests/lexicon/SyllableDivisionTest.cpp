@@ -178,6 +178,18 @@ TEST_F(SyllableDivisionTest, LineEdgeCases) {
     }
 }
 
+// A start the division could not place lies on the byte before its token:
+// -1 at the line's start, otherwise a separator. Starts inside a token, the
+// early ones after a colon included, are the word's own.
+TEST_F(SyllableDivisionTest, StartBeforeItsWordIsRecognised) {
+    struct { const char* text; int position; bool before; } table[] = {
+        {"jumped", -1, true},   {"I hoped", 1, true},  {"x,hoped", 1, true}, {"I hoped", 2, false},
+        {"a:baby", 1, false},   {"happy", 0, false},   {"happy", 3, false},  {"happy", 9, false},
+    };
+    for (const auto& c : table)
+        EXPECT_EQ(SyllableDictionary::StartsBeforeItsWord(c.text, c.position), c.before) << c.text << " " << c.position;
+}
+
 TEST_F(SyllableDivisionTest, WordsStopAtSixteenSyllables) {
     // Twenty vowel runs by rule: the first sixteen starts found are kept.
     std::string twenty;

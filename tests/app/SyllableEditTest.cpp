@@ -1,0 +1,147 @@
+// The syllable styling through edits and moves: it covers exactly the
+// current line, never stays behind on a line the cursor left or that an
+// undo brought back, and never touches another line's own styles.
+#include "AppTestSupport.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Check_Button.H>
+#include <FL/fl_draw.H>
+
+namespace {
+
+using SyllableEditTest = AppTest;
+
+const Fl_Color kSyl1 = fl_rgb_color(245, 255, 205);
+
+Character* At(Fl_RichTextDisplay* d, int pos) { return d->GetChar(pos); }
+
+// No character from..to carries syllable styling.
+void ExpectUnstyled(Fl_RichTextEditor* e, int from, int to, const char* where) {
+    for (int pos = from; pos <= to; pos++) {
+        Character* c = At(e, pos);
+        ASSERT_NE(nullptr, c) << where << " " << pos;
+        EXPECT_EQ(e->color(), c->mBackColor) << where << " " << pos;
+        EXPECT_EQ(0, c->mStyle & STYLE_BOLD) << where << " " << pos;
+        EXPECT_EQ(FL_BLACK, c->mColor) << where << " " << pos;
+    }
+}
+
+// The deleted block held the styled current line; its undo put the nodes
+// back, syllable colours and bold included, on a line that is not current.
+TEST_F(SyllableEditTest, UndoneDeletionBringsBackNoOldSyllableColours) {
+    Load("happy\nday\n", "happy day\nsunny\n");
+    Fl_RichTextEditor* p = w->mpParodyEditor;
+    PlaceCursor(p, 12);  // after "sun" on row 1, which is styled
+    ASSERT_EQ(kSyl1, At(p, 10)->mBackColor);
+    p->SelectText(0, 12);
+    Key(p, FL_BackSpace, 0, "\b");
+    ASSERT_EQ("ny\n", Text(p));
+    Key(p, 'z', FL_CTRL, "\x1a");
+    ASSERT_EQ("happy day\nsunny\n", Text(p));
+    ExpectUnstyled(p, 10, 15, "row 1, not current");
+    EXPECT_EQ(kSyl1, At(p, 0)->mBackColor) << "the current row is styled";
+}
+
+// The remembered line's length was used after the edit: a Backspace that
+// joins two lines, or a shorter text over a selection, unstyled the first
+// letters of the next line, and with them that line's own styles.
+TEST_F(SyllableEditTest, ShorterLineLeavesTheNextLinesOwnStylesAlone) {
+    const struct {
+        const char* name;
+        const char* parody;
+        int cursor, selStart, selEnd;
+        const char* typed;
+        const char* after;
+        int nextLine;  // start of the line with its own styles, after the edit
+    } cases[] = {
+        {"Backspace at a line start", "happy\nday\nsunny\n", 5, -1, -1, "\b", "happyday\nsunny\n", 9},
+        {"a letter over a selection", "happy day\nsunny\n", 4, 0, 4, "x", "x day\nsunny\n", 6},
+    };
+    for (const auto& k : cases) {
+        if (w->mFileChanged) mDesktop.choices.push_back(2);  // Don't Save
+        Load("happy\n", k.parody);
+        Fl_RichTextEditor* p = w->mpParodyEditor;
+        PlaceCursor(p, k.cursor);
+        const int sunny = static_cast<int>(std::string(k.parody).find("sunny"));
+        p->Fl_RichTextDisplay::SetSingleStyle(sunny, sunny + 4, STYLE_ITALIC, true);
+        if (k.selStart >= 0) p->SelectText(k.selStart, k.selEnd);
+        if (k.typed[0] == '\b')
+            Key(p, FL_BackSpace, 0, "\b");
+        else
+            Type(p, k.typed);
+        ASSERT_EQ(k.after, Text(p)) << k.name;
+        for (int pos = k.nextLine; pos < k.nextLine + 5; pos++)
+            EXPECT_EQ(STYLE_ITALIC, At(p, pos)->mStyle) << k.name << " " << pos;
+    }
+}
+
+// A longer text over a selection: the remembered length fell short of the
+// line, and the red of its last syllables stayed when they no longer clash.
+TEST_F(SyllableEditTest, LongerLineIsRestyledToItsEnd) {
+    // day (one syllable) | sun (stressed) against py, ny against hap: red.
+    Load("happy happy\n", "day sunny\n");
+    Fl_RichTextEditor* p = w->mpParodyEditor;
+    ASSERT_EQ(FL_RED, At(p, 8)->mColor);
+    p->SelectText(0, 2);
+    static char pasted[] = "happy";
+    Fl::e_text = pasted;
+    Fl::e_length = 5;
+    p->handle(FL_PASTE);
+    ASSERT_EQ("happy sunny\n", Text(p));
+    // hap|py|sun|ny against hap|py|hap|py: nothing clashes.
+    for (int pos = 0; pos < 11; pos++) EXPECT_EQ(FL_BLACK, At(p, pos)->mColor) << pos;
+    EXPECT_EQ(STYLE_BOLD, At(p, 6)->mStyle) << "sun is stressed";
+    EXPECT_EQ(0, At(p, 10)->mStyle);
+}
+
+// Home and End at a line start move to the line above without the
+// editor's cursor-moved notice; the styling followed only other moves.
+TEST_F(SyllableEditTest, HomeAndEndAtALineStartRestyleTheLineAbove) {
+    const struct {
+        int key;
+        int wantCursor;
+    } cases[] = {{FL_Home, -1}, {FL_End, 4}};
+    for (const auto& k : cases) {
+        Load("happy\nday\n", "happy\nsunny\n");
+        Fl_RichTextEditor* p = w->mpParodyEditor;
+        PlaceCursor(p, 5);  // after the newline: the start of row 1
+        ASSERT_EQ(kSyl1, At(p, 6)->mBackColor);
+        Key(p, k.key);
+        ASSERT_EQ(k.wantCursor, p->GetCharPos(p->mpCurrentChar)) << k.key;
+        EXPECT_EQ(kSyl1, At(p, 0)->mBackColor) << k.key;
+        EXPECT_EQ(STYLE_BOLD, At(p, 0)->mStyle) << k.key;
+        ExpectUnstyled(p, 6, 10, "row 1 after the key");
+    }
+}
+
+// One row number was kept for both panes: moving the second pane's cursor
+// to the row the first pane was on left its styling on its old row.
+TEST_F(SyllableEditTest, EachPaneRestylesWhenItsOwnCursorChangesLine) {
+    Load("happy\nday\n", "sunny\nabout\n");
+    w->mpRowSyncButton->value(0);  // the panes' cursors move on their own
+    w->mpRowSyncButton->do_callback();
+    Fl_RichTextEditor* o = w->mpOriginalEditor;
+    Fl_RichTextEditor* p = w->mpParodyEditor;
+    PlaceCursor(p, 7);  // row 1 of the parody
+    PlaceCursor(o, 7);  // row 1 of the original
+    EXPECT_EQ(kSyl1, At(o, 6)->mBackColor);
+    ExpectUnstyled(o, 0, 4, "the original's row 0");
+}
+
+// A start the division cannot place lies one byte before its word; it was
+// clamped onto the word's first letter (at the line's start) or styled the
+// blank before the word, giving it this syllable's colour and bold.
+TEST_F(SyllableEditTest, SyllableStartingBeforeItsWordIsSkipped) {
+    // 'jumped' by rule: the first start is -1 (stressed), the second 0.
+    Load("happy\n", "jumped\n");
+    Fl_RichTextEditor* p = w->mpParodyEditor;
+    for (int pos = 0; pos < 6; pos++) {
+        EXPECT_EQ(0, At(p, pos)->mStyle) << pos;
+        EXPECT_EQ(At(p, 1)->mBackColor, At(p, pos)->mBackColor) << pos;
+    }
+    Load("happy\n", "we jumped\n");
+    ExpectUnstyled(p, 2, 2, "the blank before jumped");
+    EXPECT_EQ(0, At(p, 3)->mStyle);
+}
+
+}  // namespace

@@ -158,6 +158,8 @@ bool Step(const uint8_t*& p, const uint8_t* end, Model& m) {
         SendKey(keys[which], FL_CTRL);
         if (selected)
             for (int i = s; i <= e; i++) FUZZ_CHECK(((sEditor->GetChar(i)->mStyle & bit) != 0) == on);
+        else  // nothing changed, so nothing is recorded (an inverted range once was)
+            FUZZ_CHECK(sEditor->mpUndoStack->mCount == depth && sEditor->mpUndoStack->Peek() == top);
         break;
     }
     case 15: {  // Ctrl+Z, or a redo with Ctrl+Y or Ctrl+Shift+Z
@@ -185,6 +187,9 @@ bool Step(const uint8_t*& p, const uint8_t* end, Model& m) {
 
     // The text and its structure.
     FUZZ_CHECK(CheckedText(sEditor, false) == m.text);
+    // A range never starts before the text while it ends in it: such a pair
+    // selects nothing for Copy and Cut, yet a click inside it armed a drag.
+    FUZZ_CHECK(sEditor->mSelectStart >= 0 || sEditor->mSelectEnd < 0);
     if (m.text.size()) {
         char* whole = sEditor->GetText(0, static_cast<int>(m.text.size()) - 1);
         FUZZ_CHECK(whole && m.text == whole);

@@ -917,20 +917,32 @@ int Fl_RichTextDisplay::handleDrag() {
     }
     bool past = false;
     int pos = ConvertPixelToCharPos(Fl::event_x(), Fl::event_y(), past);
-    if (pos < 0) pos = 0;  // above the first row: the selection starts at the text's start
     mDragPos = pos;
-    if (pos < mDragAnchor) {
-        mSelectStart = pos;
-        mSelectEnd = mDragAnchor - 1;
-    } else {
-        mSelectStart = mDragAnchor;
-        mSelectEnd = pos;
-    }
+    SelectDragRange(pos);
     mShowCursor = false;
-    mpCurrentChar = GetChar(pos);
     if (mpPair && mRowHighlighting) ResyncRowHighlighting();
     redraw();
     return 0;
+}
+
+// The range is clamped to the text: above the first row it starts at the
+// first character, past the end it stops at the last, and the cursor stays
+// in the text. A range left empty by that is no selection. Without a press
+// to extend from (a Shift-click first of all), the cursor is the anchor.
+void Fl_RichTextDisplay::SelectDragRange(int pos) {
+    if (pos < 0) pos = 0;
+    const int last = mpFirstChar ? GetCharPos(mpFirstChar->GetLastChar()) : -1;
+    const int anchor = mDragAnchor >= 0 ? mDragAnchor : GetCharPos(mpCurrentChar) + 1;
+    int start = anchor, end = pos;
+    if (pos < anchor) {
+        start = pos;
+        end = anchor - 1;
+    }
+    if (end > last) end = last;
+    if (end < start) start = end = -1;
+    mSelectStart = start;
+    mSelectEnd = end;
+    mpCurrentChar = GetChar(pos > last ? last : pos);
 }
 
 int Fl_RichTextDisplay::handleRelease() {

@@ -194,6 +194,7 @@ private:
     void SelectRowAt(int pos);
     int handlePush();
     int handleDrag();
+    void SelectDragRange(int pos);
     int handleRelease();
 };
 

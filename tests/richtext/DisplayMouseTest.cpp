@@ -117,7 +117,8 @@ struct DragCase {
 TEST_F(DisplayMouseTest, DragSelectsFromTheAnchor) {
     mDisplay->mHasCursor = true;
     Add("0123456789");
-    const DragCase cases[] = {{3, 7, 3, 7}, {7, 3, 3, 6}, {5, 5, 5, 5}, {0, 10, 0, 10}};
+    // Past the end the drag stops at the last node.
+    const DragCase cases[] = {{3, 7, 3, 7}, {7, 3, 3, 6}, {5, 5, 5, 5}, {0, 10, 0, 9}};
     for (const DragCase& k : cases) {
         int fromX = k.from < 10 ? MidX(k.from, -1) : 350;
         int toX = k.to < 10 ? MidX(k.to, -1) : 350;
@@ -126,7 +127,7 @@ TEST_F(DisplayMouseTest, DragSelectsFromTheAnchor) {
         Mouse(FL_DRAG, toX, RowY(0), 0, 0, 1, false);
         EXPECT_EQ(mDisplay->mSelectStart, k.start) << k.from << "->" << k.to;
         EXPECT_EQ(mDisplay->mSelectEnd, k.end) << k.from << "->" << k.to;
-        EXPECT_EQ(mDisplay->mpCurrentChar, At(k.to));
+        EXPECT_EQ(mDisplay->mpCurrentChar, At(k.to < 10 ? k.to : 9));
         EXPECT_FALSE(mDisplay->mShowCursor);
         Mouse(FL_RELEASE, toX, RowY(0), 0, 0, 1, false);
         EXPECT_EQ(Pasted(0), std::string("0123456789").substr(k.start, k.end - k.start + 1));

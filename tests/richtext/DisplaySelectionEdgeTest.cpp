@@ -28,6 +28,45 @@ TEST_F(DisplaySelectionEdgeTest, DragAboveTheFirstRowSelectsFromTheStart) {
     }
 }
 
+// Past the text's end the drag stopped at a position with no character:
+// the cursor went to the start, and Right or Shift+Left acted from there.
+TEST_F(DisplaySelectionEdgeTest, DragPastTheEndStopsAtTheLastCharacter) {
+    mDisplay->mHasCursor = true;
+    Add("0123456789");
+    const struct {
+        int fromX, fromY, toX, toY;
+        int start, end;
+    } cases[] = {
+        {MidX(4, -1), RowY(0), 350, RowY(0), 4, 9},  // right of the last character
+        {MidX(4, -1), RowY(0), 30, RowY(5), 4, 9},   // below the last row
+        {350, RowY(0), 380, RowY(0), -1, -1},        // from the end to past it: nothing
+    };
+    for (const auto& k : cases) {
+        Mouse(FL_PUSH, k.fromX, k.fromY);
+        Fl::pushed(mDisplay);
+        Mouse(FL_DRAG, k.toX, k.toY, 0, 0, 1, false);
+        EXPECT_EQ(mDisplay->mSelectStart, k.start) << k.toX << "," << k.toY;
+        EXPECT_EQ(mDisplay->mSelectEnd, k.end) << k.toX << "," << k.toY;
+        EXPECT_EQ(mDisplay->mpCurrentChar, At(9)) << "the cursor stays at the end";
+        Mouse(FL_RELEASE, k.toX, k.toY, 0, 0, 1, false);
+        Fl::pushed(nullptr);
+        mDisplay->SelectText(-1, -1);
+    }
+}
+
+// A Shift-click before any press extended from -1: drawn, never selected.
+TEST_F(DisplaySelectionEdgeTest, ShiftClickBeforeAnyPressExtendsFromTheCursor) {
+    mDisplay->mHasCursor = true;
+    Add("0123456789");
+    mDisplay->mpCurrentChar = At(2);  // the cursor after 2, placed by keys
+    ASSERT_EQ(mDisplay->mDragAnchor, -1);
+    Mouse(FL_PUSH, MidX(6, -1), RowY(0), 0, FL_SHIFT);
+    Mouse(FL_RELEASE, MidX(6, -1), RowY(0), 0, FL_SHIFT);
+    EXPECT_EQ(mDisplay->mSelectStart, 3);
+    EXPECT_EQ(mDisplay->mSelectEnd, 6);
+    EXPECT_EQ(Pasted(0), "3456");
+}
+
 // Rows above the view are rounded down: two rows above the top row is the
 // row two above it, not one.
 TEST_F(DisplaySelectionEdgeTest, RowsAboveTheViewAreCountedDown) {

@@ -917,6 +917,10 @@ int Fl_RichTextDisplay::handleDrag() {
     }
     bool past = false;
     int pos = ConvertPixelToCharPos(Fl::event_x(), Fl::event_y(), past);
+    // Below the last row the drag reaches the text's end, not the position
+    // before its last character where a click there puts the cursor.
+    Character* last = mpFirstChar ? mpFirstChar->GetLastChar() : nullptr;
+    if (last && past && GetRowAt(Fl::event_y()) > last->mLine) pos = GetCharPos(last) + 1;
     mDragPos = pos;
     SelectDragRange(pos);
     mShowCursor = false;

@@ -40,6 +40,7 @@ TEST_F(DisplaySelectionEdgeTest, DragPastTheEndStopsAtTheLastCharacter) {
         {MidX(4, -1), RowY(0), 350, RowY(0), 4, 9},  // right of the last character
         {MidX(4, -1), RowY(0), 30, RowY(5), 4, 9},   // below the last row
         {350, RowY(0), 380, RowY(0), -1, -1},        // from the end to past it: nothing
+        {350, RowY(0), 30, RowY(4), -1, -1},         // from the end to below it: nothing
     };
     for (const auto& k : cases) {
         Mouse(FL_PUSH, k.fromX, k.fromY);

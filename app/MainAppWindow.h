@@ -159,6 +159,7 @@ public:
     void styleSingleLine(Fl_RichTextEditor* editor, LineData& line, LineData& other);
     void unstyleSingleLine(Fl_RichTextEditor* editor);
     void UnstyleCurrentLine();
+    void UnstyleAfterChange(Fl_RichTextEditor* changed);
     Fl_Color GetColorBySyllableNum(int i);
     void DrawSyllableOverlay(Fl_RichTextEditor* editor);
     static void draw_cb(Fl_RichTextDisplay* display, void* window);

@@ -24,10 +24,10 @@ void MainAppWindow::HandleFocusChange(Fl_RichTextEditor* editor) {
     mpActiveEditor = editor;
 }
 
-void MainAppWindow::textModified_cb(Fl_RichTextEditor*, void* window) {
+void MainAppWindow::textModified_cb(Fl_RichTextEditor* editor, void* window) {
     MainAppWindow* self = WindowOf(window);
     self->MarkFileChanged();
-    self->UnstyleCurrentLine();
+    self->UnstyleAfterChange(editor);
     self->StyleCurrentLine();
 }
 
@@ -39,7 +39,7 @@ void MainAppWindow::cursorMoved_cb(Fl_RichTextEditor*, void* window) {
     const bool moved = self->mpOriginalEditor->GetCurrentLine(nullptr) != self->mOriginalLine.mLineStart ||
                        self->mpParodyEditor->GetCurrentLine(nullptr) != self->mParodyLine.mLineStart;
     if (!moved) return;
-    self->UnstyleCurrentLine();
+    self->UnstyleAfterChange(nullptr);
     self->StyleCurrentLine();
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 using namespace window_parts;
@@ -144,6 +145,31 @@ void MainAppWindow::unstyleSingleLine(Fl_RichTextEditor* editor) {
 void MainAppWindow::UnstyleCurrentLine() {
     unstyleSingleLine(mpParodyEditor);
     unstyleSingleLine(mpOriginalEditor);
+}
+
+namespace {
+
+// In a pane whose text has not changed since it was styled, the remembered
+// record still names exactly the styled nodes: no walk over the whole text.
+void UnstyleRememberedLine(Fl_RichTextEditor* editor, const MainAppWindow::LineData& line) {
+    if (!line.mpText) return;
+    bool stylesChanged = false;
+    for (Character* c : LineNodes(editor, line.mLineStart, static_cast<int>(strlen(line.mpText))))
+        stylesChanged |= Unstyle(editor, c);
+    FinishStyling(editor, stylesChanged);
+}
+
+}  // namespace
+
+// After an edit only the edited pane (null: none, a cursor move) needs the
+// search for styled nodes; the other pane's record is still exact.
+void MainAppWindow::UnstyleAfterChange(Fl_RichTextEditor* changed) {
+    for (Fl_RichTextEditor* editor : {mpParodyEditor, mpOriginalEditor}) {
+        if (editor == changed)
+            unstyleSingleLine(editor);
+        else
+            UnstyleRememberedLine(editor, editor == mpParodyEditor ? mParodyLine : mOriginalLine);
+    }
 }
 
 void MainAppWindow::RestyleAndRedraw() {

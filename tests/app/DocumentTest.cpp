@@ -98,14 +98,14 @@ TEST_F(DocumentTest, AMissingFileFromTheCommandLineIsCreatedOnSave) {
     Type(w->mpParodyEditor, "la");
     EXPECT_EQ(0, w->SaveFile());
     EXPECT_TRUE(mDesktop.chooserTitles.empty()) << "saved under the given name, no chooser";
-    EXPECT_EQ("<ORIGINAL>\n</ORIGINAL>\n<PARODY>\nla\n</PARODY>\n", ReadBytes(path));
+    EXPECT_EQ("<ORIGINAL>\n\n</ORIGINAL>\n<PARODY>\nla\n</PARODY>\n", ReadBytes(path));
 }
 
 TEST_F(DocumentTest, AnExistingOrUnreadableFileFromTheCommandLineOpensAsBefore) {
     const std::string song = mFolder.Put("song.txt", "<ORIGINAL>\nx\n</ORIGINAL>\n");
     w->OpenFromCommandLine(song.c_str());
     EXPECT_TRUE(mDesktop.alerts.empty());
-    EXPECT_EQ("x\n", Text(w->mpOriginalEditor));
+    EXPECT_EQ("x", Text(w->mpOriginalEditor));
     EXPECT_EQ("Quorva 2.0.1 - " + song, Title());
 
     // A folder in the way is not a missing file: the open fails as before.

@@ -9,8 +9,10 @@
 #     command-line basics; a start from the prefix; a start that finds the
 #     data only through $XDG_DATA_DIRS; a start without any data.
 #   installed.sh deb <build folder> <source folder>
-#     cpack -G DEB; the package's file list (dpkg -c) and dependencies; its
-#     files unpacked with dpkg -x and started from there; lintian errors.
+#     cpack -G DEB into <build folder>/packaging-test; the package's file list
+#     (dpkg -c) and dependencies; lintian errors. Needs no display.
+#   installed.sh deb-run <build folder> <source folder>
+#     that package's files unpacked with dpkg -x and started from there.
 set -uo pipefail
 mode=$1
 build=$(cd "$2" && pwd)
@@ -115,25 +117,26 @@ if [ "$mode" = prefix ]; then
   stop
   echo "ok: no data folder, message and window"
 elif [ "$mode" = deb ]; then
-  cpack -G DEB -B "$work/pkg" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+  rm -rf "$build/packaging-test"
+  cpack -G DEB -B "$build/packaging-test" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; fail "cpack failed"; }
-  deb=$(ls "$work"/pkg/quorva_"$version"_*.deb) || fail "no quorva_${version}_<arch>.deb"
+  deb=$(ls "$build"/packaging-test/quorva_"$version"_*.deb) || fail "no quorva_${version}_<arch>.deb"
   listing=$(dpkg -c "$deb" | awk '{print $6}' | sed 's|^\./usr/||')
   for f in "${layout[@]}"; do grep -qx "$f" <<<"$listing" || fail "the package lacks usr/$f"; done
   grep -q "^share/metainfo/.*\.metainfo\.xml$" <<<"$listing" || fail "the package lacks its AppStream data"
   depends=$(dpkg-deb -f "$deb" Depends)
   grep -q "libfltk1.3" <<<"$depends" || fail "Depends lacks FLTK: $depends"
   echo "ok: $(basename "$deb"): $(wc -l <<<"$listing") entries; Depends: $depends"
-
-  dpkg -x "$deb" "$work/root" || fail "dpkg -x"
-  start "$work/root/usr/bin/quorva" XDG_DATA_DIRS=/nonexistent
-  check_window "unpacked package"
-  stop
-
   if command -v lintian >/dev/null; then
     lintian --no-cfg --fail-on error "$deb" 2>/dev/null || fail "lintian reports errors"
     echo "ok: lintian reports no errors"
   fi
+elif [ "$mode" = deb-run ]; then
+  deb=$(ls "$build"/packaging-test/quorva_"$version"_*.deb) || fail "no package: run the packaging_deb test first"
+  dpkg -x "$deb" "$work/root" || fail "dpkg -x"
+  start "$work/root/usr/bin/quorva" XDG_DATA_DIRS=/nonexistent
+  check_window "unpacked package"
+  stop
 else
   fail "unknown mode $mode"
 fi

@@ -101,6 +101,20 @@ if [ "$mode" = prefix ]; then
   check_window "run from the prefix"
   stop
 
+  # A file named on the command line that does not exist: an alert names
+  # it, then the window opens on a new document of that name.
+  (cd "$work/elsewhere" && exec env LOCALAPPDATA="$work/config" "$prefix/bin/quorva" new-song.txt >/dev/null 2>&1) &
+  pid=$!
+  alert=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" | head -1)
+  [ -n "$alert" ] || fail "missing file: no alert"
+  [ "$(xdotool getwindowname "$alert")" != "Quorva $version - new-song.txt" ] || fail "missing file: no alert first"
+  xdotool windowfocus --sync "$alert" key Return
+  window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name "^Quorva $version - new-song.txt\$" | head -1)
+  [ -n "$window" ] || fail "missing file: no window named after it"
+  [ ! -e "$work/elsewhere/new-song.txt" ] || fail "missing file: created before saving"
+  stop
+  echo "ok: missing file, alert and a new document of its name"
+
   # A copy of the program far from its share folder finds the data only
   # through $XDG_DATA_DIRS, in the second of its folders.
   mkdir -p "$work/loose/bin"

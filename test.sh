@@ -1,22 +1,50 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the plain and the sanitizer variants and
-# runs every test of both; widget tests run on a virtual X display.
+# runs every test of both; widget tests run on a virtual X display. Every
+# fuzzing harness also runs briefly on its corpus, so none of them rots.
+# To save time on a small machine, work that waits on nothing runs beside
+# work that waits on the display: the harnesses are built while the plain
+# tests run, and fuzz while the sanitizer tests run, both at low priority so
+# the tests keep their pace. QUORVA_FUZZ_SECONDS sets each harness's time
+# (10 s by default; fuzz/run.sh for long runs, see README). ccache is used
+# when it is installed.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 jobs=$(nproc)
+seconds=${QUORVA_FUZZ_SECONDS:-10}
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT  # no background work outlives a failure
 
-build_and_test() {
+build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake -S . -B "$dir" "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
-  xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
+run_tests() {
+  xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" ctest --test-dir "$1" --output-on-failure -j "$jobs"
+}
+# finish PID LOG: waits for background work; its log is shown when it failed.
+finish() {
+  if ! wait "$1"; then tail -60 "$2"; echo "test.sh: failed, see $2" >&2; exit 1; fi
+}
+mkdir -p build-fuzz
 
-build_and_test build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# Every fuzzing harness runs briefly on its corpus, so none of them rots.
-xvfb-run -a -s "-screen 0 1600x1000x24" fuzz/run.sh "${QUORVA_FUZZ_SECONDS:-30}"
+build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+nice -n 10 fuzz/run.sh 0 >build-fuzz/build.log 2>&1 &
+fuzz_build=$!
+run_tests build
+finish "$fuzz_build" build-fuzz/build.log
+
+build build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVA_SANITIZE=ON -DQUORVA_BENCH=OFF
+nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" fuzz/run.sh "$seconds" >build-fuzz/run.log 2>&1 &
+fuzz_run=$!
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
-  build_and_test build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVA_SANITIZE=ON -DQUORVA_BENCH=OFF
+  run_tests build-asan
+finish "$fuzz_run" build-fuzz/run.log
+sed -n '/^[a-z_]*: /p' build-fuzz/run.log

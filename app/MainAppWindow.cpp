@@ -1,7 +1,7 @@
 // MainAppWindow: building the window, its panes and the shared icons.
 #include "MainAppWindowParts.h"
 
-#include "FileManip.h"
+#include "DataFolder.h"
 #include "FltkDesktop.h"
 #include "LyricsEditor.h"
 
@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace window_parts;
 
@@ -45,7 +46,7 @@ MainAppWindow::MainAppWindow()
     mRowHighlighting = true;
     mSyllableHighlighting = true;
     mUseColorTriads = true;
-    FileManip::GetAppPath(mAppPath);
+    mAppPath = DataFolder::ForThisProgram();
 
     LoadIcon(iconCut, ImagePath("/images/cut16x16.png"));
     LoadIcon(iconCopy, ImagePath("/images/copy16x16.png"));
@@ -54,6 +55,7 @@ MainAppWindow::MainAppWindow()
     LoadIcon(iconRhyme, ImagePath("/images/musical_note16x16.png"));
     LoadIcon(iconQuorva, ImagePath("/images/quorva_head_label.png"));
     LoadIcon(iconQuorvaHeader, ImagePath("/images/quorva_logo_v2.png"));
+    setupDesktopIdentity();
 
     mOriginalLine.mpText = nullptr;
     mParodyLine.mpText = nullptr;
@@ -94,12 +96,24 @@ void MainAppWindow::SetDesktop(DesktopServices* desktop) { sDesktop = desktop ? 
 
 DesktopServices& MainAppWindow::Desktop() { return *sDesktop; }
 
-std::string MainAppWindow::ImagePath(const char* relative) const { return std::string(mAppPath) + relative; }
+std::string MainAppWindow::ImagePath(const char* relative) const { return mAppPath + relative; }
 
 // An image for one widget of this window; it lives as long as the window.
 Fl_PNG_Image* MainAppWindow::OwnImage(const char* relative) {
     mOwnedImages.push_back(new Fl_PNG_Image(ImagePath(relative).c_str()));
     return mOwnedImages.back();
+}
+
+// The desktop matches the window to quorva.desktop by its class ("quorva",
+// "Quorva") and shows the program icon for it in task bars and switchers.
+void MainAppWindow::setupDesktopIdentity() {
+    xclass("quorva");
+    std::vector<const Fl_RGB_Image*> loaded;
+    for (const char* file : {"/images/quorva_icon_48.png", "/images/quorva_icon_256.png"}) {
+        Fl_PNG_Image* image = OwnImage(file);
+        if (!image->fail() && image->w() > 0) loaded.push_back(image);
+    }
+    if (!loaded.empty()) icons(loaded.data(), static_cast<int>(loaded.size()));  // the window keeps copies
 }
 
 void MainAppWindow::setup() {

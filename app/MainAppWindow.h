@@ -54,7 +54,7 @@ public:
         AccentType mAccents[kMaxLineSyllables];  // stress mark of each syllable
     };
 
-    char mAppPath[256];
+    std::string mAppPath;  // the folder holding data/, images/ and doc/ (DataFolder)
     char* mpFileName;
     bool mFileChanged;
     List<char*> mRecentFiles;
@@ -113,6 +113,7 @@ public:
     int CheckSave();
     void NewFile();
     void OpenFile(const char* path);
+    void OpenFromCommandLine(const char* path);
     bool WriteFile(const char* path);
     int WriteDocument();
     int SaveFile();
@@ -193,6 +194,7 @@ private:
     void configureEditor(Fl_RichTextEditor* editor);
     void SetRowColorOfEditors();
     void RestyleAndRedraw();
+    void setupDesktopIdentity();
     std::string ImagePath(const char* relative) const;
     Fl_PNG_Image* OwnImage(const char* relative);
 

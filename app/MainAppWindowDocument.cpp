@@ -4,10 +4,12 @@
 #include "FileManip.h"
 #include "LyricsFile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 
 using namespace window_parts;
 
@@ -91,6 +93,21 @@ void MainAppWindow::OpenFile(const char* path) {
     mFileChanged = false;
     SetWindowTitle(mpFileName);
     AddRecentFile(mpFileName);
+}
+
+// A file named on the command line that does not exist yet names a new,
+// empty document, as editors do: the user is told, and the first Save
+// creates the file. Any other file opens as through the Open button.
+void MainAppWindow::OpenFromCommandLine(const char* path) {
+    struct stat info;
+    if (stat(path, &info) == 0 || errno != ENOENT) {
+        OpenFile(path);
+        return;
+    }
+    if (ClearDocument() == 1) return;
+    mpFileName = strdup(path);
+    SetWindowTitle(mpFileName);
+    Desktop().Alert(("The file " + std::string(path) + " does not exist.\nIt will be created when you save.").c_str());
 }
 
 // Fills both emptied panes, shows their tops with the cursor there and

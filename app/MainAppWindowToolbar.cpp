@@ -21,7 +21,9 @@ const Fl_Color kSectionColor = 45;
 const Fl_Color kAboutGroupColor = 55;
 
 const char kMakerNotice[] = "Quorva is written by the Quorva developers.";
-const char kMakerAddress[] = "https://quorva.example.org";
+// The About window's link leads to the help page installed with the program
+// (the Help button's page): the project has no web site of its own.
+const char kHelpLink[] = "Quorva help page";
 const char kToolkitNotice[] =
     "Quorva's graphical user interface was built using the Fast Light Toolkit (FLTK). "
     "More about FLTK at https://www.fltk.org.";
@@ -190,7 +192,7 @@ void MainAppWindow::setupAboutWindow() {
 
     (new Fl_Box(228, h + 28, 100, 24, "Version 2.0.1"))->align(FL_ALIGN_INSIDE);
     (new Fl_Box(98, h + 56, 360, 24, kMakerNotice))->align(FL_ALIGN_INSIDE);
-    Fl_MouseButton* link = new Fl_MouseButton(209, h + 84, 138, 24, kMakerAddress);
+    Fl_MouseButton* link = new Fl_MouseButton(209, h + 84, 138, 24, kHelpLink);
     link->align(FL_ALIGN_INSIDE);
     link->box(FL_FLAT_BOX);
     link->down_box(FL_FLAT_BOX);
@@ -200,7 +202,8 @@ void MainAppWindow::setupAboutWindow() {
     link->labelsize(14);
     link->labelcolor(4);
     link->when(FL_WHEN_RELEASE);
-    link->callback(goToWebsite_cb, const_cast<char*>(kMakerAddress));
+    link->tooltip("Open the help page in the browser");
+    link->callback(helpHelp_cb, this);
     link->setMouseCursor(FL_CURSOR_HAND);
     (new Fl_Box(77, h + 112, 401, 55, kToolkitNotice))->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
     (new Fl_Box(77, h + 166, 401, 55, kDictionaryNotice))->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
@@ -225,7 +228,7 @@ void MainAppWindow::closeAboutWindow_cb(Fl_Widget*, void* window) {
 
 void MainAppWindow::helpHelp_cb(Fl_Widget*, void* window) {
     MainAppWindow* self = WindowOf(window);
-    std::string path = std::string(self->mAppPath) + "/doc/QUORVA_help.htm";
+    std::string path = self->mAppPath + "/doc/QUORVA_help.htm";
     if (access(path.c_str(), R_OK) != 0) {
         Desktop().Alert(("Error: the help file " + path + " could not be found.").c_str());
         return;

@@ -1,5 +1,6 @@
 #include "RhymeDictionary.h"
 
+#include "DataFolder.h"
 #include "FileManip.h"
 
 #include <cctype>
@@ -40,11 +41,7 @@ unsigned TailKey(const Word* w) {
 }  // namespace
 
 RhymeDictionary::RhymeDictionary() : mpTailKeys(nullptr) {
-    char folder[256];
-    FileManip::GetAppPath(folder);
-    char path[300];
-    snprintf(path, sizeof path, "%s/data/cmudict.0.7a", folder);
-    Load(path);
+    Load((DataFolder::ForThisProgram() + "/data/cmudict.0.7a").c_str());
 }
 
 RhymeDictionary::RhymeDictionary(const char* path) : mpTailKeys(nullptr) { Load(path); }

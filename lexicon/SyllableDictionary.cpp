@@ -3,6 +3,7 @@
 #include "Apostrophe.h"
 #include "ApostropheForms.h"
 #include "CompoundSplitter.h"
+#include "DataFolder.h"
 #include "FileManip.h"
 
 #include <cctype>
@@ -57,11 +58,7 @@ private:
 // ------------------------------------------------------------------ the list
 
 SyllableDictionary::SyllableDictionary() {
-    char folder[256];
-    FileManip::GetAppPath(folder);
-    char path[300];
-    snprintf(path, sizeof path, "%s/data/websters.txt", folder);
-    Load(path);
+    Load((DataFolder::ForThisProgram() + "/data/websters.txt").c_str());
 }
 
 SyllableDictionary::SyllableDictionary(const char* path) { Load(path); }

@@ -3,8 +3,9 @@
 #
 # The tool bar and menu icons are copies of icons from the public-domain Tango
 # icon theme (Debian package tango-icon-theme), kept under our own names; the
-# close icon is put together from two of them. The About icon and the two
-# Quorva logos are drawn here with ImageMagick from shapes and the DejaVu fonts.
+# close icon is put together from two of them. The About icon, the two logos
+# and the program icon (PNG and SVG) are drawn here with ImageMagick from
+# shapes and the DejaVu fonts.
 # The results are committed, so the program never needs this script; run it
 # again only to change an image: tools/make-images.sh [output-folder]
 set -euo pipefail
@@ -78,5 +79,28 @@ png quorva_logo_v2.png -size 460x120 xc:none \
     -fill '#006d7f' -draw "translate 22,20 $(notes 1.7)" \
     -fill '#004b58' -font "$fonts/DejaVuSans-Bold.ttf" -pointsize 72 -draw "text 112,84 'Quorva'" \
     -fill '#3c7f8c' -font "$fonts/DejaVuSans.ttf" -pointsize 17 -draw "text 116,110 'new words for a well-loved tune'"
+
+# Program icon for the desktop's menus and the window: the logo's gold notes
+# on its teal plate, square. The SVG is the same drawing as the PNGs: the
+# notes figure 4 times its unit size, centred on a 256-pixel plate.
+cat > "$out/quorva.svg" <<'SVG'
+<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <rect x="0" y="0" width="256" height="256" rx="40" ry="40" fill="#004b58"/>
+  <rect x="8" y="8" width="240" height="240" rx="34" ry="34" fill="#006d7f"/>
+  <g fill="#f6c945" transform="translate(51,38) scale(4)">
+    <ellipse cx="7" cy="40" rx="7" ry="5"/>
+    <ellipse cx="31" cy="34" rx="7" ry="5"/>
+    <rect x="12" y="8" width="2.5" height="32"/>
+    <rect x="36" y="2" width="2.5" height="32"/>
+    <polygon points="12,8 38.5,2 38.5,9 12,15"/>
+  </g>
+</svg>
+SVG
+png quorva_icon_256.png -size 256x256 xc:none \
+    -fill '#004b58' -draw 'roundrectangle 0,0 255,255 40,40' \
+    -fill '#006d7f' -draw 'roundrectangle 8,8 247,247 34,34' \
+    -fill '#f6c945' -draw "translate 51,38 $(notes 4)"
+png quorva_icon_48.png "$out/quorva_icon_256.png" -filter Lanczos -resize 48x48
 
 echo "make-images: wrote $(ls "$out" | grep -c '\.png$') images to $out"

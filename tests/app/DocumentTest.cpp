@@ -85,6 +85,37 @@ TEST_F(DocumentTest, OpeningAnUnreadableFileSaysWhy) {
     EXPECT_EQ(0, w->mRecentFiles.mCount);
 }
 
+// A file given on the command line that does not exist: an empty document
+// under its name, an alert naming it, and the first Save creates it.
+TEST_F(DocumentTest, AMissingFileFromTheCommandLineIsCreatedOnSave) {
+    const std::string path = mFolder / "new song.txt";
+    w->OpenFromCommandLine(path.c_str());
+    ASSERT_EQ(1u, mDesktop.alerts.size());
+    EXPECT_EQ("The file " + path + " does not exist.\nIt will be created when you save.", mDesktop.alerts[0]);
+    EXPECT_EQ("Quorva 2.0.1 - " + path, Title());
+    EXPECT_EQ("", Text(w->mpOriginalEditor) + Text(w->mpParodyEditor));
+
+    Type(w->mpParodyEditor, "la");
+    EXPECT_EQ(0, w->SaveFile());
+    EXPECT_TRUE(mDesktop.chooserTitles.empty()) << "saved under the given name, no chooser";
+    EXPECT_EQ("<ORIGINAL>\n\n</ORIGINAL>\n<PARODY>\nla\n</PARODY>\n", ReadBytes(path));
+}
+
+TEST_F(DocumentTest, AnExistingOrUnreadableFileFromTheCommandLineOpensAsBefore) {
+    const std::string song = mFolder.Put("song.txt", "<ORIGINAL>\nx\n</ORIGINAL>\n");
+    w->OpenFromCommandLine(song.c_str());
+    EXPECT_TRUE(mDesktop.alerts.empty());
+    EXPECT_EQ("x", Text(w->mpOriginalEditor));
+    EXPECT_EQ("Quorva 2.0.1 - " + song, Title());
+
+    // A folder in the way is not a missing file: the open fails as before.
+    const std::string inFile = song + "/below.txt";
+    w->OpenFromCommandLine(inFile.c_str());
+    ASSERT_EQ(1u, mDesktop.alerts.size());
+    EXPECT_EQ(0u, mDesktop.alerts[0].rfind("Error -- could not open file.", 0)) << mDesktop.alerts[0];
+    EXPECT_EQ("Quorva 2.0.1 - unnamed", Title());
+}
+
 TEST_F(DocumentTest, OpeningAnEmptyFileLeavesAnUnnamedDocument) {
     const std::string path = mFolder.Put("empty.txt", "");
     w->OpenFile(path.c_str());

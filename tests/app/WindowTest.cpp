@@ -104,14 +104,14 @@ TEST_F(WindowTest, HelpAndWebLinkGoThroughTheBrowser) {
     mkdir(folder.c_str(), 0755);
     mkdir((folder + "/doc").c_str(), 0755);
     mFolder.Put("my programs/doc/QUORVA_help.htm", "<html></html>");
-    snprintf(w->mAppPath, sizeof w->mAppPath, "%s", folder.c_str());
+    w->mAppPath = folder;
     MainAppWindow::helpHelp_cb(nullptr, w);
     ASSERT_EQ(1u, mDesktop.openedUris.size());
     EXPECT_EQ("file://" + mFolder.Path() + "/my%20programs/doc/QUORVA_help.htm", mDesktop.openedUris[0]);
     EXPECT_TRUE(mDesktop.alerts.empty());
 
     // No help page: the user is told, no browser is started.
-    snprintf(w->mAppPath, sizeof w->mAppPath, "%s", mFolder.Path().c_str());
+    w->mAppPath = mFolder.Path();
     MainAppWindow::helpHelp_cb(nullptr, w);
     EXPECT_EQ(1u, mDesktop.openedUris.size());
     ASSERT_EQ(1u, mDesktop.alerts.size());
@@ -121,6 +121,46 @@ TEST_F(WindowTest, HelpAndWebLinkGoThroughTheBrowser) {
     MainAppWindow::goToWebsite_cb(nullptr, const_cast<char*>("https://example.org"));
     ASSERT_EQ(1u, mDesktop.alerts.size());
     EXPECT_EQ("Error: no browser found", mDesktop.alerts[0]);
+}
+
+// The About window's link opens the installed help page, the Help button's.
+TEST_F(WindowTest, AboutLinkOpensTheHelpPage) {
+    mkdir((mFolder / "doc").c_str(), 0755);
+    mFolder.Put("doc/QUORVA_help.htm", "<html></html>");
+    w->mAppPath = mFolder.Path();
+    Fl_Widget* link = FindByLabel(w->mpAboutWindow, "Quorva help page");
+    ASSERT_NE(nullptr, link);
+    link->do_callback();
+    ASSERT_EQ(1u, mDesktop.openedUris.size());
+    EXPECT_EQ("file://" + mFolder.Path() + "/doc/QUORVA_help.htm", mDesktop.openedUris[0]);
+    EXPECT_TRUE(mDesktop.alerts.empty());
+}
+
+// The desktop finds the window's menu entry by its class and shows the
+// program icon, both sizes of it, for the window.
+TEST_F(WindowTest, ShowsItsClassAndIconToTheDesktop) {
+    ShowAndDraw(w);
+    XClassHint hint;
+    ASSERT_TRUE(XGetClassHint(fl_display, fl_xid(w), &hint));
+    EXPECT_STREQ("quorva", hint.res_name);
+    EXPECT_STREQ("Quorva", hint.res_class);
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+
+    Atom netWmIcon = XInternAtom(fl_display, "_NET_WM_ICON", False);
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    ASSERT_EQ(Success, XGetWindowProperty(fl_display, fl_xid(w), netWmIcon, 0, 1 << 20, False, AnyPropertyType, &type,
+                                          &format, &count, &after, &data));
+    ASSERT_NE(nullptr, data);
+    const long* icon = reinterpret_cast<const long*>(data);
+    std::vector<std::pair<long, long>> sizes;
+    for (unsigned long i = 0; i + 2 <= count; i += 2 + static_cast<unsigned long>(icon[i] * icon[i + 1]))
+        sizes.push_back({icon[i], icon[i + 1]});
+    XFree(data);
+    EXPECT_EQ((std::vector<std::pair<long, long>>{{48, 48}, {256, 256}}), sizes);
 }
 
 // A look at the window: four panes, text in the lyrics panes and a rhyme

@@ -63,6 +63,8 @@ const ImageCase kImages[] = {
     {"help_about_icon.png", 32, 32, false},
     {"quorva_head_label.png", 377, 82, false},
     {"quorva_logo_v2.png", 540, 150, false},
+    {"quorva_icon_48.png", 48, 48, true},    // the window's icon and the desktop's
+    {"quorva_icon_256.png", 256, 256, true},
 };
 
 class ImageFile : public ::testing::TestWithParam<ImageCase> {};

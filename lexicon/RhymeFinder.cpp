@@ -1,0 +1,231 @@
+#include "RhymeFinder.h"
+
+#include "PhoneLookup.h"
+#include "WordFrequencies.h"
+
+#include <algorithm>
+#include <climits>
+#include <string_view>
+#include <unordered_set>
+
+namespace {
+
+// Consonant families by phone id (PhoneList's rows): consonants of one
+// family stand in for each other in a family rhyme. 0: no family, the
+// consonant matches only itself.
+constexpr int kStops = 1, kFricatives = 2, kNasals = 3, kAffricates = 4;
+constexpr int kFamily[PhoneLookup::NUM_PHONES] = {
+    0, 0, 0, 0, 0, 0,                          // AA AE AH AO AW AY
+    kStops, kAffricates, kStops, kFricatives,  // B CH D DH
+    0, 0, 0,                                   // EH ER EY
+    kFricatives, kStops, 0, 0, 0,              // F G HH IH IY
+    kAffricates, kStops, 0,                    // JH K L
+    kNasals, kNasals, kNasals, 0, 0,           // M N NG OW OY
+    kStops, 0, kFricatives, kFricatives,       // P R S SH
+    kStops, kFricatives, 0, 0,                 // T TH UH UW
+    kFricatives, 0, 0, kFricatives, kFricatives,  // V W Y Z ZH
+};
+
+// The phones of a rhyming tail, and which of them are vowels.
+struct Tail {
+    int id[Word::MAX_SYMBOLS];
+    bool vowel[Word::MAX_SYMBOLS];
+    int n = 0;
+};
+
+Tail TailOf(const Word& word) {
+    Tail tail;
+    for (int i = word.mAccentInd; i < word.mNumSymbols; i++) {
+        tail.id[tail.n] = word.mpSymbols[i].mPhoneId;
+        tail.vowel[tail.n] = PhoneLookup::IsVowel(tail.id[tail.n]);
+        tail.n++;
+    }
+    return tail;
+}
+
+bool SameFrom(const Tail& x, int i, const Tail& y, int j) {
+    if (x.n - i != y.n - j) return false;
+    for (; i < x.n; i++, j++)
+        if (x.id[i] != y.id[j]) return false;
+    return true;
+}
+
+// Same vowels in the same places; each consonant the same or of its family.
+bool SameVowelsKindredConsonants(const Tail& x, const Tail& y) {
+    if (x.n != y.n) return false;
+    for (int i = 0; i < x.n; i++) {
+        if (x.vowel[i] != y.vowel[i]) return false;
+        if (x.id[i] == y.id[i]) continue;
+        if (x.vowel[i] || kFamily[x.id[i]] == 0 || kFamily[x.id[i]] != kFamily[y.id[i]]) return false;
+    }
+    return true;
+}
+
+// `longer` is `shorter` with one consonant put in after the stressed vowel.
+bool OneConsonantMore(const Tail& shorter, const Tail& longer) {
+    if (longer.n != shorter.n + 1 || shorter.id[0] != longer.id[0]) return false;
+    int i = 1;
+    while (i < shorter.n && shorter.id[i] == longer.id[i]) i++;
+    return !longer.vowel[i] && SameFrom(shorter, i, longer, i + 1);
+}
+
+bool SameVowelSequence(const Tail& x, const Tail& y) {
+    int i = 0, j = 0;
+    for (;;) {
+        while (i < x.n && !x.vowel[i]) i++;
+        while (j < y.n && !y.vowel[j]) j++;
+        if (i == x.n || j == y.n) return i == x.n && j == y.n;
+        if (x.id[i++] != y.id[j++]) return false;
+    }
+}
+
+// The same consonants in the same places after the stressed vowel (at
+// least one); the vowels are free.
+bool SameConsonants(const Tail& x, const Tail& y) {
+    if (x.n != y.n) return false;
+    bool any = false;
+    for (int i = 1; i < x.n; i++) {
+        if (x.vowel[i] != y.vowel[i]) return false;
+        if (x.vowel[i]) continue;
+        if (x.id[i] != y.id[i]) return false;
+        any = true;
+    }
+    return any;
+}
+
+// Vowels count as one marker, so equal consonant skeletons give equal keys.
+uint32_t ConsonantKey(const Word& word) {
+    uint32_t key = 2166136261u;
+    for (int i = word.mAccentInd + 1; i < word.mNumSymbols; i++) {
+        int id = word.mpSymbols[i].mPhoneId;
+        key = (key ^ static_cast<uint32_t>(PhoneLookup::IsVowel(id) ? 255 : id)) * 16777619u;
+    }
+    return key;
+}
+
+// The word without an alternate's counter: READ(1) -> READ.
+std::string_view BaseName(const Word& word) {
+    std::string_view name(word.mName);
+    size_t bracket = name.find('(');
+    return bracket == std::string_view::npos || bracket == 0 ? name : name.substr(0, bracket);
+}
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool IsNear(RhymeType type) { return type != RhymeType::Perfect && type != RhymeType::None; }
+
+}  // namespace
+
+RhymeFinder::RhymeFinder(const RhymeDictionary& dictionary, const WordFrequencies* frequencies)
+    : mDictionary(dictionary), mpFrequencies(frequencies) {
+    const int n = dictionary.mWords.mCount;
+    mVowel.resize(static_cast<size_t>(n));
+    mTailLength.resize(static_cast<size_t>(n));
+    mConsonantKey.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; i++) {
+        const Word& w = *dictionary.mWords.mpItems[i];
+        mVowel[static_cast<size_t>(i)] = static_cast<uint8_t>(w.mpSymbols[w.mAccentInd].mPhoneId);
+        mTailLength[static_cast<size_t>(i)] = static_cast<uint8_t>(w.mNumSymbols - w.mAccentInd);
+        mConsonantKey[static_cast<size_t>(i)] = ConsonantKey(w);
+    }
+}
+
+RhymeType RhymeFinder::Relation(const Word& a, const Word& b) {
+    Tail x = TailOf(a), y = TailOf(b);
+    if (SameFrom(x, 0, y, 0)) return RhymeType::Perfect;
+    if (x.id[0] != y.id[0]) return SameConsonants(x, y) ? RhymeType::Consonance : RhymeType::None;
+    if (SameVowelsKindredConsonants(x, y)) return RhymeType::Family;
+    if (OneConsonantMore(x, y)) return RhymeType::Additive;
+    if (OneConsonantMore(y, x)) return RhymeType::Subtractive;
+    if (SameVowelSequence(x, y)) return RhymeType::Assonance;
+    return RhymeType::None;
+}
+
+const char* RhymeFinder::TypeName(RhymeType type) {
+    switch (type) {
+    case RhymeType::Perfect: return "perfect";
+    case RhymeType::Family: return "family";
+    case RhymeType::Additive: return "additive";
+    case RhymeType::Subtractive: return "subtractive";
+    case RhymeType::Assonance: return "assonance";
+    case RhymeType::Consonance: return "consonance";
+    case RhymeType::None: break;
+    }
+    return "none";
+}
+
+std::string RhymeFinder::StressPattern(const Word& word) {
+    std::string pattern;
+    for (int i = 0; i < word.mNumSymbols; i++)
+        if (word.mpSymbols[i].IsVowel()) pattern += static_cast<char>('0' + word.mpSymbols[i].mAccent);
+    return pattern;
+}
+
+bool RhymeFinder::IsOrdinary(int index) const { return mpFrequencies && mpFrequencies->IsOrdinary(index); }
+
+int RhymeFinder::RankOf(int index) const { return mpFrequencies ? mpFrequencies->Rank(index) : 0; }
+
+RhymeFinder::Entry RhymeFinder::MakeEntry(int index, bool ranked) const {
+    const Word& w = *mDictionary.mWords.mpItems[index];
+    return Entry{&w, Lower(ranked ? BaseName(w) : std::string_view(w.mName)), w.mNumSyllables, StressPattern(w),
+                 RankOf(index), IsOrdinary(index)};
+}
+
+// Ordinary words first, each part by frequency, the uncounted last; ties
+// keep the file order.
+void RhymeFinder::Rank(std::vector<Candidate>& candidates, bool byFrequency) const {
+    if (!byFrequency) return;
+    auto key = [this](int index) {
+        int rank = RankOf(index);
+        return std::make_tuple(IsOrdinary(index) ? 0 : 1, rank > 0 ? rank : INT_MAX, index);
+    };
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [&key](const Candidate& a, const Candidate& b) { return key(a.index) < key(b.index); });
+}
+
+std::vector<RhymeFinder::Section> RhymeFinder::Find(const Word& word, const Options& options) const {
+    const Tail query = TailOf(word);
+    const uint8_t vowel = static_cast<uint8_t>(query.id[0]);
+    const uint8_t length = static_cast<uint8_t>(query.n);
+    const uint32_t consonants = ConsonantKey(word);
+    Word* const* words = mDictionary.mWords.mpItems;
+
+    std::vector<Candidate> found[static_cast<int>(RhymeType::None)];
+    for (int i = 0, n = mDictionary.mWords.mCount; i < n; i++) {
+        size_t k = static_cast<size_t>(i);
+        bool sameVowel = mVowel[k] == vowel;
+        bool maybeConsonance = options.nearRhymes && mTailLength[k] == length && mConsonantKey[k] == consonants;
+        if (!sameVowel && !maybeConsonance) continue;
+        if (!options.nearRhymes && mTailLength[k] != length) continue;
+        RhymeType type = Relation(word, *words[i]);
+        if (type == RhymeType::Perfect || (options.nearRhymes && type != RhymeType::None))
+            found[static_cast<int>(type)].push_back({i, type});
+    }
+
+    // A word is listed once, in its first section; the word itself not at all.
+    std::unordered_set<std::string_view> seen{BaseName(word)};
+    const bool hideRest = options.commonWordsFirst && mpFrequencies && mpFrequencies->IsLoaded();
+    std::vector<Section> sections;
+    for (int t = 0; t < static_cast<int>(RhymeType::None); t++) {
+        RhymeType type = static_cast<RhymeType>(t);
+        if (type != RhymeType::Perfect && found[t].empty()) continue;
+        bool near = IsNear(type);
+        // Unranked perfect rhymes are the dictionary's own list, alternates and all.
+        bool dedupe = near || options.commonWordsFirst;
+        Rank(found[t], options.commonWordsFirst);
+        Section section{type, {}};
+        for (const Candidate& c : found[t]) {
+            if (near && static_cast<int>(section.entries.size()) == kMaxNearRhymes) break;
+            if (near && hideRest && !IsOrdinary(c.index)) continue;
+            if (dedupe && !seen.insert(BaseName(*words[c.index])).second) continue;
+            section.entries.push_back(MakeEntry(c.index, dedupe));
+        }
+        if (type == RhymeType::Perfect || !section.entries.empty()) sections.push_back(std::move(section));
+    }
+    return sections;
+}

@@ -1,0 +1,87 @@
+// RhymeFinder: the rhymes a songwriter can use. Beside the perfect rhymes of
+// the pronouncing dictionary it finds near rhymes in the families that
+// lyricists use, ranks every list with ordinary words first by how often
+// they are spoken, and lists a word once however many pronunciations it has.
+// Judged on rhyming tails: the phones from the last primary stress on.
+#ifndef QUORVA_RHYMEFINDER_H
+#define QUORVA_RHYMEFINDER_H
+
+#include "RhymeDictionary.h"
+#include "Word.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class WordFrequencies;
+
+// How a second word rhymes with a first; in the order of the listing.
+enum class RhymeType {
+    Perfect,      // the same tail: cat, hat
+    Family,       // same vowels, consonants swapped within their family (b/d/g/p/t/k ...): cat, cap
+    Additive,     // one consonant more after the stressed vowel: cat, cast
+    Subtractive,  // one consonant less after the stressed vowel: cast, cat
+    Assonance,    // same stressed vowel and vowels after it, consonants free: cat, lamp
+    Consonance,   // same consonants in the same places, another stressed vowel: cat, cut
+    None,
+};
+
+class RhymeFinder {
+public:
+    struct Options {
+        bool commonWordsFirst = true;  // rank ordinary words first, one entry a word, rest of near rhymes hidden
+        bool nearRhymes = true;        // the near-rhyme sections after the perfect rhymes
+    };
+
+    struct Entry {
+        const Word* word;
+        std::string name;    // lower case, without an alternate's "(1)" when ranked
+        int syllables;
+        std::string stress;  // one digit a syllable: 0 none, 1 primary, 2 secondary
+        int rank;            // 1 = most frequent; 0 = not in the frequency list
+        bool ordinary;       // a common dictionary word, not a name or rare spelling
+    };
+
+    struct Section {
+        RhymeType type;
+        std::vector<Entry> entries;  // grouped by syllable count when listed
+    };
+
+    // Near-rhyme sections list at most this many words: they are suggestions.
+    static constexpr int kMaxNearRhymes = 40;
+
+    // `frequencies` may be null or empty: lists then keep the file order.
+    RhymeFinder(const RhymeDictionary& dictionary, const WordFrequencies* frequencies);
+
+    // How `b` rhymes with `a`; the first relation in RhymeType's order that holds.
+    static RhymeType Relation(const Word& a, const Word& b);
+    // "perfect", "family", "additive", "subtractive", "assonance", "consonance", "none".
+    static const char* TypeName(RhymeType type);
+    // The stress digit of each vowel in order, such as "10" for HAPPY.
+    static std::string StressPattern(const Word& word);
+
+    // The sections for `word` in display order; empty sections are left out
+    // except the perfect rhymes, which are always first.
+    std::vector<Section> Find(const Word& word, const Options& options) const;
+
+private:
+    struct Candidate {
+        int index;
+        RhymeType type;
+    };
+    Entry MakeEntry(int index, bool ranked) const;
+    void Rank(std::vector<Candidate>& candidates, bool byFrequency) const;
+    bool IsOrdinary(int index) const;
+    int RankOf(int index) const;
+
+    const RhymeDictionary& mDictionary;
+    const WordFrequencies* mpFrequencies;
+    // For each entry: its stressed vowel, its tail length and a summary of
+    // its tail's consonants, so a search reads small arrays and compares
+    // phones only for the few entries that can match.
+    std::vector<uint8_t> mVowel;
+    std::vector<uint8_t> mTailLength;
+    std::vector<uint32_t> mConsonantKey;
+};
+
+#endif

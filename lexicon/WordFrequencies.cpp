@@ -1,0 +1,123 @@
+#include "WordFrequencies.h"
+
+#include "FileManip.h"
+#include "RhymeDictionary.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <strings.h>
+
+namespace {
+
+struct Line {
+    std::string_view word;
+    uint32_t rank;
+    bool ordinary;
+};
+
+bool ReadAll(const std::string& path, std::string& text, std::string& error) {
+    FILE* file = fopen(path.c_str(), "rb");
+    if (!file) {
+        error = path + ": " + strerror(errno);
+        return false;
+    }
+    char buffer[1 << 16];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+    bool failed = ferror(file);
+    fclose(file);
+    if (failed) error = path + ": could not be read";
+    return !failed;
+}
+
+// "word rank ordinary"; false for a line of another shape.
+bool ParseLine(std::string_view line, Line& out) {
+    size_t a = line.find(' ');
+    size_t b = a == std::string_view::npos ? a : line.find(' ', a + 1);
+    if (b == std::string_view::npos || a == 0) return false;
+    out.word = line.substr(0, a);
+    std::string_view rank = line.substr(a + 1, b - a - 1);
+    std::string_view flag = line.substr(b + 1);
+    if (!flag.empty() && flag.back() == '\r') flag.remove_suffix(1);
+    if (flag != "0" && flag != "1") return false;
+    out.ordinary = flag == "1";
+    out.rank = 0;
+    if (rank == "-") return true;
+    if (rank.empty() || rank.size() > 9) return false;
+    for (char c : rank) {
+        if (c < '0' || c > '9') return false;
+        out.rank = out.rank * 10 + static_cast<uint32_t>(c - '0');
+    }
+    return true;
+}
+
+// The lookup's order: bytes compared with A-Z as a-z.
+int Compare(std::string_view a, std::string_view b) {
+    size_t n = std::min(a.size(), b.size());
+    int cmp = strncasecmp(a.data(), b.data(), n);
+    if (cmp != 0) return cmp;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+const Line* FindLine(const std::vector<Line>& lines, std::string_view word) {
+    auto it = std::lower_bound(lines.begin(), lines.end(), word,
+                               [](const Line& line, std::string_view w) { return Compare(line.word, w) < 0; });
+    return it != lines.end() && Compare(it->word, word) == 0 ? &*it : nullptr;
+}
+
+}  // namespace
+
+std::string WordFrequencies::DefaultPath() {
+    char folder[256];
+    FileManip::GetAppPath(folder);
+    return std::string(folder) + "/data/wordfreq.txt";
+}
+
+bool WordFrequencies::Load(const std::string& path, const RhymeDictionary& dictionary, std::string& error) {
+    mRank.clear();
+    mOrdinary.clear();
+    std::string text;
+    if (!ReadAll(path, text, error)) return false;
+
+    std::vector<Line> lines;
+    lines.reserve(text.size() / 12);
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line(text.data() + start, end - start);
+        Line parsed;
+        if (!line.empty() && line[0] != '#' && ParseLine(line, parsed)) lines.push_back(parsed);
+        start = end + 1;
+    }
+    if (!std::is_sorted(lines.begin(), lines.end(),
+                        [](const Line& a, const Line& b) { return Compare(a.word, b.word) < 0; })) {
+        error = path + ": the words are not in the dictionary's order";
+        return false;
+    }
+
+    const int n = dictionary.mWords.mCount;
+    mRank.assign(static_cast<size_t>(n), 0);
+    mOrdinary.assign(static_cast<size_t>(n), 0);
+    // Main entries stand in the same order as the lines: one merge walk.
+    // An alternate, READ(1), looks up its word's line.
+    size_t next = 0;
+    for (int i = 0; i < n; i++) {
+        std::string_view name(dictionary.mWords.mpItems[i]->mName);
+        size_t bracket = name.find('(');
+        const Line* line = nullptr;
+        if (bracket != std::string_view::npos && bracket > 0) {
+            line = FindLine(lines, name.substr(0, bracket));
+        } else {
+            while (next < lines.size() && Compare(lines[next].word, name) < 0) next++;
+            if (next < lines.size() && Compare(lines[next].word, name) == 0) line = &lines[next];
+        }
+        if (!line) continue;
+        mRank[static_cast<size_t>(i)] = line->rank;
+        mOrdinary[static_cast<size_t>(i)] = line->ordinary;
+    }
+    return true;
+}

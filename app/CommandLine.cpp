@@ -16,6 +16,11 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
                  "quorva");
     app.set_version_flag("--version", "quorva " QUORVA_VERSION);
     app.add_option("FILE", result.file, "Lyrics file to open in the window");
+    CLI::Option* rhymes = app.add_option("--rhymes", result.rhymesWord,
+                                         "Print the rhymes of WORD as the rhyme panel lists them, then exit "
+                                         "(exit code 1 when WORD is not in the dictionary)");
+    rhymes->type_name("WORD");
+    app.add_flag("--json", result.json, "With --rhymes: print them as JSON")->needs(rhymes);
     app.footer("Without options Quorva opens its window, with FILE when one is given.");
 
     try {
@@ -32,6 +37,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
         err << "quorva: " << e.what() << "\n" << kUsage << "\nTry 'quorva --help' for more information.\n";
         result.mode = Mode::Exit;
         result.exitCode = kUsageError;
+        return result;
     }
+    if (*rhymes) result.mode = Mode::Rhymes;
     return result;
 }

@@ -1,6 +1,7 @@
 // Quorva: a desktop program for writing parody song lyrics.
 #include "CommandLine.h"
 #include "MainAppWindow.h"
+#include "RhymesCommand.h"
 
 #include "WordSyllable.h"
 
@@ -17,6 +18,8 @@ static void ShowFormatError(const char* message) {
 int main(int argc, char** argv) {
     CommandLine command = CommandLine::Parse(argc, argv, std::cout, std::cerr);
     if (command.mode == CommandLine::Mode::Exit) return command.exitCode;
+    if (command.mode == CommandLine::Mode::Rhymes)
+        return RhymesCommand::Run(command.rhymesWord, command.json, std::cout, std::cerr);
 
     Fl::option(Fl::OPTION_VISIBLE_FOCUS, false);
     WordSyllable::SetFormatErrorHook(ShowFormatError);  // before the dictionaries load

@@ -1,0 +1,44 @@
+#include "RhymesCommand.h"
+
+#include "RhymeDictionary.h"
+#include "RhymeListing.h"
+#include "RhymeService.h"
+
+#include <nlohmann/json.hpp>
+
+std::string RhymesCommand::ToJson(const std::string& word, const std::vector<RhymeFinder::Section>& sections) {
+    nlohmann::ordered_json result;
+    result["word"] = word;
+    result["sections"] = nlohmann::ordered_json::array();
+    for (const RhymeFinder::Section& section : sections) {
+        nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+        for (const RhymeFinder::Entry& e : section.entries) {
+            nlohmann::ordered_json entry;
+            entry["word"] = e.name;
+            entry["syllables"] = e.syllables;
+            entry["stress"] = e.stress;
+            entry["rank"] = e.rank > 0 ? nlohmann::ordered_json(e.rank) : nlohmann::ordered_json(nullptr);
+            entry["ordinary"] = e.ordinary;
+            entries.push_back(std::move(entry));
+        }
+        nlohmann::ordered_json object;
+        object["type"] = RhymeFinder::TypeName(section.type);
+        object["entries"] = std::move(entries);
+        result["sections"].push_back(std::move(object));
+    }
+    return result.dump(2) + "\n";
+}
+
+int RhymesCommand::Run(const std::string& word, bool json, std::ostream& out, std::ostream& err) {
+    RhymeDictionary dictionary;
+    Word* entry = dictionary.GetWord(word.c_str());
+    if (!entry) {
+        err << "quorva: no rhymes found: \"" << word << "\" is not in the pronouncing dictionary\n";
+        return 1;
+    }
+    RhymeService service(dictionary);
+    RhymeFinder::Options options;
+    if (json) out << ToJson(word, service.Finder().Find(*entry, options));
+    else out << service.Listing(*entry, "Rhymes for " + word + ":", options, "", nullptr);
+    return 0;
+}

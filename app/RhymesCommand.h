@@ -1,0 +1,25 @@
+// RhymesCommand: `quorva --rhymes WORD [--json]`. Prints the rhymes of a
+// word as the rhyme panel lists them with its default settings (ranked,
+// near rhymes on), or as JSON: the word, then the sections in display
+// order, each with its type and its entries (word, syllables, stress
+// pattern, frequency rank or null, ordinary). Needs no display.
+#ifndef QUORVA_RHYMESCOMMAND_H
+#define QUORVA_RHYMESCOMMAND_H
+
+#include "RhymeFinder.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+class RhymesCommand {
+public:
+    // Loads the program's word lists and prints; 0 done, 1 for a word that
+    // is not in the dictionary (told on `err`).
+    static int Run(const std::string& word, bool json, std::ostream& out, std::ostream& err);
+
+    // The JSON text for the sections found for `word`.
+    static std::string ToJson(const std::string& word, const std::vector<RhymeFinder::Section>& sections);
+};
+
+#endif

@@ -1,0 +1,19 @@
+// LyricSlot: the words of a lyric line by position, so that a word of one
+// pane can be matched with the word in the same place of the other pane's
+// line. A word is a run of ASCII letters, with apostrophes inside it
+// (don't, rock'n'roll).
+#ifndef QUORVA_LYRICSLOT_H
+#define QUORVA_LYRICSLOT_H
+
+#include <string>
+
+class LyricSlot {
+public:
+    // The number of words of `line` before the word holding byte `offset`;
+    // -1 when no word holds it.
+    static int WordIndexAt(const std::string& line, int offset);
+    // The word number `index` of `line` (0 first), or "" when there are fewer.
+    static std::string WordAt(const std::string& line, int index);
+};
+
+#endif

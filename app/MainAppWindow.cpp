@@ -71,6 +71,7 @@ MainAppWindow::MainAppWindow()
     mpTile = nullptr;
     mpOriginalEditor = mpParodyEditor = mpActiveEditor = nullptr;
     mpTopRhymes = mpBotRhymes = nullptr;
+    mpTopRhymeOptions = mpBotRhymeOptions = nullptr;
 
     LoadSettings();
     setupShortcuts();
@@ -122,8 +123,9 @@ void MainAppWindow::setup() {
     mpTile = new Fl_Tile(0, 98, 1300, 702);
     buildLyricsPane(0, "Original Lyrics", mpOriginalEditor);
     buildLyricsPane(500, "Parody Lyrics", mpParodyEditor);
-    buildRhymePane(98, mpTopRhymes, getRhymesTop_cb, replaceTop_cb, copyTop_cb);
-    buildRhymePane(449, mpBotRhymes, getRhymesBot_cb, replaceBot_cb, copyBot_cb);
+    buildRhymePane(98, mpTopRhymes, mpTopRhymeOptions, getRhymesTop_cb, replaceTop_cb, copyTop_cb);
+    buildRhymePane(449, mpBotRhymes, mpBotRhymeOptions, getRhymesBot_cb, replaceBot_cb, copyBot_cb);
+    SyncRhymeOptionsMenus();
     mpTile->end();
 
     size_range(800, 600, 0, 0);
@@ -170,7 +172,8 @@ void MainAppWindow::configureEditor(Fl_RichTextEditor* editor) {
     editor->callback(editorActive_cb, this);
 }
 
-Fl_Group* MainAppWindow::buildRhymePane(int y, Fl_RichTextDisplay*& panel, Fl_Callback* getRhymes,
+Fl_Group* MainAppWindow::buildRhymePane(int y, Fl_RichTextDisplay*& panel, Fl_Menu_Button*& options,
+                                        Fl_Callback* getRhymes,
                                         Fl_Callback* replace, Fl_Callback* copy) {
     Fl_Group* pane = new Fl_Group(1000, y, 300, 351);
     panel = new Fl_RichTextDisplay(1000, y + 24, 300, 327);
@@ -187,7 +190,7 @@ Fl_Group* MainAppWindow::buildRhymePane(int y, Fl_RichTextDisplay*& panel, Fl_Ca
         const char* tooltip;
         Fl_Callback* callback;
     } buttons[] = {
-        {1000, 148, " Get Rhymes", iconRhyme, "Get rhymes for the selected word", getRhymes},
+        {1000, 124, " Get Rhymes", iconRhyme, "Get rhymes for the selected word", getRhymes},
         {1148, 76, " Replace", iconReplace, "Replace current text with selected rhyme", replace},
         {1224, 76, " Copy", iconCopy, "Copy selected rhyme to the clipboard", copy},
     };
@@ -207,6 +210,7 @@ Fl_Group* MainAppWindow::buildRhymePane(int y, Fl_RichTextDisplay*& panel, Fl_Ca
         button->callback(b.callback, this);
         if (!first) first = button;
     }
+    options = buildRhymeOptionsMenu(1124, y);
     row->resizable(first);
     row->end();
     pane->resizable(panel);

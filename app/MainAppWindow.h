@@ -20,6 +20,7 @@
 #include "Fl_RichTextEditor.h"
 #include "List.h"
 #include "RhymeDictionary.h"
+#include "RhymeService.h"
 #include "SyllableDictionary.h"
 #include "TextSize.h"
 #include "WindowShortcuts.h"
@@ -29,6 +30,7 @@
 
 class DesktopServices;
 class Fl_Group;
+class Fl_Menu_Button;
 
 // Icons shared by every window (loaded once by the first one).
 extern Fl_PNG_Image* iconCut;
@@ -63,6 +65,7 @@ public:
     AppSettings mSettings;  // our own settings beyond config.dat; read before the window is built
     WindowShortcuts mShortcuts;  // the keys the window takes before its editors
     TextSize mTextSize;          // of the lyric panes and rhyme panels
+    RhymeService mRhymeService{mRhymeDictionary};  // ranked and near rhymes for the panels
     LineData mOriginalLine;
     LineData mParodyLine;
     bool mRowHighlighting;
@@ -85,6 +88,8 @@ public:
     Fl_RichTextEditor* mpActiveEditor;
     Fl_RichTextDisplay* mpTopRhymes;
     Fl_RichTextDisplay* mpBotRhymes;
+    Fl_Menu_Button* mpTopRhymeOptions;  // "Common words first", "Near rhymes"
+    Fl_Menu_Button* mpBotRhymeOptions;
 
     MainAppWindow();
     ~MainAppWindow() override;
@@ -153,6 +158,10 @@ public:
     static void replaceBot_cb(Fl_Widget* w, void* window);
     static void copyTop_cb(Fl_Widget* w, void* window);
     static void copyBot_cb(Fl_Widget* w, void* window);
+    // The rhyme options, kept in mSettings ("commonWordsFirst", "nearRhymes").
+    RhymeFinder::Options GetRhymeOptions() const;
+    void SetRhymeOption(const char* key, bool on);
+    static void rhymeOption_cb(Fl_Widget* menu, void* window);
 
     // Syllable highlighting and the syllable band
     void getCurrentLine(Fl_RichTextEditor* editor, LineData& line);
@@ -189,8 +198,11 @@ private:
     void LoadPanes(const std::string& original, const std::string& parody);
     void RebuildRecentMenu();
     Fl_Group* buildLyricsPane(int x, const char* header, Fl_RichTextEditor*& editor);
-    Fl_Group* buildRhymePane(int y, Fl_RichTextDisplay*& panel, Fl_Callback* getRhymes, Fl_Callback* replace,
-                             Fl_Callback* copy);
+    Fl_Group* buildRhymePane(int y, Fl_RichTextDisplay*& panel, Fl_Menu_Button*& options, Fl_Callback* getRhymes,
+                             Fl_Callback* replace, Fl_Callback* copy);
+    Fl_Menu_Button* buildRhymeOptionsMenu(int x, int y);
+    void SyncRhymeOptionsMenus();
+    std::string SlotStress(int chosenStart, Word* chosen);
     void configureEditor(Fl_RichTextEditor* editor);
     void SetRowColorOfEditors();
     void RestyleAndRedraw();

@@ -1,6 +1,9 @@
 // MainAppWindow: the rhyme panels (Get Rhymes, Replace, Copy).
 #include "MainAppWindowParts.h"
 
+#include "LyricSlot.h"
+
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -29,7 +32,36 @@ void ShowInPanel(Fl_RichTextDisplay* panel, const char* text) {
     panel->redraw();
 }
 
+// Bold for each marked range of the panel's text (byte offsets of ASCII text).
+void MarkInPanel(Fl_RichTextDisplay* panel, const std::vector<RhymeListing::Mark>& marks) {
+    if (marks.empty()) return;
+    size_t next = 0;
+    int pos = 0;
+    for (Character* c = panel->mpFirstChar; c && next < marks.size(); c = c->mpNext, pos++) {
+        if (pos >= marks[next].end) next++;
+        if (next < marks.size() && pos >= marks[next].start && pos < marks[next].end) c->SetStyle(STYLE_BOLD);
+    }
+    panel->ResizeText();
+    panel->redraw();
+}
+
+std::string WholeText(Fl_RichTextDisplay* display) {
+    char* text = display->GetText(0, INT_MAX - 1);
+    std::string result = text ? text : "";
+    free(text);
+    return result;
+}
+
 }  // namespace
+
+// The stress pattern a rhyme must have to keep the meter: that of the word
+// in the same place of the other pane's line, else of the chosen word.
+std::string MainAppWindow::SlotStress(int chosenStart, Word* chosen) {
+    Fl_RichTextEditor* other = mpActiveEditor == mpOriginalEditor ? mpParodyEditor : mpOriginalEditor;
+    std::string word = LyricSlot::MatchingWord(WholeText(mpActiveEditor), chosenStart, WholeText(other));
+    Word* target = word.empty() ? nullptr : mRhymeDictionary.GetWord(word.c_str());
+    return RhymeFinder::StressPattern(target ? *target : *chosen);
+}
 
 int MainAppWindow::GetRhymes(Fl_RichTextDisplay* panel) {
     if (!mpActiveEditor) return 3;
@@ -45,12 +77,12 @@ int MainAppWindow::GetRhymes(Fl_RichTextDisplay* panel) {
         free(text);
         return 2;
     }
-    List<Word*> rhymes;
-    mRhymeDictionary.GetRhymes(word, rhymes);
     std::string header = std::string("Rhymes for ") + text + ":";
-    char* listing = mRhymeDictionary.GetFormattedRhymesListing(rhymes, header.c_str());
-    ShowInPanel(panel, listing);
-    free(listing);
+    std::vector<RhymeListing::Mark> marks;
+    std::string listing =
+        mRhymeService.Listing(*word, header, GetRhymeOptions(), SlotStress(start, word), &marks);
+    ShowInPanel(panel, listing.c_str());
+    MarkInPanel(panel, marks);
     free(text);
     return 0;
 }

@@ -42,3 +42,26 @@ std::string LyricSlot::WordAt(const std::string& line, int index) {
     const Span& w = words[static_cast<size_t>(index)];
     return line.substr(static_cast<size_t>(w.start), static_cast<size_t>(w.end - w.start));
 }
+
+std::string LyricSlot::MatchingWord(const std::string& text, int position, const std::string& otherText) {
+    if (position < 0 || position >= static_cast<int>(text.size())) return "";
+    size_t at = static_cast<size_t>(position);
+    size_t lineStart = at == 0 ? 0 : text.rfind('\n', at - 1);
+    lineStart = lineStart == std::string::npos || at == 0 ? 0 : lineStart + 1;
+    size_t lineEnd = text.find('\n', at);
+    std::string line = text.substr(lineStart, lineEnd == std::string::npos ? std::string::npos : lineEnd - lineStart);
+    int word = WordIndexAt(line, static_cast<int>(at - lineStart));
+    if (word < 0) return "";
+    int row = 0;
+    for (size_t i = 0; i < lineStart; i++)
+        if (text[i] == '\n') row++;
+    size_t otherStart = 0;
+    for (int r = 0; r < row; r++) {
+        otherStart = otherText.find('\n', otherStart);
+        if (otherStart == std::string::npos) return "";
+        otherStart++;
+    }
+    size_t otherEnd = otherText.find('\n', otherStart);
+    return WordAt(otherText.substr(otherStart, otherEnd == std::string::npos ? std::string::npos : otherEnd - otherStart),
+                  word);
+}

@@ -14,6 +14,10 @@ public:
     static int WordIndexAt(const std::string& line, int offset);
     // The word number `index` of `line` (0 first), or "" when there are fewer.
     static std::string WordAt(const std::string& line, int index);
+    // The word of `otherText` in the same place as the word at byte
+    // `position` of `text`: the same word number of the line with the same
+    // number. "" when either is missing.
+    static std::string MatchingWord(const std::string& text, int position, const std::string& otherText);
 };
 
 #endif

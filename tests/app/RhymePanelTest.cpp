@@ -1,13 +1,21 @@
 // The two rhyme panels: Get Rhymes, Replace and Copy.
 #include "AppTestSupport.h"
 
+#include "AppSettings.h"
+
 #include <FL/Fl.H>
+#include <FL/Fl_Menu_Button.H>
+
+#include <cstring>
 
 namespace {
 
 using RhymePanelTest = AppTest;
 
 TEST_F(RhymePanelTest, GetRhymesListsTheCurrentWordsRhymesInItsOwnPanel) {
+    // With ranking and near rhymes off the panel shows the plain listing.
+    w->SetRhymeOption("commonWordsFirst", false);
+    w->SetRhymeOption("nearRhymes", false);
     Load("", "I Love you\n");
     w->HandleFocusChange(w->mpParodyEditor);
     PlaceCursor(w->mpParodyEditor, 3);  // inside "Love"
@@ -93,6 +101,75 @@ TEST_F(RhymePanelTest, CopyTakesOnlyTheSelection) {
     Fl::focus(w->mpOriginalEditor);
     Fl::paste(*w->mpOriginalEditor, 1);
     EXPECT_EQ("glove", Text(w->mpOriginalEditor));
+}
+
+// Whether every character of `word` at `at` in the panel is bold.
+bool IsBold(Fl_RichTextDisplay* panel, size_t at, size_t length) {
+    for (size_t i = 0; i < length; i++)
+        if (!(panel->GetChar(static_cast<int>(at + i))->mStyle & STYLE_BOLD)) return false;
+    return true;
+}
+
+TEST_F(RhymePanelTest, RankedByDefaultWithOrdinaryWordsFirstAndTheWordItselfLeftOut) {
+    Load("", "I Love you\n");
+    w->HandleFocusChange(w->mpParodyEditor);
+    PlaceCursor(w->mpParodyEditor, 3);
+    ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
+    EXPECT_EQ("rhymes for love:\n\n== perfect rhymes ==\n1 syllable:\nof, glove, dove\n\n2 syllables:\nabove\n\n",
+              Text(w->mpTopRhymes));
+}
+
+TEST_F(RhymePanelTest, RhymesThatFitTheOtherPanesWordAreBold) {
+    struct {
+        const char* original;
+        const char* boldWord;   // fits the slot
+        const char* plainWord;  // does not
+    } cases[] = {
+        {"we combat\n", "above", "glove"},  // combat: 0 1, as above
+        {"we\n", "glove", "above"},         // no word in that place: love itself, 1
+        {"we zebra\n", "glove", "above"},   // not in the dictionary: love itself
+    };
+    for (const auto& c : cases) {
+        Load(c.original, "a love\n");
+        w->HandleFocusChange(w->mpParodyEditor);
+        PlaceCursor(w->mpParodyEditor, 3);
+        ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
+        std::string listing = Text(w->mpTopRhymes);
+        size_t bold = listing.find(c.boldWord), plain = listing.find(c.plainWord);
+        ASSERT_NE(std::string::npos, bold) << listing;
+        EXPECT_TRUE(IsBold(w->mpTopRhymes, bold, strlen(c.boldWord))) << c.original;
+        EXPECT_FALSE(IsBold(w->mpTopRhymes, plain, 1)) << c.original;
+        EXPECT_FALSE(IsBold(w->mpTopRhymes, 0, 1)) << "the header stays plain";
+    }
+}
+
+TEST_F(RhymePanelTest, OptionsAreRememberedAcrossARestartAndShownInBothMenus) {
+    EXPECT_TRUE(w->GetRhymeOptions().commonWordsFirst);
+    EXPECT_TRUE(w->GetRhymeOptions().nearRhymes);
+    const Fl_Menu_Item* item = w->mpBotRhymeOptions->find_item("Near rhymes");
+    ASSERT_NE(nullptr, item);
+    EXPECT_TRUE(item->value());
+
+    // Unticking the item in the upper menu saves at once and ticks off the lower one.
+    Fl_Menu_Button* top = w->mpTopRhymeOptions;
+    Fl_Menu_Item* topItem = const_cast<Fl_Menu_Item*>(top->find_item("Near rhymes"));
+    topItem->clear();
+    top->value(topItem);
+    MainAppWindow::rhymeOption_cb(top, w);
+    EXPECT_FALSE(w->mpBotRhymeOptions->find_item("Near rhymes")->value());
+    AppSettings saved;
+    std::string error;
+    ASSERT_TRUE(saved.Load(error)) << error;
+    EXPECT_FALSE(saved.GetBool("nearRhymes", true));
+    EXPECT_TRUE(saved.GetBool("commonWordsFirst", true));
+
+    w->SetRhymeOption("commonWordsFirst", false);
+    mWindow.reset(new MainAppWindow());
+    w = mWindow.get();
+    EXPECT_FALSE(w->GetRhymeOptions().commonWordsFirst);
+    EXPECT_FALSE(w->GetRhymeOptions().nearRhymes);
+    EXPECT_FALSE(w->mpTopRhymeOptions->find_item("Common words first")->value());
+    EXPECT_FALSE(w->mpBotRhymeOptions->find_item("Near rhymes")->value());
 }
 
 }  // namespace

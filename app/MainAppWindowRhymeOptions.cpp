@@ -1,0 +1,65 @@
+// MainAppWindow: the rhyme options menu of each rhyme panel ("Common words
+// first", "Near rhymes"), kept in our settings file.
+#include "MainAppWindowParts.h"
+
+#include <FL/Fl_Menu_Button.H>
+
+using namespace window_parts;
+
+namespace {
+
+struct RhymeOption {
+    const char* label;
+    const char* key;
+};
+const RhymeOption kRhymeOptions[] = {
+    {"Common words first", "commonWordsFirst"},
+    {"Near rhymes", "nearRhymes"},
+};
+
+}  // namespace
+
+RhymeFinder::Options MainAppWindow::GetRhymeOptions() const {
+    RhymeFinder::Options options;
+    options.commonWordsFirst = mSettings.GetBool("commonWordsFirst", true);
+    options.nearRhymes = mSettings.GetBool("nearRhymes", true);
+    return options;
+}
+
+Fl_Menu_Button* MainAppWindow::buildRhymeOptionsMenu(int x, int y) {
+    Fl_Menu_Button* menu = new Fl_Menu_Button(x, y, 24, 24, "@-22>");
+    menu->labeltype(FL_NORMAL_LABEL);
+    menu->labelsize(10);
+    menu->tooltip("Rhyme options: common words first, near rhymes");
+    for (const RhymeOption& option : kRhymeOptions)
+        menu->add(option.label, 0, rhymeOption_cb, this, FL_MENU_TOGGLE);
+    return menu;
+}
+
+// Both panels' menus show the settings as they are.
+void MainAppWindow::SyncRhymeOptionsMenus() {
+    for (Fl_Menu_Button* menu : {mpTopRhymeOptions, mpBotRhymeOptions}) {
+        if (!menu) continue;
+        for (const RhymeOption& option : kRhymeOptions) {
+            int index = menu->find_index(option.label);
+            if (index < 0) continue;
+            Fl_Menu_Item& item = const_cast<Fl_Menu_Item&>(menu->menu()[index]);
+            if (mSettings.GetBool(option.key, true)) item.set();
+            else item.clear();
+        }
+    }
+}
+
+void MainAppWindow::SetRhymeOption(const char* key, bool on) {
+    mSettings.SetBool(key, on);
+    SyncRhymeOptionsMenus();
+    SaveSettings();
+}
+
+void MainAppWindow::rhymeOption_cb(Fl_Widget* widget, void* window) {
+    Fl_Menu_Button* menu = static_cast<Fl_Menu_Button*>(widget);
+    const Fl_Menu_Item* item = menu->mvalue();
+    if (!item || !item->label()) return;
+    for (const RhymeOption& option : kRhymeOptions)
+        if (std::string(item->label()) == option.label) WindowOf(window)->SetRhymeOption(option.key, item->value() != 0);
+}

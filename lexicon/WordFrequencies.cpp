@@ -77,6 +77,25 @@ std::string WordFrequencies::DefaultPath() {
     return std::string(folder) + "/data/wordfreq.txt";
 }
 
+std::vector<std::string> WordFrequencies::MostCommon(const std::string& path, int count) {
+    std::string text, error;
+    std::vector<std::pair<uint32_t, std::string>> ranked;
+    if (!ReadAll(path, text, error)) return {};
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        Line line;
+        std::string_view view(text.data() + start, end - start);
+        if (!view.empty() && view[0] != '#' && ParseLine(view, line) && line.ordinary && line.rank > 0)
+            ranked.emplace_back(line.rank, std::string(line.word));
+        start = end + 1;
+    }
+    std::sort(ranked.begin(), ranked.end());
+    std::vector<std::string> words;
+    for (size_t i = 0; i < ranked.size() && static_cast<int>(i) < count; i++) words.push_back(ranked[i].second);
+    return words;
+}
+
 bool WordFrequencies::Load(const std::string& path, const RhymeDictionary& dictionary, std::string& error) {
     mRank.clear();
     mOrdinary.clear();

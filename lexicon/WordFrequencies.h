@@ -24,6 +24,10 @@ public:
     // file leaves every entry unranked and returns false with the reason.
     bool Load(const std::string& path, const RhymeDictionary& dictionary, std::string& error);
 
+    // The `count` most frequent ordinary words of the file at `path`, most
+    // frequent first (the benchmarks' and the report's sample of common words).
+    static std::vector<std::string> MostCommon(const std::string& path, int count);
+
     bool IsLoaded() const { return !mRank.empty(); }
     // 1 for the most frequent word; 0 when not counted or not loaded.
     int Rank(int entry) const { return IsLoaded() ? static_cast<int>(mRank[static_cast<size_t>(entry)]) : 0; }

@@ -4,12 +4,16 @@
 // lists up to the first frame.
 // Needs an X display (run under xvfb-run).
 #include "MainAppWindow.h"
+#include "WordFrequencies.h"
 
 #include <FL/Fl.H>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -108,6 +112,7 @@ void BM_GetRhymesForACommonWord(benchmark::State& state) {
     ShowAndDraw(&w);
     w.HandleFocusChange(w.mpParodyEditor);
     w.mpParodyEditor->MoveTextCursor(18);  // inside "love"
+    w.GetRhymes(w.mpTopRhymes);  // the first lookup reads the word frequencies
     for (auto _ : state) {
         if (w.GetRhymes(w.mpTopRhymes) != 0) state.SkipWithError("love not found");
         Fl::flush();
@@ -115,6 +120,42 @@ void BM_GetRhymesForACommonWord(benchmark::State& state) {
     w.hide();
 }
 BENCHMARK(BM_GetRhymesForACommonWord)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Get Rhymes up to the drawn panel for each of the 1,000 most common words,
+// ranking and near rhymes on; the counters give the median and the worst.
+void BM_GetRhymesForTheCommonWords(benchmark::State& state) {
+    UseScratchSettings();
+    std::vector<std::string> words = WordFrequencies::MostCommon(WordFrequencies::DefaultPath(), 1000);
+    if (words.empty()) {
+        state.SkipWithError("no data/wordfreq.txt");
+        return;
+    }
+    MainAppWindow w;
+    ShowAndDraw(&w);
+    w.HandleFocusChange(w.mpParodyEditor);
+    std::vector<double> ms;
+    std::string worst;
+    for (auto _ : state) {
+        ms.clear();
+        for (const std::string& word : words) {
+            w.mpParodyEditor->DeleteAllText();
+            w.mpParodyEditor->AddText(word.c_str());
+            w.mpParodyEditor->MoveTextCursor(0);
+            auto start = std::chrono::steady_clock::now();
+            w.GetRhymes(w.mpTopRhymes);
+            Fl::flush();
+            ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            if (ms.back() >= *std::max_element(ms.begin(), ms.end())) worst = word;
+        }
+    }
+    std::vector<double> sorted = ms;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["median_ms"] = sorted[sorted.size() / 2];
+    state.counters["worst_ms"] = sorted.back();
+    state.SetLabel("worst: " + worst);
+    w.hide();
+}
+BENCHMARK(BM_GetRhymesForTheCommonWords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_StartUpToFirstFrame(benchmark::State& state) {
     UseScratchSettings();

@@ -1,11 +1,14 @@
 #include "CommandLine.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -41,6 +44,8 @@ TEST(CommandLine, HelpAndVersionPrintAndExitZero) {
     EXPECT_EQ(0, help.command.exitCode);
     EXPECT_NE(std::string::npos, help.out.find("--version")) << help.out;
     EXPECT_NE(std::string::npos, help.out.find("FILE")) << help.out;
+    EXPECT_NE(std::string::npos, help.out.find("--rhymes WORD")) << help.out;
+    EXPECT_NE(std::string::npos, help.out.find("--json")) << help.out;
 
     Parsed version = Parse({"--version"});
     EXPECT_EQ(CommandLine::Mode::Exit, version.command.mode);
@@ -82,6 +87,99 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
         EXPECT_EQ(c.status, WEXITSTATUS(status)) << c.args;
         EXPECT_NE(std::string::npos, out.find(c.expected)) << c.args << ": " << out;
     }
+}
+
+TEST(CommandLine, RhymesTakeAWordAndJsonOnlyWithThem) {
+    Parsed text = Parse({"--rhymes", "cat"});
+    EXPECT_EQ(CommandLine::Mode::Rhymes, text.command.mode);
+    EXPECT_EQ("cat", text.command.rhymesWord);
+    EXPECT_FALSE(text.command.json);
+
+    Parsed json = Parse({"--json", "--rhymes", "Love"});
+    EXPECT_EQ(CommandLine::Mode::Rhymes, json.command.mode);
+    EXPECT_EQ("Love", json.command.rhymesWord);
+    EXPECT_TRUE(json.command.json);
+
+    for (std::vector<const char*> args : {std::vector<const char*>{"--json"}, std::vector<const char*>{"--rhymes"}}) {
+        Parsed p = Parse(args);
+        EXPECT_EQ(CommandLine::Mode::Exit, p.command.mode) << args[0];
+        EXPECT_EQ(2, p.command.exitCode) << args[0];
+    }
+}
+
+struct Ran {
+    int status;
+    std::string out, err;
+};
+
+// The built program with no display at all; standard error kept apart.
+Ran RunWithoutDisplay(const std::string& args) {
+    char errPath[] = "/tmp/quorva-cli-XXXXXX";
+    int fd = mkstemp(errPath);
+    if (fd >= 0) close(fd);
+    std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY " QUORVA_BINARY_DIR "/quorva ") + args + " 2>" +
+                      errPath;
+    Ran ran{-1, "", ""};
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return ran;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) ran.out.append(buf, n);
+    ran.status = WEXITSTATUS(pclose(p));
+    if (FILE* e = fopen(errPath, "r")) {
+        while (size_t n = fread(buf, 1, sizeof buf, e)) ran.err.append(buf, n);
+        fclose(e);
+    }
+    unlink(errPath);
+    return ran;
+}
+
+TEST(CommandLine, RhymesAsJsonWithoutADisplay) {
+    Ran ran = RunWithoutDisplay("--rhymes cat --json");
+    ASSERT_EQ(0, ran.status) << ran.err;
+    EXPECT_EQ("", ran.err);  // no trace lines
+    nlohmann::ordered_json json = nlohmann::ordered_json::parse(ran.out, nullptr, false);
+    ASSERT_FALSE(json.is_discarded()) << ran.out;
+    ASSERT_TRUE(json.is_object());
+    EXPECT_EQ((std::vector<std::string>{"word", "sections"}),
+              (std::vector<std::string>{json.begin().key(), std::next(json.begin()).key()}));
+    EXPECT_EQ("cat", json["word"]);
+    const auto& sections = json["sections"];
+    ASSERT_TRUE(sections.is_array());
+    ASSERT_GE(sections.size(), 3u);
+    std::vector<std::string> order = {"perfect", "family", "additive", "subtractive", "assonance", "consonance"};
+    size_t last = 0;
+    for (const auto& section : sections) {
+        auto at = std::find(order.begin(), order.end(), section["type"].get<std::string>());
+        ASSERT_NE(order.end(), at) << section["type"];
+        EXPECT_GE(static_cast<size_t>(at - order.begin()), last) << "sections in display order";
+        last = static_cast<size_t>(at - order.begin());
+        for (const auto& entry : section["entries"]) {
+            ASSERT_TRUE(entry["word"].is_string());
+            EXPECT_TRUE(entry["syllables"].is_number_integer());
+            EXPECT_EQ(entry["syllables"].get<size_t>(), entry["stress"].get<std::string>().size());
+            EXPECT_TRUE(entry["rank"].is_null() || entry["rank"].is_number_integer()) << entry;
+            EXPECT_TRUE(entry["ordinary"].is_boolean());
+            EXPECT_NE("cat", entry["word"]) << "the word itself is not its own rhyme";
+        }
+    }
+    EXPECT_EQ("perfect", sections[0]["type"]);
+    // Ordinary words first: the first perfect rhyme is a common one.
+    const auto& first = sections[0]["entries"][0];
+    EXPECT_TRUE(first["ordinary"].get<bool>()) << first;
+    EXPECT_LT(first["rank"].get<int>(), 1000) << first;
+}
+
+TEST(CommandLine, RhymesAsTextAndAnUnknownWord) {
+    Ran text = RunWithoutDisplay("--rhymes Cat");
+    EXPECT_EQ(0, text.status);
+    EXPECT_EQ(0u, text.out.find("rhymes for cat:\n\n== perfect rhymes ==\n1 syllable:\n")) << text.out;
+    EXPECT_NE(std::string::npos, text.out.find("== family rhymes")) << text.out;
+    EXPECT_EQ("", text.err);
+
+    Ran unknown = RunWithoutDisplay("--rhymes xyzzyq --json");
+    EXPECT_EQ(1, unknown.status);
+    EXPECT_EQ("", unknown.out);
+    EXPECT_NE(std::string::npos, unknown.err.find("xyzzyq")) << unknown.err;
 }
 
 }  // namespace

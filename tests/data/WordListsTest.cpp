@@ -4,7 +4,9 @@
 // common lyric words and contractions divide as they are sung.
 
 #include "RhymeDictionary.h"
+#include "RhymeFinder.h"
 #include "SyllableDictionary.h"
+#include "WordFrequencies.h"
 
 #include <gtest/gtest.h>
 
@@ -289,6 +291,51 @@ TEST_F(WordLists, SungFormsAreListedWhole) {
 TEST_F(WordLists, ContractionTailsAreNotListed) {
     for (const char* tail : {"s", "t", "m", "d", "ll", "re", "ve", "S", "LL"})
         EXPECT_EQ(sSyllables->GetWord(tail), nullptr) << tail;
+}
+
+
+// data/wordfreq.txt: in the lookup's order, every word a dictionary word,
+// its sources and licences named, and common words ranked before names.
+TEST(WordFrequencyList, CoversTheDictionaryAndRanksCommonWordsFirst) {
+    const std::string path = std::string(QUORVA_SOURCE_DIR) + "/data/wordfreq.txt";
+    RhymeDictionary dict(kCmuPath.c_str());
+    WordFrequencies frequencies;
+    std::string error;
+    ASSERT_TRUE(frequencies.Load(path, dict, error)) << error;
+    std::vector<std::string> lines = ReadLines(path);
+    std::string header;
+    int entries = 0;
+    for (const std::string& line : lines) {
+        if (line[0] == '#') {
+            header += line + "\n";
+            continue;
+        }
+        entries++;
+        std::string word = line.substr(0, line.find(' '));
+        EXPECT_NE(nullptr, dict.GetWord(word.c_str())) << line;
+    }
+    EXPECT_GT(entries, 40000);
+    for (const char* needed : {"SUBTLEX", "ISC", "SCOWL", "Kevin Atkinson", "gen_wordfreq.py"})
+        EXPECT_NE(std::string::npos, header.find(needed)) << needed;
+
+    RhymeFinder finder(dict, &frequencies);
+    RhymeFinder::Options options;
+    options.nearRhymes = false;
+    struct {
+        const char* word;
+        const char* firstRhyme;
+    } cases[] = {{"kitchen", nullptr}, {"baby", "maybe"}, {"love", "of"}, {"cat", "that"}};
+    for (const auto& c : cases) {
+        auto sections = finder.Find(*dict.GetWord(c.word), options);
+        ASSERT_EQ(1u, sections.size());
+        if (!c.firstRhyme) continue;
+        ASSERT_FALSE(sections[0].entries.empty()) << c.word;
+        EXPECT_EQ(c.firstRhyme, sections[0].entries[0].name) << c.word;
+        EXPECT_TRUE(sections[0].entries[0].ordinary) << c.word;
+    }
+    std::vector<std::string> common = WordFrequencies::MostCommon(path, 1000);
+    ASSERT_EQ(1000u, common.size());
+    EXPECT_EQ("you", common[0]);
 }
 
 #endif  // QUORVA_ASAN

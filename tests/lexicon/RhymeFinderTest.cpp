@@ -1,12 +1,17 @@
 // The rhyme finder: how two words rhyme, ranking, one entry a word, the
 // near-rhyme sections and the listing built from them.
 #include "LexiconTestFiles.h"
+#include "LyricSlot.h"
 #include "RhymeDictionary.h"
 #include "RhymeFinder.h"
 #include "RhymeListing.h"
+#include "RhymeService.h"
 #include "WordFrequencies.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <string>
 #include <vector>
@@ -193,6 +198,66 @@ TEST(WordFrequencies, AlternatesShareTheirWordsLine) {
         EXPECT_EQ(rank, frequencies.Rank(i)) << name;
         EXPECT_EQ(rank == 20, frequencies.IsOrdinary(i)) << name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RhymeService, AMissingFrequencyFileIsToldOnceAndRhymesKeepTheFileOrder) {
+    RhymeDictionary dict(Fixture("finder.dict").c_str());
+    RhymeService service(dict, "/nonexistent/wordfreq.txt");
+    RhymeFinder::Options options;
+    options.nearRhymes = false;
+    testing::internal::CaptureStderr();
+    std::string first = service.Listing(*dict.GetWord("cat"), "", options, "", nullptr);
+    std::string second = service.Listing(*dict.GetWord("hat"), "", options, "", nullptr);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ("== perfect rhymes ==\n1 syllable:\nat, bat, hat, kat, matt, pratt, that\n\n2 syllables:\ncombat\n\n", first);
+    EXPECT_EQ(1, std::count(err.begin(), err.end(), '\n')) << err;
+    EXPECT_NE(std::string::npos, err.find("/nonexistent/wordfreq.txt")) << err;
+    EXPECT_FALSE(service.Frequencies().IsLoaded());
+}
+
+TEST(RhymeService, BothOptionsOffGiveThePlainListingByteForByte) {
+    RhymeDictionary dict(Fixture("finder.dict").c_str());
+    RhymeService service(dict, Fixture("finder.freq"));
+    RhymeFinder::Options off;
+    off.commonWordsFirst = false;
+    off.nearRhymes = false;
+    for (const char* name : {"cat", "love", "day", "dog", "happy"}) {
+        Word* word = dict.GetWord(name);
+        List<Word*> rhymes;
+        dict.GetRhymes(word, rhymes);
+        char* plain = dict.GetFormattedRhymesListing(rhymes, "Rhymes for X:");
+        std::vector<RhymeListing::Mark> marks;
+        EXPECT_EQ(std::string(plain), service.Listing(*word, "Rhymes for X:", off, "1", &marks)) << name;
+        EXPECT_TRUE(marks.empty());
+        free(plain);
+    }
+}
+
+TEST(LyricSlot, TheWordInTheSamePlaceOfTheOtherPanesLine) {
+    const std::string original = "Twinkle twinkle little star\nhow I wonder what you are\n";
+    const std::string parody = "Sparkle sparkle coffee cup\ndon't you wake me up\n\n";
+    struct {
+        int position;  // in `parody`
+        const char* expected;
+    } cases[] = {
+        {0, "Twinkle"},
+        {23, "star"},    // "cup"
+        {7, ""},         // the blank after "Sparkle"
+        {27, "how"},     // "don't", apostrophe inside
+        {33, "I"},       // "you"
+        {45, "you"},     // "up", the fifth word
+        {48, ""},        // an empty line the original does not have
+        {200, ""},       // outside the text
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, LyricSlot::MatchingWord(parody, c.position, original)) << c.position;
+    EXPECT_EQ(1, LyricSlot::WordIndexAt("rock'n'roll all night", 13));
+    EXPECT_EQ("rock'n'roll", LyricSlot::WordAt("rock'n'roll all night", 0));
+    EXPECT_EQ("", LyricSlot::WordAt("'quoted' words", 2));
 }
 
 }  // namespace

@@ -210,6 +210,10 @@ TEST(EndToEnd, OpensStylesEditsSavesAndRemembers) {
     EXPECT_NE(std::string::npos, config.find(" 1300 800\n" + song + "\n")) << config;
 }
 
+// The first rhyme of the panel: under the header, a blank row, the perfect
+// rhymes' title and the "1 syllable:" group title.
+const int kFirstRhymeRow = 214;
+
 TEST(EndToEnd, GetRhymesShowsTheListingAndReplacePutsARhymeIn) {
     TempFolder dir;
     const std::string song = dir.Put("love.txt", "<ORIGINAL>\nall you need is love\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n");
@@ -229,11 +233,30 @@ TEST(EndToEnd, GetRhymesShowsTheListingAndReplacePutsARhymeIn) {
     };
     EXPECT_TRUE(WaitFor([&] { return darkInPanel() > 500; }));
 
-    // Choose the first one-syllable rhyme (fourth row of the listing) and
-    // put it in place of "love".
-    quorva.Click(1020, 192);
+    // Choose the first one-syllable rhyme (fifth row of the listing, under
+    // the section and group titles) and put it in place of "love".
+    quorva.Click(1020, kFirstRhymeRow);
     quorva.Click(1186, 110);
     EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song + "*"; })) << quorva.Title();
+}
+
+// With the full word lists, the first rhyme offered for "baby" is the
+// ordinary word "maybe", not one of the names that come first in the
+// dictionary (cabey, haby, mabey ...).
+TEST(EndToEnd, GetRhymesOnACommonWordOffersOrdinaryWordsFirst) {
+    TempFolder dir;
+    const std::string song = dir.Put("baby.txt", "<ORIGINAL>\nmy baby\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n");
+    Program quorva(dir.Path(), song);
+    ASSERT_FALSE(quorva.Window().empty());
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
+    quorva.Click(120, 132);   // after "baby" in the original
+    quorva.Click(1070, 110);  // " Get Rhymes" of the upper panel
+    quorva.Click(1030, kFirstRhymeRow);  // inside the first rhyme
+    quorva.Click(1186, 110);  // " Replace"
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song + "*"; })) << quorva.Title();
+    quorva.Click(304, 56);  // Save
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
+    EXPECT_EQ("<ORIGINAL>\nmy maybe\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n", ReadBytes(song));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "WordFrequencies.h"
 
 #include <algorithm>
-#include <climits>
 #include <string_view>
 #include <unordered_set>
 
@@ -33,11 +32,14 @@ struct Tail {
     int n = 0;
 };
 
+// Phone ids come from the table, so the row can be read without a check.
+bool IsVowelId(int id) { return PhoneList[id].mClass == 0; }
+
 Tail TailOf(const Word& word) {
     Tail tail;
     for (int i = word.mAccentInd; i < word.mNumSymbols; i++) {
         tail.id[tail.n] = word.mpSymbols[i].mPhoneId;
-        tail.vowel[tail.n] = PhoneLookup::IsVowel(tail.id[tail.n]);
+        tail.vowel[tail.n] = IsVowelId(tail.id[tail.n]);
         tail.n++;
     }
     return tail;
@@ -93,12 +95,43 @@ bool SameConsonants(const Tail& x, const Tail& y) {
     return any;
 }
 
+// A tail from the finder's own copy of the phones, read in entry order.
+Tail TailOfPhones(const uint8_t* phones, uint32_t n) {
+    Tail tail;
+    for (uint32_t i = 0; i < n; i++) {
+        tail.id[i] = phones[i];
+        tail.vowel[i] = IsVowelId(phones[i]);
+    }
+    tail.n = static_cast<int>(n);
+    return tail;
+}
+
+RhymeType RelationOfTails(const Tail& x, const Tail& y) {
+    if (SameFrom(x, 0, y, 0)) return RhymeType::Perfect;
+    if (x.id[0] != y.id[0]) return SameConsonants(x, y) ? RhymeType::Consonance : RhymeType::None;
+    if (SameVowelsKindredConsonants(x, y)) return RhymeType::Family;
+    if (OneConsonantMore(x, y)) return RhymeType::Additive;
+    if (OneConsonantMore(y, x)) return RhymeType::Subtractive;
+    if (SameVowelSequence(x, y)) return RhymeType::Assonance;
+    return RhymeType::None;
+}
+
 // Vowels count as one marker, so equal consonant skeletons give equal keys.
 uint32_t ConsonantKey(const Word& word) {
     uint32_t key = 2166136261u;
     for (int i = word.mAccentInd + 1; i < word.mNumSymbols; i++) {
         int id = word.mpSymbols[i].mPhoneId;
-        key = (key ^ static_cast<uint32_t>(PhoneLookup::IsVowel(id) ? 255 : id)) * 16777619u;
+        key = (key ^ static_cast<uint32_t>(IsVowelId(id) ? 255 : id)) * 16777619u;
+    }
+    return key;
+}
+
+// The tail's vowels in order: every relation but consonance keeps them.
+uint32_t VowelKey(const Word& word) {
+    uint32_t key = 2166136261u;
+    for (int i = word.mAccentInd; i < word.mNumSymbols; i++) {
+        int id = word.mpSymbols[i].mPhoneId;
+        if (IsVowelId(id)) key = (key ^ static_cast<uint32_t>(id)) * 16777619u;
     }
     return key;
 }
@@ -124,27 +157,22 @@ bool IsNear(RhymeType type) { return type != RhymeType::Perfect && type != Rhyme
 RhymeFinder::RhymeFinder(const RhymeDictionary& dictionary, const WordFrequencies* frequencies)
     : mDictionary(dictionary), mpFrequencies(frequencies) {
     const int n = dictionary.mWords.mCount;
-    mVowel.resize(static_cast<size_t>(n));
-    mTailLength.resize(static_cast<size_t>(n));
+    mTailStart.resize(static_cast<size_t>(n) + 1);
+    mTailPhones.reserve(static_cast<size_t>(n) * 4);
     mConsonantKey.resize(static_cast<size_t>(n));
+    mVowelKey.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; i++) {
         const Word& w = *dictionary.mWords.mpItems[i];
-        mVowel[static_cast<size_t>(i)] = static_cast<uint8_t>(w.mpSymbols[w.mAccentInd].mPhoneId);
-        mTailLength[static_cast<size_t>(i)] = static_cast<uint8_t>(w.mNumSymbols - w.mAccentInd);
+        mTailStart[static_cast<size_t>(i)] = static_cast<uint32_t>(mTailPhones.size());
+        for (int p = w.mAccentInd; p < w.mNumSymbols; p++)
+            mTailPhones.push_back(static_cast<uint8_t>(w.mpSymbols[p].mPhoneId));
         mConsonantKey[static_cast<size_t>(i)] = ConsonantKey(w);
+        mVowelKey[static_cast<size_t>(i)] = VowelKey(w);
     }
+    mTailStart[static_cast<size_t>(n)] = static_cast<uint32_t>(mTailPhones.size());
 }
 
-RhymeType RhymeFinder::Relation(const Word& a, const Word& b) {
-    Tail x = TailOf(a), y = TailOf(b);
-    if (SameFrom(x, 0, y, 0)) return RhymeType::Perfect;
-    if (x.id[0] != y.id[0]) return SameConsonants(x, y) ? RhymeType::Consonance : RhymeType::None;
-    if (SameVowelsKindredConsonants(x, y)) return RhymeType::Family;
-    if (OneConsonantMore(x, y)) return RhymeType::Additive;
-    if (OneConsonantMore(y, x)) return RhymeType::Subtractive;
-    if (SameVowelSequence(x, y)) return RhymeType::Assonance;
-    return RhymeType::None;
-}
+RhymeType RhymeFinder::Relation(const Word& a, const Word& b) { return RelationOfTails(TailOf(a), TailOf(b)); }
 
 const char* RhymeFinder::TypeName(RhymeType type) {
     switch (type) {
@@ -177,32 +205,40 @@ RhymeFinder::Entry RhymeFinder::MakeEntry(int index, bool ranked) const {
 }
 
 // Ordinary words first, each part by frequency, the uncounted last; ties
-// keep the file order.
+// keep the file order. One integer key a candidate: ordinary, rank, index.
 void RhymeFinder::Rank(std::vector<Candidate>& candidates, bool byFrequency) const {
     if (!byFrequency) return;
-    auto key = [this](int index) {
-        int rank = RankOf(index);
-        return std::make_tuple(IsOrdinary(index) ? 0 : 1, rank > 0 ? rank : INT_MAX, index);
-    };
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [&key](const Candidate& a, const Candidate& b) { return key(a.index) < key(b.index); });
+    std::vector<std::pair<uint64_t, Candidate>> keyed;
+    keyed.reserve(candidates.size());
+    for (const Candidate& c : candidates) {
+        uint64_t rank = static_cast<uint64_t>(RankOf(c.index));
+        if (rank == 0 || rank >= (1u << 30)) rank = (1u << 30) - 1;
+        uint64_t rest = IsOrdinary(c.index) ? 0 : 1;
+        keyed.push_back({rest << 62 | rank << 31 | static_cast<uint64_t>(c.index), c});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); i++) candidates[i] = keyed[i].second;
 }
 
 std::vector<RhymeFinder::Section> RhymeFinder::Find(const Word& word, const Options& options) const {
     const Tail query = TailOf(word);
-    const uint8_t vowel = static_cast<uint8_t>(query.id[0]);
-    const uint8_t length = static_cast<uint8_t>(query.n);
+    const uint32_t length = static_cast<uint32_t>(query.n);
     const uint32_t consonants = ConsonantKey(word);
+    const uint32_t vowels = VowelKey(word);
     Word* const* words = mDictionary.mWords.mpItems;
+    bool hasConsonant = false;  // consonance needs one
+    for (int i = 1; i < query.n; i++) hasConsonant = hasConsonant || !query.vowel[i];
+    const bool consonance = options.nearRhymes && hasConsonant;
 
     std::vector<Candidate> found[static_cast<int>(RhymeType::None)];
     for (int i = 0, n = mDictionary.mWords.mCount; i < n; i++) {
         size_t k = static_cast<size_t>(i);
-        bool sameVowel = mVowel[k] == vowel;
-        bool maybeConsonance = options.nearRhymes && mTailLength[k] == length && mConsonantKey[k] == consonants;
-        if (!sameVowel && !maybeConsonance) continue;
-        if (!options.nearRhymes && mTailLength[k] != length) continue;
-        RhymeType type = Relation(word, *words[i]);
+        bool sameVowels = mVowelKey[k] == vowels;
+        if (!sameVowels && !(consonance && mConsonantKey[k] == consonants)) continue;
+        uint32_t start = mTailStart[k], tailLength = mTailStart[k + 1] - start;
+        if (!sameVowels && tailLength != length) continue;
+        if (!options.nearRhymes && tailLength != length) continue;
+        RhymeType type = RelationOfTails(query, TailOfPhones(&mTailPhones[start], tailLength));
         if (type == RhymeType::Perfect || (options.nearRhymes && type != RhymeType::None))
             found[static_cast<int>(type)].push_back({i, type});
     }
@@ -217,11 +253,14 @@ std::vector<RhymeFinder::Section> RhymeFinder::Find(const Word& word, const Opti
         bool near = IsNear(type);
         // Unranked perfect rhymes are the dictionary's own list, alternates and all.
         bool dedupe = near || options.commonWordsFirst;
+        if (near && hideRest)
+            found[t].erase(std::remove_if(found[t].begin(), found[t].end(),
+                                          [this](const Candidate& c) { return !IsOrdinary(c.index); }),
+                           found[t].end());
         Rank(found[t], options.commonWordsFirst);
         Section section{type, {}};
         for (const Candidate& c : found[t]) {
             if (near && static_cast<int>(section.entries.size()) == kMaxNearRhymes) break;
-            if (near && hideRest && !IsOrdinary(c.index)) continue;
             if (dedupe && !seen.insert(BaseName(*words[c.index])).second) continue;
             section.entries.push_back(MakeEntry(c.index, dedupe));
         }

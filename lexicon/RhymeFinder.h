@@ -76,12 +76,13 @@ private:
 
     const RhymeDictionary& mDictionary;
     const WordFrequencies* mpFrequencies;
-    // For each entry: its stressed vowel, its tail length and a summary of
-    // its tail's consonants, so a search reads small arrays and compares
-    // phones only for the few entries that can match.
-    std::vector<uint8_t> mVowel;
-    std::vector<uint8_t> mTailLength;
+    // For each entry: summaries of its tail's vowels and consonants, and the
+    // tail itself in one block, so a search reads small arrays in order and
+    // compares phones only for the few entries that can match.
+    std::vector<uint32_t> mTailStart;  // entry i's tail: mTailPhones[mTailStart[i] .. mTailStart[i + 1])
+    std::vector<uint8_t> mTailPhones;  // every entry's tail phones side by side
     std::vector<uint32_t> mConsonantKey;
+    std::vector<uint32_t> mVowelKey;  // summary of the tail's vowels
 };
 
 #endif

@@ -6,6 +6,8 @@
 // Loading runs in a fresh child process each time, as at program start, so
 // that the first touch of the memory the dictionaries take is measured too.
 #include "RhymeDictionary.h"
+#include "RhymeListing.h"
+#include "RhymeService.h"
 #include "SyllableDictionary.h"
 
 #include <benchmark/benchmark.h>
@@ -126,6 +128,27 @@ void BM_RhymeLookupAndListing(benchmark::State& state) {
     state.counters["rhymes"] = found;
 }
 BENCHMARK(BM_RhymeLookupAndListing)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// The same words ranked and with every near-rhyme section, up to the text
+// of the panel (the first lookup, which reads the frequencies, runs before).
+void BM_RankedRhymesAndListing(benchmark::State& state) {
+    RhymeDictionary& dict = Rhymes();
+    static RhymeService service(dict, std::string(QUORVA_SOURCE_DIR) + "/data/wordfreq.txt");
+    service.Finder();
+    const char* word = kCommonWords[state.range(0)];
+    size_t length = 0;
+    for (auto _ : state) {
+        Word* entry = dict.GetWord(word);
+        std::vector<RhymeListing::Mark> marks;
+        std::string text = service.Listing(*entry, std::string("Rhymes for ") + word + ":", RhymeFinder::Options(),
+                                           RhymeFinder::StressPattern(*entry), &marks);
+        benchmark::DoNotOptimize(text.data());
+        length = text.size();
+    }
+    state.SetLabel(word);
+    state.counters["bytes"] = static_cast<double>(length);
+}
+BENCHMARK(BM_RankedRhymesAndListing)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 // Division writes a trace line a word to standard output; it goes to
 // /dev/null while the loop runs, so the report stays readable.

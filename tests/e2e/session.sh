@@ -56,7 +56,7 @@ type_text "bread"
 keys ctrl+z
 click 180 132                 # after "love" in the original
 click 1070 110                # Get Rhymes, upper panel
-click 1020 192                # the first one-syllable rhyme
+click 1030 214                # the first one-syllable rhyme, under the section title
 click 1186 110                # Replace
 [ "$(title)" = "Quorva 2.0.1 - $song*" ] || fail "title after replacing: $(title)"
 click 180 132                 # back in the original: undo the insertion

@@ -13,7 +13,7 @@ Inputs:
   counted in American film subtitles (SUBTLEXus);
 - a word list of ordinary words, one a line, names capitalised (Debian's
   wamerican-large, SCOWL size 70): a word is ordinary when the list holds
-  it in lower case.
+  it in lower case and it is not a single letter (a, i and o excepted).
 
 Output, after '#' comment lines naming the sources: "word rank ordinary" in
 lower case, sorted by bytes (the program's lookup order), one line for each
@@ -59,8 +59,11 @@ def frequency_ranks(path):
 
 
 def ordinary_words(path):
+    # Single letters are in the list (b, c, r ...) but are no words to rhyme
+    # with, except the words a and i (o too, as in "o say can you see").
     with open(path, encoding="utf-8", errors="replace") as f:
-        return {line.rstrip("\n") for line in f if line[:1].islower()}
+        words = {line.rstrip("\n") for line in f if line[:1].islower()}
+    return {w for w in words if len(w) > 1 or w in ("a", "i", "o")}
 
 
 def header(paths):

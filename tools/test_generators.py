@@ -160,15 +160,15 @@ class WordFrequencies(unittest.TestCase):
         return [l for l in text.splitlines() if not l.startswith("#")], text
 
     def test_ranks_ordinary_flags_and_order(self):
-        cmu = (";;; comment\nCAT  K AE1 T\nDON'T  D OW1 N T\nDONA  D OW1 N AH0\nHAT  HH AE1 T\n"
+        cmu = (";;; comment\nA  AH1\nB  B IY1\nCAT  K AE1 T\nDON'T  D OW1 N T\nDONA  D OW1 N AH0\nHAT  HH AE1 T\n"
                "JOHN  JH AA1 N\nKAT  K AE1 T\nREAD  R IY1 D\nREAD(1)  R EH1 D\nZZYZX  Z IH1 Z\n")
         counts = [{"word": "the", "count": 900}, {"word": "John", "count": 50}, {"word": "john", "count": 5},
                   {"word": "cat", "count": 40}, {"word": "hat", "count": 40}, {"word": "read", "count": 30},
                   {"word": "don't", "count": 1}]
-        words = "cat\nhat\nJohn\nread\ndona\ndon't\n"
+        words = "a\nb\ncat\nhat\nJohn\nread\ndona\ndon't\n"
         lines, text = self.build(cmu, counts, words)
         # the 900, john 55 (cases added), cat and hat 40 (tie: by the word), read 30, don't 1.
-        self.assertEqual(lines, ["cat 3 1", "don't 6 1", "dona - 1", "hat 4 1", "john 2 0", "read 5 1"])
+        self.assertEqual(lines, ["a - 1", "cat 3 1", "don't 6 1", "dona - 1", "hat 4 1", "john 2 0", "read 5 1"])
         self.assertIn("ISC licence", text)
         self.assertIn("Kevin Atkinson", text)
 

@@ -1,6 +1,6 @@
 #include "WordFrequencies.h"
 
-#include "FileManip.h"
+#include "DataFolder.h"
 #include "RhymeDictionary.h"
 
 #include <algorithm>
@@ -71,11 +71,7 @@ const Line* FindLine(const std::vector<Line>& lines, std::string_view word) {
 
 }  // namespace
 
-std::string WordFrequencies::DefaultPath() {
-    char folder[256];
-    FileManip::GetAppPath(folder);
-    return std::string(folder) + "/data/wordfreq.txt";
-}
+std::string WordFrequencies::DefaultPath() { return DataFolder::ForThisProgram() + "/data/wordfreq.txt"; }
 
 std::vector<std::string> WordFrequencies::MostCommon(const std::string& path, int count) {
     std::string text, error;

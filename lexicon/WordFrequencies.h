@@ -17,7 +17,7 @@ class RhymeDictionary;
 
 class WordFrequencies {
 public:
-    // "<program folder>/data/wordfreq.txt".
+    // data/wordfreq.txt in the program's data folder (DataFolder).
     static std::string DefaultPath();
 
     // Reads the file for the entries of `dictionary`. A missing or unreadable

@@ -278,6 +278,14 @@ DivisionStep SyllableDictionary::DivideWord(const char* word, int* starts, int& 
     return DivisionStep::LETTER_RULE;
 }
 
+bool SyllableDictionary::IsListed(const char* word) {
+    if (!word || !word[0]) return false;
+    int starts[MAX_WORD_SYLLABLES];
+    int count = 0, accent = -1;
+    const DivisionStep step = DivideWord(word, starts, count, accent);
+    return step != DivisionStep::LETTER_RULE && step != DivisionStep::NONE;
+}
+
 void SyllableDictionary::GetSyllableDivisionsSuffix(const char* word, int* starts, int& count, int& accent,
                                                     const char* suffix, bool allowDouble) {
     count = -1;

@@ -56,6 +56,9 @@ public:
     void GetSyllableDivisions(const char* word, int* starts, int& count, int& accent);
     // The same, returning the step that decided (NONE for an empty word).
     DivisionStep DivideWord(const char* word, int* starts, int& count, int& accent);
+    // True when `word` is divided by the list (its entry, a stem or listed
+    // parts); false when only the letter-pattern rule can divide it.
+    bool IsListed(const char* word);
     // Divides `word` by the entry of its stem without `suffix`; count is -1
     // when the stem is not in the list.
     void GetSyllableDivisionsSuffix(const char* word, int* starts, int& count, int& accent, const char* suffix,

@@ -1,0 +1,25 @@
+// LineAnalysis: what the song analysis knows about one line of a pane.
+#ifndef QUORVA_LINEANALYSIS_H
+#define QUORVA_LINEANALYSIS_H
+
+#include "SyllableDictionary.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct LineAnalysis {
+    std::string text;                   // the line without its newline
+    bool blank = true;                  // nothing but blanks and punctuation
+    int syllables = 0;                  // syllable count
+    std::vector<AccentType> accents;    // stress mark of each syllable
+    std::string stress;                 // one letter a syllable: 'u' unstressed, 'S' stressed syllable
+                                        // of a longer word, 's' stressed one-syllable word
+    std::string lastWord;               // lower case, apostrophes inside kept; empty when none
+    std::string rhymeKey;               // phones from the last word's stressed vowel on, "AA R";
+                                        // empty when the pronouncing dictionary lacks the word
+    std::vector<std::string> unknown;   // words found in neither word list, as written
+    std::vector<std::pair<int, int>> unknownSpans;  // where each unknown word's token lies: start, length
+};
+
+#endif

@@ -1,0 +1,92 @@
+#include "LineAnalyzer.h"
+
+#include "PhoneLookup.h"
+#include "RhymeDictionary.h"
+#include "SyllableDictionary.h"
+
+#include <cstring>
+
+namespace {
+
+// The separators of the line division the editor's styling uses.
+const char kSeparators[] = " ,;\t?!&.-\"()";
+
+bool IsSeparator(char c) { return c != '\0' && strchr(kSeparators, c) != nullptr; }
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The last run of letters and inner apostrophes ("don't"), lower case.
+std::string LastWordOf(const std::string& line) {
+    size_t end = line.size();
+    while (end > 0 && !IsAsciiLetter(line[end - 1])) end--;
+    size_t begin = end;
+    while (begin > 0 && (IsAsciiLetter(line[begin - 1]) ||
+                         (line[begin - 1] == '\'' && begin > 1 && IsAsciiLetter(line[begin - 2]))))
+        begin--;
+    std::string word;
+    for (size_t i = begin; i < end; i++) word += Lower(line[i]);
+    return word;
+}
+
+}  // namespace
+
+LineAnalyzer::LineAnalyzer(SyllableDictionary& syllables, RhymeDictionary* rhymes)
+    : mSyllables(syllables), mpRhymes(rhymes) {}
+
+LineAnalysis LineAnalyzer::Analyze(const std::string& line) {
+    mDivided++;
+    LineAnalysis result;
+    result.text = line;
+    if (!result.text.empty() && result.text.back() == '\n') result.text.pop_back();
+
+    // Tokens as the styling cuts them (apostrophes stay in a token).
+    const std::string& text = result.text;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && IsSeparator(text[i])) i++;
+        const size_t start = i;
+        while (i < text.size() && !IsSeparator(text[i])) i++;
+        if (i > start) AddToken(static_cast<int>(start), static_cast<int>(i - start), result);
+    }
+    result.lastWord = LastWordOf(text);
+    result.blank = result.syllables == 0 && result.lastWord.empty();
+    result.rhymeKey = RhymeKeyOf(result.lastWord);
+    return result;
+}
+
+void LineAnalyzer::AddToken(int start, int length, LineAnalysis& result) {
+    int positions[SyllableDictionary::MAX_LINE_SYLLABLES];
+    AccentType accents[SyllableDictionary::MAX_LINE_SYLLABLES];
+    int count = 0;
+    const DivisionStep step =
+        mSyllables.GetSyllableDivisionsInToken(result.text.c_str(), start, length, positions, count, accents);
+    for (int j = 0; j < count && result.syllables < SyllableDictionary::MAX_LINE_SYLLABLES; j++) {
+        result.accents.push_back(accents[j]);
+        result.stress += accents[j] == ACCENT_PRIMARY ? 'S' : accents[j] == ACCENT_SINGLE ? 's' : 'u';
+        result.syllables++;
+    }
+    if (step != DivisionStep::LETTER_RULE) return;
+    std::string word;  // letters and apostrophes, as the pronouncing dictionary writes them
+    for (int k = start; k < start + length; k++)
+        if (IsAsciiLetter(result.text[static_cast<size_t>(k)]) || result.text[static_cast<size_t>(k)] == '\'')
+            word += result.text[static_cast<size_t>(k)];
+    while (!word.empty() && word.back() == '\'') word.pop_back();
+    while (!word.empty() && word.front() == '\'') word.erase(0, 1);
+    if (word.empty() || (mpRhymes && mpRhymes->GetWord(word.c_str()))) return;
+    result.unknown.push_back(word);
+    result.unknownSpans.emplace_back(start, length);
+}
+
+std::string LineAnalyzer::RhymeKeyOf(const std::string& word) const {
+    if (word.empty() || !mpRhymes) return "";
+    Word* entry = mpRhymes->GetWord(word.c_str());
+    if (!entry || entry->mAccentInd < 0) return "";
+    std::string key;
+    for (int i = entry->mAccentInd; i < entry->mNumSymbols; i++) {
+        if (!key.empty()) key += ' ';
+        key += PhoneList[entry->mpSymbols[i].mPhoneId].mName;
+    }
+    return key;
+}

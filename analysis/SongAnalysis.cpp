@@ -1,0 +1,91 @@
+#include "SongAnalysis.h"
+
+#include "RhymeScheme.h"
+
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+const LineAnalysis kBlankLine;
+const SchemeMark kNoMark;
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+SongAnalysis::SongAnalysis(LineAnalyzer& analyzer) : mAnalyzer(analyzer) {}
+
+void SongAnalysis::SetText(Pane pane, const std::string& text) {
+    // Lines keep their analysis wherever they moved to.
+    std::unordered_map<std::string, LineAnalysis*> known;
+    for (LineAnalysis& line : mLines[pane]) known.emplace(line.text, &line);
+    std::vector<LineAnalysis> lines;
+    for (std::string& text : SplitLines(text)) {
+        auto found = known.find(text);
+        if (found != known.end()) lines.push_back(*found->second);
+        else lines.push_back(mAnalyzer.Analyze(text));
+    }
+    mLines[pane] = std::move(lines);
+    RhymeScheme::MarkAll(mLines[ORIGINAL], mLines[PARODY], mMarks[ORIGINAL], mMarks[PARODY]);
+}
+
+void SongAnalysis::SetLine(Pane pane, int index, const std::string& line) {
+    if (index < 0) return;
+    std::vector<LineAnalysis>& lines = mLines[pane];
+    const size_t at = static_cast<size_t>(index);
+    std::string text = line;
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    if (at < lines.size() && lines[at].text == text) return;
+    if (at >= lines.size()) {
+        lines.resize(at + 1);
+        mMarks[pane].resize(at + 1);
+    }
+    LineAnalysis fresh = mAnalyzer.Analyze(text);
+    const bool stanzasMove = pane == ORIGINAL && fresh.blank != lines[at].blank;
+    lines[at] = std::move(fresh);
+    if (stanzasMove) RhymeScheme::MarkAll(mLines[ORIGINAL], mLines[PARODY], mMarks[ORIGINAL], mMarks[PARODY]);
+    else Remark(pane, index);
+}
+
+void SongAnalysis::Remark(Pane pane, int index) {
+    const std::vector<LineAnalysis>& original = mLines[ORIGINAL];
+    if (index >= static_cast<int>(original.size()) || original[static_cast<size_t>(index)].blank) {
+        if (index < LineCount(pane)) mMarks[pane][static_cast<size_t>(index)] = SchemeMark();
+        return;
+    }
+    int first = 0, end = 0;
+    RhymeScheme::StanzaAround(original, index, first, end);
+    RhymeScheme::MarkStanza(original, mLines[PARODY], first, end, mMarks[ORIGINAL], mMarks[PARODY]);
+}
+
+const LineAnalysis& SongAnalysis::Line(Pane pane, int index) const {
+    if (index < 0 || index >= LineCount(pane)) return kBlankLine;
+    return mLines[pane][static_cast<size_t>(index)];
+}
+
+PairComparison SongAnalysis::Compare(int index) const {
+    return PairComparison::Compare(Line(ORIGINAL, index), Line(PARODY, index));
+}
+
+bool SongAnalysis::CountDiffers(int index) const {
+    return Line(ORIGINAL, index).syllables != Line(PARODY, index).syllables;
+}
+
+const SchemeMark& SongAnalysis::Mark(Pane pane, int index) const {
+    if (index < 0 || index >= static_cast<int>(mMarks[pane].size())) return kNoMark;
+    return mMarks[pane][static_cast<size_t>(index)];
+}

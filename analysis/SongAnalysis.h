@@ -1,0 +1,47 @@
+// SongAnalysis: both panes analysed line by line, with the rhyme scheme.
+// Results are kept per line: setting a pane's text re-divides only the lines
+// whose text changed (a line's analysis depends on its text alone), and
+// setting one line re-marks only the rhyme scheme of its stanza.
+#ifndef QUORVA_SONGANALYSIS_H
+#define QUORVA_SONGANALYSIS_H
+
+#include "LineAnalysis.h"
+#include "LineAnalyzer.h"
+#include "PairComparison.h"
+#include "SchemeMark.h"
+
+#include <string>
+#include <vector>
+
+class SongAnalysis {
+public:
+    enum Pane { ORIGINAL = 0, PARODY = 1 };
+
+    explicit SongAnalysis(LineAnalyzer& analyzer);
+
+    // The whole text of a pane, lines separated by "\n".
+    void SetText(Pane pane, const std::string& text);
+    // One line of a pane changed; the other lines stay as they are.
+    void SetLine(Pane pane, int index, const std::string& line);
+
+    int LineCount(Pane pane) const { return static_cast<int>(mLines[pane].size()); }
+    // A line's analysis; a line past the pane's end reads as blank.
+    const LineAnalysis& Line(Pane pane, int index) const;
+    // Line `index` of the parody against line `index` of the original.
+    PairComparison Compare(int index) const;
+    // True when the line's count differs from the other pane's matching line
+    // (a missing line counts as blank).
+    bool CountDiffers(int index) const;
+    const SchemeMark& Mark(Pane pane, int index) const;
+
+    LineAnalyzer& Analyzer() { return mAnalyzer; }
+
+private:
+    void Remark(Pane pane, int index);
+
+    LineAnalyzer& mAnalyzer;
+    std::vector<LineAnalysis> mLines[2];
+    std::vector<SchemeMark> mMarks[2];
+};
+
+#endif

@@ -13,13 +13,14 @@ public:
         Window,  // open the window, with `file` when it is not empty
         Exit,    // already answered (help, version, or a usage error): exit with `exitCode`
         Rhymes,  // print the rhymes of `rhymesWord` (RhymesCommand), as JSON when `json`
+        Report,  // print the song report of `file` (as JSON with `json`)
     };
 
     Mode mode = Mode::Window;
     int exitCode = 0;
     std::string file;
     std::string rhymesWord;
-    bool json = false;
+    bool json = false;  // --json with --rhymes or --report
 
     // Reads the arguments. Help and version text go to `out`; a usage
     // error goes to `err` with a short usage, and exit code 2.

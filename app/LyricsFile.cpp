@@ -84,6 +84,14 @@ bool LyricsFile::Read(const char* path, std::string& original, std::string& paro
     return true;
 }
 
+bool LyricsFile::HasSection(const std::string& content) {
+    for (const char* tag : {kOriginalOpen, kParodyOpen}) {
+        for (size_t at = content.find(tag); at != std::string::npos; at = content.find(tag, at + 1))
+            if (at == 0 || content[at - 1] == '\n') return true;
+    }
+    return false;
+}
+
 void LyricsFile::Parse(const std::string& content, std::string& original, std::string& parody) {
     original.clear();
     parody.clear();

@@ -33,6 +33,10 @@ public:
     static bool Read(const char* path, std::string& original, std::string& parody, std::string& error,
                      size_t* bytes = nullptr);
 
+    // True when the bytes hold an opening tag of either section at the start
+    // of a line: a file without one is not a lyrics file.
+    static bool HasSection(const std::string& content);
+
     // Splits the bytes of a whole file into the two texts.
     static void Parse(const std::string& content, std::string& original, std::string& parody);
 };

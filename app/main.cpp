@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "MainAppWindow.h"
 #include "RhymesCommand.h"
+#include "ReportCommand.h"
 
 #include "WordSyllable.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     if (command.mode == CommandLine::Mode::Exit) return command.exitCode;
     if (command.mode == CommandLine::Mode::Rhymes)
         return RhymesCommand::Run(command.rhymesWord, command.json, std::cout, std::cerr);
+    if (command.mode == CommandLine::Mode::Report) return ReportCommand::Run(command.file, command.json, std::cout, std::cerr);
 
     Fl::option(Fl::OPTION_VISIBLE_FOCUS, false);
     WordSyllable::SetFormatErrorHook(ShowFormatError);  // before the dictionaries load

@@ -1,0 +1,116 @@
+#include "SongReport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+
+std::string Join(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& w : words) text += (text.empty() ? "" : ", ") + w;
+    return text;
+}
+
+nlohmann::json LineJson(const LineAnalysis& line) {
+    return {{"text", line.text},
+            {"syllables", line.syllables},
+            {"stress", line.stress},
+            {"lastWord", line.lastWord},
+            {"unknown", line.unknown}};
+}
+
+}  // namespace
+
+int SongReport::PairCount() const {
+    return std::max(mSong.LineCount(SongAnalysis::ORIGINAL), mSong.LineCount(SongAnalysis::PARODY));
+}
+
+std::string SongReport::RhymeState(int index) const {
+    const SchemeMark& mark = mSong.Mark(SongAnalysis::PARODY, index);
+    if (!mark.letter || mSong.Line(SongAnalysis::PARODY, index).lastWord.empty()) return "";
+    if (mark.broken) return "broken";
+    return mark.partner >= 0 ? "kept" : "";
+}
+
+SongReport::Summary SongReport::Summarize() const {
+    Summary s;
+    for (int i = 0; i < PairCount(); i++) {
+        if (mSong.Line(SongAnalysis::ORIGINAL, i).blank && mSong.Line(SongAnalysis::PARODY, i).blank) continue;
+        s.pairs++;
+        if (mSong.CountDiffers(i)) s.offByCount++;
+        else s.fit++;
+        if (mSong.Mark(SongAnalysis::PARODY, i).broken) s.brokenRhymes++;
+    }
+    return s;
+}
+
+std::string SongReport::Text() const {
+    std::ostringstream out;
+    for (int i = 0; i < PairCount(); i++) {
+        const LineAnalysis& original = mSong.Line(SongAnalysis::ORIGINAL, i);
+        const LineAnalysis& parody = mSong.Line(SongAnalysis::PARODY, i);
+        out << "Line " << i + 1;
+        if (original.blank && parody.blank) {
+            out << ": blank\n";
+            continue;
+        }
+        const char letter = mSong.Mark(SongAnalysis::ORIGINAL, i).letter;
+        if (letter) out << " [" << letter << "]";
+        const int difference = parody.syllables - original.syllables;
+        if (difference) out << " parody " << (difference > 0 ? "+" : "") << difference << " syllables";
+        out << "\n";
+        out << "  original " << original.syllables << " " << original.stress << "  " << original.text << "\n";
+        out << "  parody   " << parody.syllables << " " << parody.stress << "  " << parody.text << "\n";
+        const std::string rhyme = RhymeState(i);
+        if (rhyme == "kept") {
+            out << "  rhyme kept\n";
+        } else if (rhyme == "broken") {
+            const int partner = mSong.Mark(SongAnalysis::PARODY, i).partner;
+            out << "  rhyme broken: \"" << parody.lastWord << "\" should rhyme with line " << partner + 1 << " (\""
+                << mSong.Line(SongAnalysis::PARODY, partner).lastWord << "\")\n";
+        }
+        if (!original.unknown.empty()) out << "  unknown in original: " << Join(original.unknown) << "\n";
+        if (!parody.unknown.empty()) out << "  unknown in parody: " << Join(parody.unknown) << "\n";
+    }
+    const Summary s = Summarize();
+    out << "Summary: " << s.pairs << " line pairs, " << s.fit << " fit, " << s.offByCount << " off by count, "
+        << s.brokenRhymes << " broken rhyme" << (s.brokenRhymes == 1 ? "" : "s") << "\n";
+    return out.str();
+}
+
+std::string SongReport::Json() const {
+    nlohmann::json lines = nlohmann::json::array();
+    for (int i = 0; i < PairCount(); i++) {
+        const PairComparison pair = mSong.Compare(i);
+        const char letter = mSong.Mark(SongAnalysis::ORIGINAL, i).letter;
+        const std::string rhyme = RhymeState(i);
+        const int partner = mSong.Mark(SongAnalysis::PARODY, i).partner;
+        lines.push_back({{"line", i + 1},
+                         {"original", LineJson(mSong.Line(SongAnalysis::ORIGINAL, i))},
+                         {"parody", LineJson(mSong.Line(SongAnalysis::PARODY, i))},
+                         {"letter", letter ? std::string(1, letter) : std::string()},
+                         {"countDifference", pair.countDifference},
+                         {"clashes", pair.clashes},
+                         {"rhymeKept", rhyme.empty() ? nlohmann::json(nullptr) : nlohmann::json(rhyme == "kept")},
+                         {"rhymeWith", partner >= 0 ? nlohmann::json(partner + 1) : nlohmann::json(nullptr)}});
+    }
+    const Summary s = Summarize();
+    nlohmann::json report = {
+        {"lines", lines},
+        {"summary",
+         {{"pairs", s.pairs}, {"fit", s.fit}, {"offByCount", s.offByCount}, {"brokenRhymes", s.brokenRhymes}}}};
+    return report.dump(2) + "\n";
+}
+
+const char* SongReport::JsonKeysHelp() {
+    return "JSON of --report --json: {\"lines\": [...], \"summary\": {...}}.\n"
+           "  Each line: \"line\" (from 1), \"original\" and \"parody\" (each {\"text\", \"syllables\",\n"
+           "  \"stress\" (u unstressed, S stressed syllable of a longer word, s stressed one-syllable\n"
+           "  word), \"lastWord\", \"unknown\" (words in neither word list)}), \"letter\" (rhyme-scheme\n"
+           "  letter of the original line, \"\" for none), \"countDifference\" (parody minus original),\n"
+           "  \"clashes\" (syllable positions from 0 marked red), \"rhymeKept\" (true, false, or null when\n"
+           "  there is nothing to rhyme with), \"rhymeWith\" (a line number to rhyme with, or null).\n"
+           "  \"summary\": \"pairs\", \"fit\", \"offByCount\", \"brokenRhymes\".\n";
+}

@@ -1,0 +1,37 @@
+// SongReport: the song analysis as text for people or as JSON for programs,
+// one entry per line pair and a summary. The JSON keys are part of the
+// program's interface (listed in `quorva --help`); keep them stable.
+#ifndef QUORVA_SONGREPORT_H
+#define QUORVA_SONGREPORT_H
+
+#include "SongAnalysis.h"
+
+#include <string>
+
+class SongReport {
+public:
+    struct Summary {
+        int pairs = 0;         // line pairs with text in either pane
+        int fit = 0;           // of those, equal syllable counts
+        int offByCount = 0;    // of those, different counts
+        int brokenRhymes = 0;  // parody lines that break the original's rhyme
+    };
+
+    explicit SongReport(const SongAnalysis& song) : mSong(song) {}
+
+    Summary Summarize() const;
+    std::string Text() const;
+    std::string Json() const;
+
+    // The JSON keys, for the help text.
+    static const char* JsonKeysHelp();
+
+private:
+    int PairCount() const;
+    // "kept", "broken" or "" (no letter, or nothing to rhyme with yet).
+    std::string RhymeState(int index) const;
+
+    const SongAnalysis& mSong;
+};
+
+#endif

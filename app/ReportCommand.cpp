@@ -1,0 +1,67 @@
+#include "ReportCommand.h"
+
+#include "FileManip.h"
+#include "LineAnalyzer.h"
+#include "LyricsFile.h"
+#include "RhymeDictionary.h"
+#include "SongAnalysis.h"
+#include "SongReport.h"
+#include "SyllableDictionary.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+bool ReadAll(const std::string& path, std::string& content, std::string& error) {
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) {
+        error = strerror(errno);
+        return false;
+    }
+    char block[65536];
+    size_t n;
+    while ((n = fread(block, 1, sizeof block, f)) > 0) content.append(block, n);
+    const bool failed = ferror(f) != 0;
+    const int code = errno;
+    fclose(f);
+    if (failed) error = strerror(code);
+    return !failed;
+}
+
+std::string DataFolder(const std::string& given) {
+    if (!given.empty()) return given;
+    char folder[256];
+    FileManip::GetAppPath(folder);
+    return std::string(folder) + "/data";
+}
+
+}  // namespace
+
+int ReportCommand::Run(const std::string& file, bool json, std::ostream& out, std::ostream& err,
+                       const std::string& dataFolder) {
+    std::string content, error;
+    if (!ReadAll(file, content, error)) {
+        err << "quorva: cannot read " << file << ": " << error << "\n";
+        return kUnreadable;
+    }
+    if (!LyricsFile::HasSection(content)) {
+        err << "quorva: " << file << " is not a lyrics file (no <ORIGINAL> or <PARODY> section)\n";
+        return kNotLyrics;
+    }
+    std::string original, parody;
+    LyricsFile::Parse(content, original, parody);
+
+    const std::string data = DataFolder(dataFolder);
+    SyllableDictionary syllables((data + "/websters.txt").c_str());
+    RhymeDictionary rhymes((data + "/cmudict.0.7a").c_str());
+    LineAnalyzer analyzer(syllables, &rhymes);
+    SongAnalysis song(analyzer);
+    song.SetText(SongAnalysis::ORIGINAL, original);
+    song.SetText(SongAnalysis::PARODY, parody);
+    SongReport report(song);
+    out << (json ? report.Json() : report.Text());
+    return 0;
+}

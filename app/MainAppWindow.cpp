@@ -4,6 +4,7 @@
 #include "DataFolder.h"
 #include "FltkDesktop.h"
 #include "LyricsEditor.h"
+#include "SongMeter.h"
 
 #include <FL/Fl_Group.H>
 
@@ -65,7 +66,7 @@ MainAppWindow::MainAppWindow()
     SetRgb(mSylColor1, 245, 255, 205);
     SetRgb(mSylColor2, 255, 205, 245);
     mpAboutWindow = nullptr;
-    mpRowSyncButton = mpSyllableHighlightButton = mpColorTriadButton = nullptr;
+    mpRowSyncButton = mpSyllableHighlightButton = mpColorTriadButton = mpSyllableCountsButton = nullptr;
     mpRowColorButton = mpSylColor1Button = mpSylColor2Button = nullptr;
     mpRecentMenu = nullptr;
     mpTile = nullptr;
@@ -136,6 +137,7 @@ void MainAppWindow::setup() {
     mpOriginalEditor->SetRowHighlighting(mRowHighlighting);
     mpParodyEditor->SetRowHighlighting(mRowHighlighting);
     SetRowColorOfEditors();
+    setupSongMeter();
     RestoreConfig();
     mTextSize.Set(mSettings.GetInt(TextSize::kSettingKey, TextSize::kDefault));
     ApplyTextSize();

@@ -25,12 +25,14 @@
 #include "TextSize.h"
 #include "WindowShortcuts.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class DesktopServices;
 class Fl_Group;
 class Fl_Menu_Button;
+class SongMeter;
 
 // Icons shared by every window (loaded once by the first one).
 extern Fl_PNG_Image* iconCut;
@@ -78,6 +80,7 @@ public:
     Fl_Check_Button* mpRowSyncButton;
     Fl_Check_Button* mpSyllableHighlightButton;
     Fl_Check_Button* mpColorTriadButton;
+    Fl_Check_Button* mpSyllableCountsButton;  // shows the meter gutters
     Fl_Button* mpRowColorButton;
     Fl_Button* mpSylColor1Button;
     Fl_Button* mpSylColor2Button;
@@ -90,6 +93,7 @@ public:
     Fl_RichTextDisplay* mpBotRhymes;
     Fl_Menu_Button* mpTopRhymeOptions;  // "Common words first", "Near rhymes"
     Fl_Menu_Button* mpBotRhymeOptions;
+    std::unique_ptr<SongMeter> mpSongMeter;  // song analysis, meter gutters and rhyme-scheme letters
 
     MainAppWindow();
     ~MainAppWindow() override;
@@ -183,6 +187,15 @@ public:
     void ApplyTextSize();
     void ChangeTextSize(bool (TextSize::*change)());
 
+    // Meter gutters, rhyme-scheme letters and the room for the syllable band
+    static constexpr int kBandRoom = 18;  // pixels below the current row: the band is 16 high
+    void setupSongMeter();
+    void ReserveBandRoom();
+    void ShowGutterTooltip(int x, int y);
+    int handle(int event) override;
+    static void gutterDraw_cb(Fl_RichTextDisplay* display, void* window);
+    static void syllableCounts_cb(Fl_Widget* w, void* window);
+
     // Tool bar, About window and help
     static void helpAbout_cb(Fl_Widget* w, void* window);
     static void closeAboutWindow_cb(Fl_Widget* w, void* window);
@@ -213,6 +226,9 @@ private:
     std::vector<Fl_PNG_Image*> mOwnedImages;  // the window's own icons, freed with it
 
     std::string mTitle;  // the window keeps its own copy of the title
+    std::string mGutterTip;                      // the tooltip shown over a gutter row
+    int mGutterTipRow = -1;
+    Fl_RichTextEditor* mpGutterTipEditor = nullptr;
 };
 
 #endif

@@ -1,6 +1,8 @@
 // MainAppWindow: the title, the changed mark and the document commands.
 #include "MainAppWindowParts.h"
 
+#include "SongMeter.h"
+
 #include "FileManip.h"
 #include "LyricsFile.h"
 
@@ -60,6 +62,7 @@ int MainAppWindow::ClearDocument() {
         editor->EmptyUndoStack();
     }
     mpOriginalEditor->ResyncPair();
+    if (mpSongMeter) mpSongMeter->Reload();
     free(mpFileName);
     mpFileName = nullptr;
     ClearLine(mOriginalLine);
@@ -115,6 +118,7 @@ void MainAppWindow::OpenFromCommandLine(const char* path) {
 void MainAppWindow::LoadPanes(const std::string& original, const std::string& parody) {
     mpOriginalEditor->AddText(original.c_str());
     mpParodyEditor->AddText(parody.c_str());
+    mpSongMeter->Reload();
     for (Fl_RichTextEditor* editor : {mpOriginalEditor, mpParodyEditor}) {
         editor->MoveTextCursor(static_cast<Character*>(nullptr));
         editor->mCursorPlacement = Fl_RichTextDisplay::CURSOR_NORMAL;

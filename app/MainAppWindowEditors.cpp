@@ -1,6 +1,7 @@
 // MainAppWindow: coordination of the two lyric editors and their context menu.
 #include "MainAppWindowParts.h"
 
+#include "SongMeter.h"
 #include "icon_label.h"
 
 #include <FL/Fl.H>
@@ -27,6 +28,7 @@ void MainAppWindow::HandleFocusChange(Fl_RichTextEditor* editor) {
 void MainAppWindow::textModified_cb(Fl_RichTextEditor* editor, void* window) {
     MainAppWindow* self = WindowOf(window);
     self->MarkFileChanged();
+    if (self->mpSongMeter) self->mpSongMeter->TextChanged(editor);
     self->UnstyleAfterChange(editor);
     self->StyleCurrentLine();
 }

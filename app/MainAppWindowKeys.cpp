@@ -1,6 +1,8 @@
 // MainAppWindow: the shortcut keys of the window and the text size they change.
 #include "MainAppWindowParts.h"
 
+#include "SongMeter.h"
+
 #include <FL/Fl.H>
 
 using namespace window_parts;
@@ -45,6 +47,8 @@ void MainAppWindow::ApplyTextSize() {
         display->SetTextScale(mTextSize.Change(), mTextSize.LineHeight(), mTextSize.TopMargin());
         display->redraw();
     }
+    if (mpSongMeter) mpSongMeter->SetShown(mpSongMeter->Shown());  // the gutters measure the new size
+    ReserveBandRoom();
     if (mpActiveEditor) mpActiveEditor->ScrollToCursor();
     if (mpOriginalEditor) mpOriginalEditor->ResyncPair();
 }

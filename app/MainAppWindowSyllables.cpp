@@ -47,6 +47,7 @@ void MainAppWindow::getCurrentLine(Fl_RichTextEditor* editor, LineData& line) {
 void MainAppWindow::StyleCurrentLine() {
     getCurrentLine(mpParodyEditor, mParodyLine);
     getCurrentLine(mpOriginalEditor, mOriginalLine);
+    ReserveBandRoom();
     if (!mSyllableHighlighting) return;
     styleSingleLine(mpParodyEditor, mParodyLine, mOriginalLine);
     styleSingleLine(mpOriginalEditor, mOriginalLine, mParodyLine);
@@ -203,6 +204,7 @@ void MainAppWindow::DrawSyllableOverlay(Fl_RichTextEditor* editor) {
     std::vector<int> left(static_cast<size_t>(count) + 1, 0);
     int baseline = 0;
     Character* c = editor->GetChar(line.mLineStart);
+    const int lineRow = c ? c->mLine : 0;  // rows below a room for a band sit lower
     int index = 0;  // index within the line of c
     int lineX = c ? c->mX : 0;
     auto edgeAt = [&](int wanted, int& x) {
@@ -235,7 +237,8 @@ void MainAppWindow::DrawSyllableOverlay(Fl_RichTextEditor* editor) {
     const TextSize& size = mTextSize;
     const int box = size.Scaled(14);
     const int ox = editor->x() - editor->mHorScrollPos;
-    const int top = editor->y() - editor->mTopLine * editor->mLineHeight + baseline + size.Scaled(4);
+    const int top = editor->y() - editor->mTopLine * editor->mLineHeight + baseline + size.Scaled(4) +
+                    editor->RowOffset(lineRow);
     fl_color(fl_rgb_color(150, 150, 150));
     fl_rectf(ox, top, editor->w(), size.Scaled(16));
     for (int i = 0; i < count; i++) {

@@ -122,10 +122,10 @@ void MainAppWindow::setupToolbar() {
     file->end();
 
     Fl_Group* settings = section(466, 324, "Settings");
-    mpRowSyncButton = new Fl_Check_Button(474, 39, 150, 20, "Row synchronization");
+    mpRowSyncButton = new Fl_Check_Button(474, 28, 150, 20, "Row synchronization");
     mpRowSyncButton->value(1);
     mpRowSyncButton->callback(rowHighlight_cb, this);
-    mpSyllableHighlightButton = new Fl_Check_Button(474, 62, 150, 20, "Syllable highlighting");
+    mpSyllableHighlightButton = new Fl_Check_Button(474, 47, 150, 20, "Syllable highlighting");
     mpSyllableHighlightButton->value(1);
     mpSyllableHighlightButton->callback(syllableHighlight_cb, this);
     auto colorButton = [this](int x, const char* label, const char* tip) {
@@ -148,6 +148,10 @@ void MainAppWindow::setupToolbar() {
     triadHelp->align(FL_ALIGN_CENTER);
     triadHelp->callback(colorTriadHelp_cb, this);
     triadHelp->tooltip("What is a color triad?");
+    mpSyllableCountsButton = new Fl_Check_Button(474, 66, 150, 20, "Syllable counts");
+    mpSyllableCountsButton->value(mSettings.GetBool("syllableCounts", true) ? 1 : 0);
+    mpSyllableCountsButton->callback(syllableCounts_cb, this);
+    mpSyllableCountsButton->tooltip("Show each line's syllable count and rhyme-scheme letter beside it");
     settings->end();
 
     Fl_Group* help = section(798, 117, "Help");

@@ -1,5 +1,7 @@
 #include "Fl_RichTextDisplay.h"
 
+#include <utility>
+
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
@@ -60,7 +62,9 @@ Fl_RichTextDisplay::Fl_RichTextDisplay(int X, int Y, int W, int H)
       mWordWrap(true),
       mpPair(nullptr),
       mRowHighlighting(false),
-      mRowHighlightColor(FL_CYAN) {
+      mRowHighlightColor(FL_CYAN),
+      mRoomRows{-1, -1},
+      mRoomHeight(0) {
     RecalcNumVisibleLines();
     UpdateVertScrollbarValues();
     mVertScrollbar.callback(
@@ -127,7 +131,7 @@ void Fl_RichTextDisplay::draw() {
         ComputeCursorPos(cx, cy, row);
         if (!IsBlankLine()) {
             fl_color(mRowHighlightColor);
-            fl_rectf(x(), cy + oy - mLineHeight, w(), mLineHeight);
+            fl_rectf(x(), cy + oy + RowOffset(row) - mLineHeight, w(), mLineHeight);
         }
     }
 
@@ -137,7 +141,7 @@ void Fl_RichTextDisplay::draw() {
     for (Character* c = mpFirstChar; c; c = c->mpNext, i++) {
         if (c->mLine > mTopLine + mNumVisibleLines) break;
         if (c->mLine < mTopLine) continue;
-        c->Draw(ox, oy, selection && mSelectStart <= i && i <= mSelectEnd);
+        c->Draw(ox, oy + RowOffset(c->mLine), selection && mSelectStart <= i && i <= mSelectEnd);
     }
     fl_line_style(0);  // underlines may have left a thick line style
 
@@ -147,7 +151,8 @@ void Fl_RichTextDisplay::draw() {
         if (row >= mTopLine && row <= mTopLine + mNumVisibleLines - 1) {
             fl_color(FL_BLACK);
             fl_line_style(FL_SOLID, 2);
-            fl_line(cx + ox, cy + oy, cx + ox, cy + oy - mLineHeight);
+            const int top = cy + oy + RowOffset(row);
+            fl_line(cx + ox, top, cx + ox, top - mLineHeight);
             fl_line_style(0);
         }
     }
@@ -376,7 +381,9 @@ void Fl_RichTextDisplay::RecalcCharPositions() {
 }
 
 int Fl_RichTextDisplay::RecalcNumVisibleLines() {
-    mNumVisibleLines = mLineHeight > 0 ? (h() - mBottomMargin - kScrollbarWidth) / mLineHeight : 0;
+    const int room = (mRoomRows[0] >= 0) * mRoomHeight + (mRoomRows[1] >= 0) * mRoomHeight;
+    mNumVisibleLines = mLineHeight > 0 ? (h() - mBottomMargin - kScrollbarWidth - room) / mLineHeight : 0;
+    if (mNumVisibleLines < 0) mNumVisibleLines = 0;
     return mNumVisibleLines;
 }
 
@@ -795,8 +802,16 @@ int Fl_RichTextDisplay::ConvertPixelToCharPos(int mx, int my, bool& past) {
 int Fl_RichTextDisplay::GetRowAt(int my) {
     if (mLineHeight <= 0) return mTopLine;
     int dy = my - y();
-    int rows = dy >= 0 ? dy / mLineHeight : -((-dy + mLineHeight - 1) / mLineHeight);
-    return rows + mTopLine;
+    if (dy < 0) return -((-dy + mLineHeight - 1) / mLineHeight) + mTopLine;
+    // Rows below a room sit lower; a point in a room belongs to the row above it.
+    for (int room : mRoomRows) {
+        if (room < mTopLine) continue;
+        const int roomTop = (room + 1 - mTopLine) * mLineHeight;
+        if (dy < roomTop) break;
+        if (dy < roomTop + mRoomHeight) return room;
+        dy -= mRoomHeight;
+    }
+    return dy / mLineHeight + mTopLine;
 }
 
 int Fl_RichTextDisplay::SetMouseCursor(int event) {
@@ -982,6 +997,26 @@ void Fl_RichTextDisplay::SetPair(Fl_RichTextDisplay* other) {
 }
 
 void Fl_RichTextDisplay::ResyncPair() { UpdateVertScrollbarValues(); }
+
+void Fl_RichTextDisplay::SetRoomBelowRows(int first, int second, int height) {
+    if (first < 0) first = -1;
+    if (second < 0 || second == first) second = -1;
+    if (second >= 0 && (first < 0 || second < first)) std::swap(first, second);  // ascending, -1 last
+    if (first < 0) height = 0;
+    if (first == mRoomRows[0] && second == mRoomRows[1] && height == mRoomHeight) return;
+    mRoomRows[0] = first;
+    mRoomRows[1] = second;
+    mRoomHeight = height;
+    RecalcNumVisibleLines();
+    redraw();
+}
+
+int Fl_RichTextDisplay::RowOffset(int row) const {
+    int offset = 0;
+    for (int room : mRoomRows)
+        if (room >= mTopLine && room < row) offset += mRoomHeight;
+    return offset;
+}
 
 void Fl_RichTextDisplay::SetRowHighlighting(bool on) {
     mRowHighlighting = on;

@@ -57,6 +57,8 @@ public:
     Fl_RichTextDisplay* mpPair;       // display kept level with this one
     bool mRowHighlighting;
     Fl_Color mRowHighlightColor;
+    int mRoomRows[2];                 // rows with extra room below them (for a band drawn there); -1 = none
+    int mRoomHeight;                  // pixels of each room
     List<DrawCallback> mDrawCallbacks;
     List<void*> mDrawCallbackData;
 
@@ -160,6 +162,13 @@ public:
     int ConvertPixelToCharPos(int mx, int my, bool& past);
     int GetRowAt(int my);             // display row under a window y, rounded down
     int SetMouseCursor(int event);
+
+    // Extra room of `height` pixels below up to two rows (the same row
+    // twice is one room); the visible rows after a room move down. A
+    // negative row means none.
+    void SetRoomBelowRows(int first, int second, int height);
+    // Pixels a visible row is moved down by the rooms above it.
+    int RowOffset(int row) const;
 
     // Pairing, row highlighting and draw callbacks
     void SetPair(Fl_RichTextDisplay* other);

@@ -521,6 +521,7 @@ int Fl_RichTextEditor::HandleKeyDown(int, Fl_RichTextEditor* e)
     } else {
         int px = c->mX + e->x() - e->mHorScrollPos;
         int py = (int)(c->mY + e->mLineHeight * 0.5) + e->y() - e->mLineHeight * e->mTopLine;
+        py += e->RowOffset((py - e->y()) / e->mLineHeight + e->mTopLine);  // rows below a room sit lower
         bool past = false;
         Character* m = e->GetChar(e->ConvertPixelToCharPos(px, py, past));
         if (!m) m = e->LastChar();

@@ -1,0 +1,72 @@
+// MainAppWindow: wiring of the meter gutters, their tooltips, the "Syllable
+// counts" setting and the room kept for the syllable band.
+#include "MainAppWindowParts.h"
+
+#include "SongMeter.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Tooltip.H>
+
+using namespace window_parts;
+
+void MainAppWindow::setupSongMeter() {
+    mpSongMeter = std::make_unique<SongMeter>(mSyllableDictionary, mRhymeDictionary, mpOriginalEditor, mpParodyEditor);
+    mpSongMeter->SetShown(mSettings.GetBool("syllableCounts", true));
+    // After the syllable band's callback, so the gutter stays in front of it.
+    mpOriginalEditor->AddDrawCallback(gutterDraw_cb, this);
+    mpParodyEditor->AddDrawCallback(gutterDraw_cb, this);
+}
+
+void MainAppWindow::gutterDraw_cb(Fl_RichTextDisplay* display, void* window) {
+    MainAppWindow* self = WindowOf(window);
+    if (!self->mpSongMeter) return;
+    if (MeterGutter* gutter = self->mpSongMeter->GutterOf(static_cast<Fl_RichTextEditor*>(display))) gutter->Draw();
+}
+
+void MainAppWindow::syllableCounts_cb(Fl_Widget* w, void* window) {
+    MainAppWindow* self = WindowOf(window);
+    const bool shown = static_cast<Fl_Check_Button*>(w)->value() == 1;
+    self->mpSongMeter->SetShown(shown);
+    self->mSettings.SetBool("syllableCounts", shown);
+    self->SaveSettings();
+    self->RestyleAndRedraw();
+}
+
+// Each pane draws its band under its own current row; both panes get room
+// under both rows (one room when the rows agree), so no row is hidden by a
+// band and the rows stay level.
+void MainAppWindow::ReserveBandRoom() {
+    if (!mpOriginalEditor || !mpParodyEditor) return;
+    const int original = mSyllableHighlighting ? mpOriginalEditor->GetCursorLine() : -1;
+    const int parody = mSyllableHighlighting ? mpParodyEditor->GetCursorLine() : -1;
+    for (Fl_RichTextEditor* editor : {mpOriginalEditor, mpParodyEditor})
+        editor->SetRoomBelowRows(original, parody, mTextSize.Scaled(kBandRoom));
+}
+
+int MainAppWindow::handle(int event) {
+    const int result = Fl_Double_Window::handle(event);
+    if (event == FL_MOVE) ShowGutterTooltip(Fl::event_x(), Fl::event_y());
+    return result;
+}
+
+void MainAppWindow::ShowGutterTooltip(int x, int y) {
+    if (!mpSongMeter) return;
+    Fl_RichTextEditor* editor = nullptr;
+    std::string text = mpSongMeter->TooltipAt(x, y, &editor);
+    int row = -1;
+    if (editor) row = mpSongMeter->GutterOf(editor)->RowAt(x, y);
+    if (text.empty()) {
+        if (mpGutterTipEditor) Fl_Tooltip::exit(mpGutterTipEditor);
+        mpGutterTipEditor = nullptr;
+        mGutterTipRow = -1;
+        return;
+    }
+    if (editor == mpGutterTipEditor && row == mGutterTipRow && text == mGutterTip) return;
+    mGutterTip = text;
+    mGutterTipRow = row;
+    mpGutterTipEditor = editor;
+    const MeterGutter* gutter = mpSongMeter->GutterOf(editor);
+    const int baseline = gutter->RowBaseline(row);
+    Fl_Tooltip::enter_area(editor, editor->x(), baseline - editor->mLineHeight + 4, gutter->Width(),
+                           editor->mLineHeight, mGutterTip.c_str());
+}

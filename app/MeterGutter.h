@@ -1,0 +1,51 @@
+// MeterGutter: the column at the left of a lyric pane that shows, for every
+// visible row, the line's syllable count (red where it differs from the
+// other pane's matching line, blank for blank lines) and its rhyme-scheme
+// letter (in the parody, red where the line breaks the original's rhyme).
+// It is drawn inside the editor, in a left margin it reserves, so it
+// scrolls with the text and keeps its rows level with the editor's rows.
+// Its font and row height follow the editor's text.
+#ifndef QUORVA_METERGUTTER_H
+#define QUORVA_METERGUTTER_H
+
+#include "SongAnalysis.h"
+
+#include <string>
+
+class Fl_RichTextEditor;
+
+class MeterGutter {
+public:
+    static constexpr int kTextMargin = 10;  // the editor's own left margin, kept right of the gutter
+
+    MeterGutter(Fl_RichTextEditor* editor, const SongAnalysis& song, SongAnalysis::Pane pane);
+
+    // Shows or hides the gutter; the editor's text moves right or back.
+    void SetShown(bool shown);
+    bool Shown() const { return mShown; }
+    // Pixels the gutter takes (0 while hidden).
+    int Width() const { return mShown ? mWidth : 0; }
+
+    // Draws the visible rows; called at the end of the editor's draw.
+    void Draw() const;
+
+    // The row (line index) at a window point inside the gutter, or -1.
+    int RowAt(int x, int y) const;
+    // What the gutter says about a line, for a tooltip; "" for nothing.
+    std::string Describe(int line) const;
+
+    // The baseline of a row on the screen.
+    int RowBaseline(int row) const;
+    int FontSize() const;
+
+private:
+    int MeasureWidth() const;
+
+    Fl_RichTextEditor* mpEditor;
+    const SongAnalysis& mSong;
+    SongAnalysis::Pane mPane;
+    bool mShown = false;
+    int mWidth = 0;
+};
+
+#endif

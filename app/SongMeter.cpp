@@ -1,0 +1,102 @@
+#include "SongMeter.h"
+
+#include "Fl_RichTextEditor.h"
+
+#include <utility>
+
+namespace {
+
+const uint64_t kHashStart = 14695981039346656037ull;  // FNV-1a
+const uint64_t kHashFactor = 1099511628211ull;
+
+// The hash of every line of a pane and the first node of each line.
+void HashLines(Fl_RichTextEditor* editor, std::vector<uint64_t>& hashes, std::vector<Character*>* starts) {
+    hashes.clear();
+    if (starts) starts->assign(1, editor->mpFirstChar);
+    uint64_t hash = kHashStart;
+    for (Character* c = editor->mpFirstChar; c; c = c->mpNext) {
+        if (c->mChar == '\n') {
+            hashes.push_back(hash);
+            hash = kHashStart;
+            if (starts) starts->push_back(c->mpNext);
+        } else {
+            hash = (hash ^ static_cast<unsigned char>(c->mChar)) * kHashFactor;
+        }
+    }
+    hashes.push_back(hash);
+}
+
+std::string LineFrom(Character* c) {
+    std::string text;
+    for (; c && c->mChar != '\n'; c = c->mpNext) text += c->mChar;
+    return text;
+}
+
+std::string TextOf(Fl_RichTextEditor* editor) {
+    std::string text;
+    for (Character* c = editor->mpFirstChar; c; c = c->mpNext) text += c->mChar;
+    return text;
+}
+
+}  // namespace
+
+SongMeter::SongMeter(SyllableDictionary& syllables, RhymeDictionary& rhymes, Fl_RichTextEditor* original,
+                     Fl_RichTextEditor* parody)
+    : mpEditors{original, parody},
+      mAnalyzer(syllables, &rhymes),
+      mSong(mAnalyzer),
+      mGutters{MeterGutter(original, mSong, SongAnalysis::ORIGINAL), MeterGutter(parody, mSong, SongAnalysis::PARODY)} {
+    Reload();
+}
+
+void SongMeter::Reread(SongAnalysis::Pane pane) {
+    mSong.SetText(pane, TextOf(mpEditors[pane]));
+    HashLines(mpEditors[pane], mHashes[pane], nullptr);
+}
+
+void SongMeter::Reload() {
+    Reread(SongAnalysis::ORIGINAL);
+    Reread(SongAnalysis::PARODY);
+    if (Shown()) SetShown(true);  // the text size may have changed with the text
+}
+
+void SongMeter::TextChanged(Fl_RichTextEditor* editor) {
+    if (editor == mpEditors[SongAnalysis::ORIGINAL]) Sync(SongAnalysis::ORIGINAL);
+    else if (editor == mpEditors[SongAnalysis::PARODY]) Sync(SongAnalysis::PARODY);
+}
+
+void SongMeter::Sync(SongAnalysis::Pane pane) {
+    std::vector<Character*> starts;
+    HashLines(mpEditors[pane], mScratch, &starts);
+    std::vector<uint64_t>& known = mHashes[pane];
+    if (mScratch.size() != known.size()) {
+        Reread(pane);
+    } else {
+        for (size_t i = 0; i < known.size(); i++)
+            if (mScratch[i] != known[i]) mSong.SetLine(pane, static_cast<int>(i), LineFrom(starts[i]));
+        std::swap(known, mScratch);
+    }
+    // A count shows red against the other pane's line: both gutters change.
+    mpEditors[0]->redraw();
+    mpEditors[1]->redraw();
+}
+
+void SongMeter::SetShown(bool shown) {
+    for (MeterGutter& gutter : mGutters) gutter.SetShown(shown);
+}
+
+MeterGutter* SongMeter::GutterOf(Fl_RichTextEditor* editor) {
+    if (editor == mpEditors[0]) return &mGutters[0];
+    if (editor == mpEditors[1]) return &mGutters[1];
+    return nullptr;
+}
+
+std::string SongMeter::TooltipAt(int x, int y, Fl_RichTextEditor** editor) {
+    for (int pane = 0; pane < 2; pane++) {
+        const int row = mGutters[pane].RowAt(x, y);
+        if (row < 0) continue;
+        if (editor) *editor = mpEditors[pane];
+        return mGutters[pane].Describe(row);
+    }
+    return "";
+}

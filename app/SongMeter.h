@@ -1,0 +1,54 @@
+// SongMeter: keeps the song analysis of both lyric editors up to date and
+// owns their meter gutters. After an edit it walks the edited pane once,
+// hashing each line, and re-analyses only the lines whose hash changed;
+// when the number of lines changed it hands the whole text over, and the
+// analysis still re-divides only lines it has not seen.
+#ifndef QUORVA_SONGMETER_H
+#define QUORVA_SONGMETER_H
+
+#include "LineAnalyzer.h"
+#include "MeterGutter.h"
+#include "SongAnalysis.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Fl_RichTextEditor;
+class RhymeDictionary;
+class SyllableDictionary;
+
+class SongMeter {
+public:
+    SongMeter(SyllableDictionary& syllables, RhymeDictionary& rhymes, Fl_RichTextEditor* original,
+              Fl_RichTextEditor* parody);
+
+    // The pane of `editor` changed.
+    void TextChanged(Fl_RichTextEditor* editor);
+    // Both panes were replaced (a file was opened or closed).
+    void Reload();
+
+    void SetShown(bool shown);
+    bool Shown() const { return mGutters[0].Shown(); }
+
+    const SongAnalysis& Analysis() const { return mSong; }
+    SongAnalysis& Analysis() { return mSong; }
+    MeterGutter& Gutter(SongAnalysis::Pane pane) { return mGutters[pane]; }
+    // The gutter drawn in `editor`, or null.
+    MeterGutter* GutterOf(Fl_RichTextEditor* editor);
+    // The tooltip text for a window point, with the editor under it; "" for none.
+    std::string TooltipAt(int x, int y, Fl_RichTextEditor** editor);
+
+private:
+    void Sync(SongAnalysis::Pane pane);
+    void Reread(SongAnalysis::Pane pane);
+
+    Fl_RichTextEditor* mpEditors[2];
+    LineAnalyzer mAnalyzer;
+    SongAnalysis mSong;
+    MeterGutter mGutters[2];
+    std::vector<uint64_t> mHashes[2];  // per line, as last analysed
+    std::vector<uint64_t> mScratch;
+};
+
+#endif

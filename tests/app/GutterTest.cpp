@@ -1,0 +1,212 @@
+// The meter gutters with the rhyme-scheme letters, the "Syllable counts"
+// setting, and the room the syllable band gets under the current row.
+#include "AppTestSupport.h"
+#include "Snapshot.h"
+#include "SongMeter.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Tooltip.H>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using GutterTest = AppTest;
+
+const Fl_Color kRed = fl_rgb_color(255, 0, 0);
+const Fl_Color kLetterBlue = fl_rgb_color(30, 60, 150);
+const Fl_Color kBandGrey = fl_rgb_color(150, 150, 150);
+
+void Show(MainAppWindow* w) {
+    w->show();
+    while (!w->shown() || !w->visible()) Fl::wait(0.05);
+    for (int i = 0; i < 20; i++) Fl::wait(0.01);
+    w->redraw();
+    Fl::flush();
+}
+
+std::string ExampleSong() {
+    std::ifstream in(std::string(QUORVA_SOURCE_DIR) + "/examples/twinkle-coffee-cup.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The screen rows of a gutter row: from the top of its text to its baseline.
+struct Row {
+    int top, baseline;
+};
+Row RowOf(MainAppWindow* w, SongAnalysis::Pane pane, int row) {
+    MeterGutter& gutter = w->mpSongMeter->Gutter(pane);
+    const int baseline = gutter.RowBaseline(row);
+    return {baseline - 12, baseline + 1};  // the glyphs of the gutter's font
+}
+
+TEST_F(GutterTest, TheExampleSongShowsCountsAndLettersInBothGutters) {
+    w->OpenFile(mFolder.Put("song.txt", ExampleSong()).c_str());
+    // Break the rhyme of parody line 2 ("up" -> "down") and lengthen it.
+    Fl_RichTextEditor* parody = w->mpParodyEditor;
+    const int lineEnd = static_cast<int>(Text(parody).find('\n', Text(parody).find('\n') + 1));
+    PlaceCursor(parody, lineEnd - 2);  // after "up" of line 2, before "!"
+    Type(parody, " and down");
+    Show(w);
+    Snapshot shot(w);
+
+    const SongAnalysis& song = w->mpSongMeter->Analysis();
+    EXPECT_EQ('A', song.Mark(SongAnalysis::ORIGINAL, 0).letter);
+    EXPECT_EQ('B', song.Mark(SongAnalysis::ORIGINAL, 2).letter);
+    EXPECT_TRUE(song.Mark(SongAnalysis::PARODY, 1).broken);
+    EXPECT_TRUE(song.CountDiffers(1));
+    EXPECT_FALSE(song.CountDiffers(0));
+
+    const int width = w->mpSongMeter->Gutter(SongAnalysis::PARODY).Width();
+    ASSERT_GT(width, 20);
+    auto redIn = [&](Fl_RichTextEditor* e, SongAnalysis::Pane pane, int row) {
+        Row r = RowOf(w, pane, row);
+        return shot.Count(e->x(), r.top, e->x() + width, r.baseline, kRed);
+    };
+    auto blueIn = [&](Fl_RichTextEditor* e, SongAnalysis::Pane pane, int row) {
+        Row r = RowOf(w, pane, row);
+        return shot.Count(e->x(), r.top, e->x() + width, r.baseline, kLetterBlue);
+    };
+    auto inkIn = [&](Fl_RichTextEditor* e, SongAnalysis::Pane pane, int row) {
+        Row r = RowOf(w, pane, row);
+        return shot.Dark(e->x() + 3, r.top, e->x() + width, r.baseline);  // right of the frame
+    };
+    Fl_RichTextEditor* original = w->mpOriginalEditor;
+    // Row 1 fits and rhymes: a grey count and a blue letter in both panes, no red.
+    EXPECT_GT(blueIn(original, SongAnalysis::ORIGINAL, 0), 5);
+    EXPECT_GT(blueIn(parody, SongAnalysis::PARODY, 0), 5);
+    EXPECT_EQ(0, redIn(parody, SongAnalysis::PARODY, 0));
+    // Row 2: the count is red in both panes, the parody's letter is red too.
+    EXPECT_GT(redIn(original, SongAnalysis::ORIGINAL, 1), 5);
+    EXPECT_GT(redIn(parody, SongAnalysis::PARODY, 1), 10);
+    EXPECT_EQ(0, blueIn(parody, SongAnalysis::PARODY, 1));
+    EXPECT_GT(blueIn(original, SongAnalysis::ORIGINAL, 1), 5);
+    // Row 7 is blank: nothing in its gutter.
+    EXPECT_EQ(0, inkIn(original, SongAnalysis::ORIGINAL, 6) + redIn(parody, SongAnalysis::PARODY, 6) +
+                     blueIn(parody, SongAnalysis::PARODY, 6));
+    // The text starts right of the gutter.
+    EXPECT_GE(parody->mpFirstChar->mX, width);
+
+    // The tooltip of the broken letter names the line to rhyme with.
+    Row r = RowOf(w, SongAnalysis::PARODY, 1);
+    Fl_RichTextEditor* under = nullptr;
+    std::string tip = w->mpSongMeter->TooltipAt(parody->x() + 5, r.baseline - 3, &under);
+    EXPECT_EQ(parody, under);
+    EXPECT_NE(std::string::npos, tip.find("\"down\" should rhyme with line 1 (\"cup\")")) << tip;
+    EXPECT_NE(std::string::npos, tip.find("the original line has 7")) << tip;
+    w->ShowGutterTooltip(parody->x() + 5, r.baseline - 3);
+    EXPECT_EQ(parody, Fl_Tooltip::current());
+}
+
+TEST_F(GutterTest, GuttersScrollWithTheTextAndStayLevel) {
+    std::string original, parody;
+    for (int i = 0; i < 80; i++) {
+        original += "happy day " + std::to_string(i) + "\n";
+        parody += "love\n";
+    }
+    Load(original, parody);
+    Show(w);
+    w->mpParodyEditor->mTopLine = 40;
+    w->mpParodyEditor->ResyncPair();
+    for (SongAnalysis::Pane pane : {SongAnalysis::ORIGINAL, SongAnalysis::PARODY}) {
+        EXPECT_EQ(w->mpParodyEditor->y() + w->mpParodyEditor->mTopMargin + w->mpParodyEditor->RowOffset(40),
+                  w->mpSongMeter->Gutter(pane).RowBaseline(40));
+    }
+    EXPECT_EQ(RowOf(w, SongAnalysis::ORIGINAL, 45).baseline, RowOf(w, SongAnalysis::PARODY, 45).baseline);
+}
+
+TEST_F(GutterTest, TheSettingHidesTheGutterAndIsRemembered) {
+    Load("happy day\n", "love\n");
+    EXPECT_TRUE(w->mpSyllableCountsButton->value());
+    const int shownMargin = w->mpParodyEditor->mLeftMargin;
+    EXPECT_GT(shownMargin, MeterGutter::kTextMargin);
+
+    w->mpSyllableCountsButton->value(0);
+    w->mpSyllableCountsButton->do_callback();
+    EXPECT_EQ(MeterGutter::kTextMargin, w->mpParodyEditor->mLeftMargin);
+    EXPECT_EQ(MeterGutter::kTextMargin, w->mpParodyEditor->mpFirstChar->mX);
+    Show(w);
+    Snapshot plain(w);
+    const int px = w->mpParodyEditor->x();
+    EXPECT_EQ(0, plain.Count(px, 130, px + 40, 400, fl_rgb_color(236, 236, 236)));
+
+    // Saved at once in our settings file, and read by the next window.
+    std::ifstream settings(w->mSettings.Path());
+    std::stringstream text;
+    text << settings.rdbuf();
+    EXPECT_NE(std::string::npos, text.str().find("\"syllableCounts\": false")) << text.str();
+    w->hide();
+    mWindow.reset(new MainAppWindow());
+    w = mWindow.get();
+    EXPECT_FALSE(w->mpSyllableCountsButton->value());
+    EXPECT_FALSE(w->mpSongMeter->Shown());
+    EXPECT_EQ(MeterGutter::kTextMargin, w->mpParodyEditor->mLeftMargin);
+}
+
+TEST_F(GutterTest, TypingUpdatesOnlyTheTouchedLine) {
+    Load("happy day\nlove\nhappy", "love\nlove\nlove");
+    const long before = w->mpSongMeter->Analysis().LineCount(SongAnalysis::PARODY);
+    EXPECT_EQ(3, before);
+    const SongAnalysis& song = w->mpSongMeter->Analysis();
+    LineAnalyzer& analyzer = const_cast<SongAnalysis&>(song).Analyzer();
+    const long divided = analyzer.DividedLines();
+    PlaceCursor(w->mpParodyEditor, 8);  // end of line 2
+    Type(w->mpParodyEditor, " day");
+    EXPECT_EQ(divided + 4, analyzer.DividedLines()) << "one line, once a keystroke";
+    EXPECT_EQ(2, song.Line(SongAnalysis::PARODY, 1).syllables);
+    EXPECT_TRUE(song.CountDiffers(1));
+    Type(w->mpParodyEditor, "\nnew");
+    EXPECT_EQ(4, song.LineCount(SongAnalysis::PARODY));
+    EXPECT_EQ("new", song.Line(SongAnalysis::PARODY, 2).text);
+    EXPECT_EQ("love", song.Line(SongAnalysis::PARODY, 3).text);
+}
+
+// Editing line 2, line 3 stays readable: the band sits in room of its own.
+TEST_F(GutterTest, TheBandCoversNoText) {
+    Load("happy day\nhappy day\nhappy day\nhappy day", "love love\nlove love\nlove love\nlove love");
+    Show(w);
+    Key(w->mpParodyEditor, FL_Down);  // to line 2, in both panes
+    w->redraw();
+    Fl::flush();
+    Snapshot shot(w);
+
+    for (Fl_RichTextEditor* e : {w->mpOriginalEditor, w->mpParodyEditor}) {
+        EXPECT_EQ(1, e->mRoomRows[0]);
+        EXPECT_EQ(-1, e->mRoomRows[1]) << "one room when both current rows agree";
+        EXPECT_EQ(MainAppWindow::kBandRoom, e->mRoomHeight);
+        const int lh = e->mLineHeight;
+        const int y0 = e->y() - e->mTopLine * lh;
+        const int baseline2 = y0 + e->mTopMargin + lh;                       // row 2 (index 1)
+        const int baseline3 = y0 + e->mTopMargin + 2 * lh + e->RowOffset(2);  // row 3, below the band
+        EXPECT_EQ(baseline2 + lh + MainAppWindow::kBandRoom, baseline3);
+        const int textLeft = e->x() + e->mLeftMargin;
+        // The band is there, under row 2 ...
+        EXPECT_GT(shot.Count(textLeft, baseline2 + 4, textLeft + 300, baseline2 + 20, kBandGrey), 100);
+        // ... and row 3's text is drawn whole, with no band grey over it.
+        EXPECT_GT(shot.Dark(textLeft, baseline3 - 14, textLeft + 150, baseline3 + 3), 40);
+        EXPECT_EQ(0, shot.Count(textLeft, baseline3 - lh + 5, textLeft + 300, baseline3 + 4, kBandGrey));
+    }
+    // The rows stay level while the cursor moves, and a click finds the row under it.
+    Key(w->mpParodyEditor, FL_Down);
+    Key(w->mpParodyEditor, FL_Down);  // line 4
+    EXPECT_EQ(3, w->mpOriginalEditor->mRoomRows[0]);
+    EXPECT_EQ(3, w->mpParodyEditor->mRoomRows[0]);
+    Fl_RichTextEditor* e = w->mpParodyEditor;
+    bool past = false;
+    const int baseline3 = e->y() + e->mTopMargin + 2 * e->mLineHeight;
+    EXPECT_EQ(20, e->ConvertPixelToCharPos(e->x() + e->mLeftMargin + 1, baseline3 - 5, past));
+    for (int i = 0; i < 3; i++) Key(w->mpParodyEditor, FL_Up);  // line 1
+    const int below = e->y() + e->mTopMargin + 2 * e->mLineHeight + e->RowOffset(2);
+    EXPECT_EQ(20, e->ConvertPixelToCharPos(e->x() + e->mLeftMargin + 1, below - 5, past));
+
+    // Highlighting off: no band, no room.
+    w->mpSyllableHighlightButton->value(0);
+    w->mpSyllableHighlightButton->do_callback();
+    EXPECT_EQ(-1, w->mpParodyEditor->mRoomRows[0]);
+    EXPECT_EQ(0, w->mpParodyEditor->RowOffset(3));
+}
+
+}  // namespace

@@ -95,7 +95,29 @@ int SyllableDictionary::Compare(const char* word, int index) {
     }
 }
 
+namespace {
+
+std::string UserKey(const char* word) {
+    std::string key;
+    for (const char* p = word; *p; p++)
+        if (*p != '-') key += Lower(*p);
+    return key;
+}
+
+}  // namespace
+
+void SyllableDictionary::SetUserWord(const char* line) {
+    auto entry = std::make_unique<WordSyllable>(line);
+    char name[WordSyllable::MAX_NAME + 1];
+    entry->GetName(name);
+    mUserWords[UserKey(name)] = std::move(entry);
+}
+
 WordSyllable* SyllableDictionary::GetWord(const char* word) {
+    if (!mUserWords.empty()) {
+        auto found = mUserWords.find(UserKey(word));
+        if (found != mUserWords.end()) return found->second.get();
+    }
     int n = mWords.mCount;
     if (n == 0) return nullptr;
     int mid = (n - 1) / 2;

@@ -12,6 +12,10 @@
 #include "List.h"
 #include "WordSyllable.h"
 
+#include <memory>
+#include <string>
+#include <unordered_map>
+
 // The stress mark of one syllable of a line.
 enum AccentType {
     ACCENT_NONE = 0,     // unstressed
@@ -33,8 +37,12 @@ public:
     explicit SyllableDictionary(const char* path);
     ~SyllableDictionary();
 
+    // Adds a word of the user's own list from a checked line of the list's
+    // format (see UserWordList); it takes precedence over the shipped entry.
+    void SetUserWord(const char* line);
+
     // The entry whose name without hyphens equals `word` ignoring ASCII
-    // case, or null.
+    // case, or null. The user's own entries come first.
     WordSyllable* GetWord(const char* word);
     // Index in mWords of that entry between lo and hi, or -1.
     int BinarySearch(const char* word, int lo, int hi);
@@ -82,6 +90,8 @@ private:
     int Compare(const char* word, int index);
 
     BlockAllocator mBlocks;  // every entry
+    // The user's entries by lower-case name without hyphens.
+    std::unordered_map<std::string, std::unique_ptr<WordSyllable>> mUserWords;
 };
 
 #endif

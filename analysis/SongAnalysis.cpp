@@ -43,6 +43,11 @@ void SongAnalysis::SetText(Pane pane, const std::string& text) {
     RhymeScheme::MarkAll(mLines[ORIGINAL], mLines[PARODY], mMarks[ORIGINAL], mMarks[PARODY]);
 }
 
+void SongAnalysis::Forget() {
+    for (auto& lines : mLines) lines.clear();
+    for (auto& marks : mMarks) marks.clear();
+}
+
 void SongAnalysis::SetLine(Pane pane, int index, const std::string& line) {
     if (index < 0) return;
     std::vector<LineAnalysis>& lines = mLines[pane];

@@ -21,6 +21,9 @@ public:
 
     // The whole text of a pane, lines separated by "\n".
     void SetText(Pane pane, const std::string& text);
+    // Forgets every line, so that the next SetText divides them all anew
+    // (after the word lists changed).
+    void Forget();
     // One line of a pane changed; the other lines stay as they are.
     void SetLine(Pane pane, int index, const std::string& line);
 

@@ -5,6 +5,8 @@
 #include "FltkDesktop.h"
 #include "LyricsEditor.h"
 #include "SongMeter.h"
+#include "UserWordList.h"
+#include "WordSyllablesDialog.h"
 
 #include <FL/Fl_Group.H>
 

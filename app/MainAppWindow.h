@@ -33,6 +33,8 @@ class DesktopServices;
 class Fl_Group;
 class Fl_Menu_Button;
 class SongMeter;
+class UserWordList;
+class WordSyllablesDialog;
 
 // Icons shared by every window (loaded once by the first one).
 extern Fl_PNG_Image* iconCut;
@@ -94,6 +96,8 @@ public:
     Fl_Menu_Button* mpTopRhymeOptions;  // "Common words first", "Near rhymes"
     Fl_Menu_Button* mpBotRhymeOptions;
     std::unique_ptr<SongMeter> mpSongMeter;  // song analysis, meter gutters and rhyme-scheme letters
+    std::unique_ptr<UserWordList> mpUserWords;          // the user's own syllable divisions
+    std::unique_ptr<WordSyllablesDialog> mpWordDialog;  // "Syllables of 'WORD'", while open
 
     MainAppWindow();
     ~MainAppWindow() override;
@@ -196,6 +200,15 @@ public:
     static void gutterDraw_cb(Fl_RichTextDisplay* display, void* window);
     static void syllableCounts_cb(Fl_Widget* w, void* window);
 
+    // The user's word list and the "Syllables of 'WORD'" dialog
+    static std::string UserWordsPath();
+    void loadUserWords();
+    // The word under a window point in the editor, else the word at its cursor; "" for none.
+    std::string WordAt(Fl_RichTextEditor* editor, int x, int y);
+    void OpenWordDialog(const std::string& word);
+    bool SaveUserWord(const std::string& line, std::string& error);
+    static void wordSyllables_cb(Fl_Widget* w, void* window);
+
     // Tool bar, About window and help
     static void helpAbout_cb(Fl_Widget* w, void* window);
     static void closeAboutWindow_cb(Fl_Widget* w, void* window);
@@ -226,6 +239,8 @@ private:
     std::vector<Fl_PNG_Image*> mOwnedImages;  // the window's own icons, freed with it
 
     std::string mTitle;  // the window keeps its own copy of the title
+    std::string mMenuWord;                       // the word the context menu offers to divide
+    std::string mMenuWordLabel;
     std::string mGutterTip;                      // the tooltip shown over a gutter row
     int mGutterTipRow = -1;
     Fl_RichTextEditor* mpGutterTipEditor = nullptr;

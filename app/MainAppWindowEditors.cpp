@@ -72,7 +72,7 @@ Fl_Multi_Label* PopupLabel(int item) {
 
 void MainAppWindow::InvokePopupMenu(Fl_RichTextEditor* editor) {
     bool selected = editor->IsTextSelected();
-    Fl_Menu_Item items[5];
+    Fl_Menu_Item items[6];  // five items and the end mark
     memset(items, 0, sizeof items);
     for (int i = 0; i < 3; i++) {
         items[i].text = reinterpret_cast<const char*>(PopupLabel(i));
@@ -87,6 +87,12 @@ void MainAppWindow::InvokePopupMenu(Fl_RichTextEditor* editor) {
     items[3].callback_ = popup_cb;
     items[3].user_data_ = reinterpret_cast<void*>(4L);
     if (!selected) items[3].flags = FL_MENU_INACTIVE;
+    mMenuWord = WordAt(editor, Fl::event_x(), Fl::event_y());
+    mMenuWordLabel = "Syllables of '" + (mMenuWord.empty() ? std::string("WORD") : mMenuWord) + "'\u2026";
+    items[4].text = mMenuWordLabel.c_str();
+    items[4].callback_ = wordSyllables_cb;
+    items[4].user_data_ = this;
+    if (mMenuWord.empty()) items[4].flags = FL_MENU_INACTIVE;
     cursor(FL_CURSOR_DEFAULT, FL_BLACK, FL_WHITE);
     const Fl_Menu_Item* picked = items->popup(Fl::event_x(), Fl::event_y(), "Edit Options", nullptr, nullptr);
     if (picked && picked->callback()) picked->do_callback(editor, picked->user_data());

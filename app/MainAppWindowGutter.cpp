@@ -3,6 +3,7 @@
 #include "MainAppWindowParts.h"
 
 #include "SongMeter.h"
+#include "UnknownWordMarks.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Tooltip.H>
@@ -10,6 +11,7 @@
 using namespace window_parts;
 
 void MainAppWindow::setupSongMeter() {
+    loadUserWords();
     mpSongMeter = std::make_unique<SongMeter>(mSyllableDictionary, mRhymeDictionary, mpOriginalEditor, mpParodyEditor);
     mpSongMeter->SetShown(mSettings.GetBool("syllableCounts", true));
     // After the syllable band's callback, so the gutter stays in front of it.
@@ -20,7 +22,12 @@ void MainAppWindow::setupSongMeter() {
 void MainAppWindow::gutterDraw_cb(Fl_RichTextDisplay* display, void* window) {
     MainAppWindow* self = WindowOf(window);
     if (!self->mpSongMeter) return;
-    if (MeterGutter* gutter = self->mpSongMeter->GutterOf(static_cast<Fl_RichTextEditor*>(display))) gutter->Draw();
+    Fl_RichTextEditor* editor = static_cast<Fl_RichTextEditor*>(display);
+    MeterGutter* gutter = self->mpSongMeter->GutterOf(editor);
+    if (!gutter || !gutter->Shown()) return;
+    const SongAnalysis::Pane pane = editor == self->mpOriginalEditor ? SongAnalysis::ORIGINAL : SongAnalysis::PARODY;
+    UnknownWordMarks::Draw(editor, self->mpSongMeter->Analysis(), pane);
+    gutter->Draw();
 }
 
 void MainAppWindow::syllableCounts_cb(Fl_Widget* w, void* window) {

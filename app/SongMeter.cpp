@@ -60,6 +60,13 @@ void SongMeter::Reload() {
     if (Shown()) SetShown(true);  // the text size may have changed with the text
 }
 
+void SongMeter::Reanalyse() {
+    mSong.Forget();
+    Reload();
+    mpEditors[0]->redraw();
+    mpEditors[1]->redraw();
+}
+
 void SongMeter::TextChanged(Fl_RichTextEditor* editor) {
     if (editor == mpEditors[SongAnalysis::ORIGINAL]) Sync(SongAnalysis::ORIGINAL);
     else if (editor == mpEditors[SongAnalysis::PARODY]) Sync(SongAnalysis::PARODY);

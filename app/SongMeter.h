@@ -27,6 +27,8 @@ public:
     void TextChanged(Fl_RichTextEditor* editor);
     // Both panes were replaced (a file was opened or closed).
     void Reload();
+    // The word lists changed: every line is divided again.
+    void Reanalyse();
 
     void SetShown(bool shown);
     bool Shown() const { return mGutters[0].Shown(); }

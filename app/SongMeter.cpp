@@ -55,9 +55,11 @@ void SongMeter::Reread(SongAnalysis::Pane pane) {
 }
 
 void SongMeter::Reload() {
+    if (!Shown()) return;  // read when the gutters are shown
     Reread(SongAnalysis::ORIGINAL);
     Reread(SongAnalysis::PARODY);
-    if (Shown()) SetShown(true);  // the text size may have changed with the text
+    for (MeterGutter& gutter : mGutters)
+        if (gutter.Shown()) gutter.SetShown(true);  // the text size may have changed with the text
 }
 
 void SongMeter::Reanalyse() {
@@ -68,6 +70,7 @@ void SongMeter::Reanalyse() {
 }
 
 void SongMeter::TextChanged(Fl_RichTextEditor* editor) {
+    if (!Shown()) return;  // nothing shows the analysis: it catches up when the gutters come back
     if (editor == mpEditors[SongAnalysis::ORIGINAL]) Sync(SongAnalysis::ORIGINAL);
     else if (editor == mpEditors[SongAnalysis::PARODY]) Sync(SongAnalysis::PARODY);
 }
@@ -89,7 +92,9 @@ void SongMeter::Sync(SongAnalysis::Pane pane) {
 }
 
 void SongMeter::SetShown(bool shown) {
+    const bool wasShown = Shown();
     for (MeterGutter& gutter : mGutters) gutter.SetShown(shown);
+    if (shown && !wasShown) Reload();
 }
 
 MeterGutter* SongMeter::GutterOf(Fl_RichTextEditor* editor) {

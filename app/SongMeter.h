@@ -23,7 +23,8 @@ public:
     SongMeter(SyllableDictionary& syllables, RhymeDictionary& rhymes, Fl_RichTextEditor* original,
               Fl_RichTextEditor* parody);
 
-    // The pane of `editor` changed.
+    // The pane of `editor` changed. While the gutters are hidden nothing is
+    // analysed; showing them reads both panes again.
     void TextChanged(Fl_RichTextEditor* editor);
     // Both panes were replaced (a file was opened or closed).
     void Reload();

@@ -60,8 +60,12 @@ void LineAnalyzer::AddToken(int start, int length, LineAnalysis& result) {
     int positions[SyllableDictionary::MAX_LINE_SYLLABLES];
     AccentType accents[SyllableDictionary::MAX_LINE_SYLLABLES];
     int count = 0;
+    // The whole song is analysed: the trace of the current line's division stays quiet here.
+    const bool trace = mSyllables.Trace();
+    mSyllables.SetTrace(false);
     const DivisionStep step =
         mSyllables.GetSyllableDivisionsInToken(result.text.c_str(), start, length, positions, count, accents);
+    mSyllables.SetTrace(trace);
     for (int j = 0; j < count && result.syllables < SyllableDictionary::MAX_LINE_SYLLABLES; j++) {
         result.accents.push_back(accents[j]);
         result.stress += accents[j] == ACCENT_PRIMARY ? 'S' : accents[j] == ACCENT_SINGLE ? 's' : 'u';

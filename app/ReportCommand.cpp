@@ -56,6 +56,7 @@ int ReportCommand::Run(const std::string& file, bool json, std::ostream& out, st
 
     const std::string data = DataFolder(dataFolder);
     SyllableDictionary syllables((data + "/websters.txt").c_str());
+    syllables.SetTrace(false);
     RhymeDictionary rhymes((data + "/cmudict.0.7a").c_str());
     LineAnalyzer analyzer(syllables, &rhymes);
     SongAnalysis song(analyzer);

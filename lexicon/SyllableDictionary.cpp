@@ -197,7 +197,7 @@ DivisionStep SyllableDictionary::GetSyllableDivisionsInToken(const char* line, i
     for (int& s : starts) s = -1;
     DivisionStep step = hasLetter ? ApostropheForms(*this).Divide(form, starts, syllables, accent) : DivisionStep::NONE;
     if (step != DivisionStep::NONE) {
-        printf("Accented syllable: %d\n", accent);
+        if (mTrace) printf("Accented syllable: %d\n", accent);
         AddWord(starts, syllables, accent, offset, byteOf, size, positions, count, accents);
         return step;
     }
@@ -229,7 +229,7 @@ DivisionStep SyllableDictionary::DivideLetters(const char* line, int offset, int
     int syllables = 0;
     int accent = -1;
     DivisionStep step = DivideWord(word, starts, syllables, accent);
-    printf("Accented syllable: %d\n", accent);
+    if (mTrace) printf("Accented syllable: %d\n", accent);
     AddWord(starts, syllables, accent, offset, nullptr, 0, positions, count, accents);
     return step;
 }
@@ -255,7 +255,7 @@ void SyllableDictionary::GetSyllableDivisions(const char* word, int* starts, int
 DivisionStep SyllableDictionary::DivideWord(const char* word, int* starts, int& count, int& accent) {
     if (!word || !word[0]) {
         count = 0;
-        printf("Problem with word provided\n");
+        if (mTrace) printf("Problem with word provided\n");
         return DivisionStep::NONE;
     }
     for (int i = 0; i < MAX_WORD_SYLLABLES; i++) starts[i] = -1;

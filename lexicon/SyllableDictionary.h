@@ -31,6 +31,11 @@ public:
 
     List<WordSyllable*> mWords;  // the entries in file order; owned
 
+    // The division's trace lines on standard output; the printing command
+    // modes switch them off, as they print nothing but their output.
+    void SetTrace(bool on) { mTrace = on; }
+    bool Trace() const { return mTrace; }
+
     // Loads data/websters.txt from the program's folder.
     SyllableDictionary();
     // Loads the given file (tests and tools).
@@ -90,6 +95,7 @@ private:
     int Compare(const char* word, int index);
 
     BlockAllocator mBlocks;  // every entry
+    bool mTrace = true;
     // The user's entries by lower-case name without hyphens.
     std::unordered_map<std::string, std::unique_ptr<WordSyllable>> mUserWords;
 };

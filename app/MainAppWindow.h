@@ -196,7 +196,6 @@ public:
     void setupSongMeter();
     void ReserveBandRoom();
     void ShowGutterTooltip(int x, int y);
-    int handle(int event) override;
     static void gutterDraw_cb(Fl_RichTextDisplay* display, void* window);
     static void syllableCounts_cb(Fl_Widget* w, void* window);
 

@@ -50,12 +50,6 @@ void MainAppWindow::ReserveBandRoom() {
         editor->SetRoomBelowRows(original, parody, mTextSize.Scaled(kBandRoom));
 }
 
-int MainAppWindow::handle(int event) {
-    const int result = Fl_Double_Window::handle(event);
-    if (event == FL_MOVE) ShowGutterTooltip(Fl::event_x(), Fl::event_y());
-    return result;
-}
-
 void MainAppWindow::ShowGutterTooltip(int x, int y) {
     if (!mpSongMeter) return;
     Fl_RichTextEditor* editor = nullptr;

@@ -33,7 +33,9 @@ void MainAppWindow::setupShortcuts() {
 int MainAppWindow::handle(int event) {
     if ((event == FL_KEYBOARD || event == FL_SHORTCUT) && mShortcuts.Run(Fl::event_key(), Fl::event_state()))
         return 1;
-    return Fl_Double_Window::handle(event);
+    const int result = Fl_Double_Window::handle(event);
+    if (event == FL_MOVE) ShowGutterTooltip(Fl::event_x(), Fl::event_y());  // over a meter gutter
+    return result;
 }
 
 // ---------------------------------------------------------------- text size

@@ -1,7 +1,7 @@
 // EndRhymeRule: whether the last words of two lines rhyme for the rhyme
 // scheme: the same word, or the program's perfect rhyme (the same phones
-// from the last stressed vowel on). The one place a looser rule (near
-// rhymes) would plug in.
+// from the last stressed vowel on). A parody keeps its original's rhyme
+// with a near rhyme too, as songwriters use them.
 #ifndef QUORVA_ENDRHYMERULE_H
 #define QUORVA_ENDRHYMERULE_H
 
@@ -10,6 +10,8 @@
 class EndRhymeRule {
 public:
     static bool Rhymes(const LineAnalysis& a, const LineAnalysis& b);
+    // Rhymes, or a near rhyme of any family (family, additive, subtractive, assonance, consonance).
+    static bool RhymesOrNearly(const LineAnalysis& a, const LineAnalysis& b);
 };
 
 #endif

@@ -4,6 +4,8 @@
 
 #include "SyllableDictionary.h"
 
+class Word;
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@ struct LineAnalysis {
     std::string lastWord;               // lower case, apostrophes inside kept; empty when none
     std::string rhymeKey;               // phones from the last word's stressed vowel on, "AA R";
                                         // empty when the pronouncing dictionary lacks the word
+    const Word* lastWordEntry = nullptr;  // its pronouncing-dictionary entry; null when it lacks the word
     std::vector<std::string> unknown;   // words found in neither word list, as written
     std::vector<std::pair<int, int>> unknownSpans;  // where each unknown word's token lies: start, length
 };

@@ -53,6 +53,7 @@ LineAnalysis LineAnalyzer::Analyze(const std::string& line) {
     result.lastWord = LastWordOf(text);
     result.blank = result.syllables == 0 && result.lastWord.empty();
     result.rhymeKey = RhymeKeyOf(result.lastWord);
+    if (!result.rhymeKey.empty()) result.lastWordEntry = mpRhymes->GetWord(result.lastWord.c_str());
     return result;
 }
 

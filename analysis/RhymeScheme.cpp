@@ -60,7 +60,7 @@ void RhymeScheme::MarkParody(const std::vector<LineAnalysis>& parody, int first,
             if (parody[static_cast<size_t>(j)].lastWord.empty()) continue;
             if (mark.partner < 0) mark.partner = j;
             hasOthers = true;
-            if (EndRhymeRule::Rhymes(line, parody[static_cast<size_t>(j)])) {
+            if (EndRhymeRule::RhymesOrNearly(line, parody[static_cast<size_t>(j)])) {
                 rhymes = true;
                 mark.partner = j;
                 break;

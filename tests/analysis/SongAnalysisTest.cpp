@@ -125,6 +125,7 @@ TEST_F(AnalysisTest, ParodyLinesTakeTheOriginalLettersAndShowBrokenRhymes) {
     } cases[] = {
         {"kept", "coffee cup\nwake me up\nfar\nstar\n\nhot\npot", "......."},
         {"one pair broken", "coffee cup\nwake me hot\nfar\nstar\n\nhot\npot", "!!....."},
+        {"a near rhyme keeps it", "coffee cup\nwake me, cut\nfar\nstar\n\nhot\npot", "......."},
         {"the same word rhymes", "cup\ncup\nday\nday\n\nnight\nnight", "......."},
         {"a blank parody line breaks nothing", "cup\n\nday\nstar\n\nhot\npot", "..!!..."},
         {"unknown words rhyme only with themselves", "zorble\nblick\nday\nway\n\nhot\npot", "!!....."},

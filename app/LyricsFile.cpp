@@ -129,23 +129,6 @@ bool LyricsFile::Write(const char* path, const std::string& original, const std:
     return Write(path, contents, error);
 }
 
-bool LyricsFile::Write(const char* path, const PaneWriter& original, const PaneWriter& parody,
-                       std::string& error) {
-    auto bytesOf = [](const PaneWriter& pane) {
-        std::string text;
-        char* buffer = nullptr;
-        size_t size = 0;
-        if (FILE* f = open_memstream(&buffer, &size)) {
-            pane(f);
-            fclose(f);
-            text.assign(buffer, size);
-        }
-        free(buffer);
-        return text;
-    };
-    return Write(path, bytesOf(original), bytesOf(parody), error);
-}
-
 bool LyricsFile::Read(const char* path, Contents& contents, std::string& error, size_t* bytes) {
     FILE* f = fopen(path, "rb");
     if (!f) {

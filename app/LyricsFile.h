@@ -27,7 +27,6 @@
 #include "LineEnds.h"
 
 #include <cstdio>
-#include <functional>
 #include <string>
 
 class LyricsFile {
@@ -47,15 +46,10 @@ public:
         size_t nulBytes = 0;      // NUL bytes read as kNulMark
     };
 
-    // Writes the bytes of one pane to the open stream and nothing else.
-    using PaneWriter = std::function<void(FILE*)>;
-
     // Writes the file safely (see SafeFileWriter). False on failure, with
     // the reason in `error`; the previous file is then left untouched.
     static bool Write(const char* path, const Contents& contents, std::string& error);
     static bool Write(const char* path, const std::string& original, const std::string& parody,
-                      std::string& error);
-    static bool Write(const char* path, const PaneWriter& original, const PaneWriter& parody,
                       std::string& error);
 
     // Reads the file. False when it cannot be read, with the reason in

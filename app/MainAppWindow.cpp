@@ -126,7 +126,7 @@ void MainAppWindow::setup() {
     buildRhymePane(449, mpBotRhymes, getRhymesBot_cb, replaceBot_cb, copyBot_cb);
     mpTile->end();
 
-    size_range(800, 600, 0, 0);
+    size_range(kMinWidth, kMinHeight, 0, 0);
     resizable(mpTile);
 
     mpOriginalEditor->SetPair(mpParodyEditor);

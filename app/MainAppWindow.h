@@ -19,6 +19,7 @@
 #include "Fl_RichTextDisplay.h"
 #include "Fl_RichTextEditor.h"
 #include "List.h"
+#include "LyricsFile.h"
 #include "RhymeDictionary.h"
 #include "SyllableDictionary.h"
 #include "TextSize.h"
@@ -185,6 +186,9 @@ public:
 
 private:
     int ClearDocument();
+    void KeepFileFrame(const LyricsFile::Contents& contents);
+    void TellWhatWasChangedOnOpening(const LyricsFile::Contents& contents);
+    LyricsFile::Contents DocumentContents() const;
     void ClearLine(LineData& line);
     void LoadPanes(const std::string& original, const std::string& parody);
     void RebuildRecentMenu();
@@ -201,6 +205,9 @@ private:
     std::vector<Fl_PNG_Image*> mOwnedImages;  // the window's own icons, freed with it
 
     std::string mTitle;  // the window keeps its own copy of the title
+
+    // What the open file holds beside the two panes (notes, line ends).
+    LyricsFile::Contents mFileFrame;
 };
 
 #endif

@@ -64,6 +64,7 @@ int MainAppWindow::ClearDocument() {
     mpFileName = nullptr;
     ClearLine(mOriginalLine);
     ClearLine(mParodyLine);
+    mFileFrame = LyricsFile::Contents();
     mFileChanged = false;
     SetWindowTitle(nullptr);
     return 0;
@@ -80,19 +81,42 @@ void MainAppWindow::OpenFile(const char* path) {
         chosen = name;
     }
     path = chosen.c_str();
-    std::string original, parody, error;
+    LyricsFile::Contents contents;
+    std::string error;
     size_t bytes = 0;
-    if (!LyricsFile::Read(path, original, parody, error, &bytes)) {
+    if (!LyricsFile::Read(path, contents, error, &bytes)) {
         Desktop().Alert(("Error -- could not open file.\n" + std::string(path) + "\n" + error).c_str());
         return;
     }
     if (bytes == 0) return;  // an empty file leaves the new, unnamed document
 
     mpFileName = strdup(path);
-    LoadPanes(original, parody);
+    LoadPanes(contents.original, contents.parody);
+    KeepFileFrame(contents);
     mFileChanged = false;
     SetWindowTitle(mpFileName);
     AddRecentFile(mpFileName);
+    TellWhatWasChangedOnOpening(contents);
+}
+
+// What the file holds beside the panes goes back into it on saving.
+void MainAppWindow::KeepFileFrame(const LyricsFile::Contents& contents) {
+    mFileFrame = contents;
+    mFileFrame.original.clear();
+    mFileFrame.parody.clear();
+}
+
+void MainAppWindow::TellWhatWasChangedOnOpening(const LyricsFile::Contents& contents) {
+    if (!contents.hasSections)
+        Desktop().Message((std::string(mpFileName) +
+                           "\nhas no <ORIGINAL> or <PARODY> tag, so all of its text is shown in the original "
+                           "pane. Saving writes it as a lyrics file.")
+                              .c_str());
+    if (contents.nulBytes > 0)
+        Desktop().Message((std::string(mpFileName) + "\nholds " + std::to_string(contents.nulBytes) +
+                           " NUL byte(s), which cannot be shown; each is shown as \"" + LyricsFile::kNulMark +
+                           "\" and saved that way.")
+                              .c_str());
 }
 
 // A file named on the command line that does not exist yet names a new,
@@ -125,11 +149,23 @@ void MainAppWindow::LoadPanes(const std::string& original, const std::string& pa
     StyleCurrentLine();
 }
 
+static std::string PaneText(const Fl_RichTextDisplay* pane) {
+    std::string text;
+    for (const Character* c = pane->mpFirstChar; c; c = c->mpNext) text += c->mChar;
+    return text;
+}
+
+// The document as a whole file: the panes in the frame of the file they came from.
+LyricsFile::Contents MainAppWindow::DocumentContents() const {
+    LyricsFile::Contents contents = mFileFrame;
+    contents.original = PaneText(mpOriginalEditor);
+    contents.parody = PaneText(mpParodyEditor);
+    return contents;
+}
+
 bool MainAppWindow::WriteFile(const char* path) {
     std::string error;
-    bool written = LyricsFile::Write(
-        path, [this](FILE* f) { mpOriginalEditor->WriteToFile(f); },
-        [this](FILE* f) { mpParodyEditor->WriteToFile(f); }, error);
+    bool written = LyricsFile::Write(path, DocumentContents(), error);
     if (!written)
         Desktop().Alert(("Error -- could not save file.\n" + std::string(path) + "\n" + error).c_str());
     return written;

@@ -4,11 +4,14 @@
 
 #include <climits>
 
+// Failures show the rectangle's numbers (found by lookup beside the struct).
+void PrintTo(const WindowPlacement::Rect& r, std::ostream* os) {
+    *os << r.x << " " << r.y << " " << r.w << " " << r.h;
+}
+
 namespace {
 
 using Rect = WindowPlacement::Rect;
-
-void PrintTo(const Rect& r, std::ostream* os) { *os << r.x << " " << r.y << " " << r.w << " " << r.h; }
 
 TEST(WindowPlacement, HoldsTheMinimumSizeAndKeepsTheWindowOnAScreen) {
     const std::vector<Rect> one = {{0, 0, 1600, 1000}};

@@ -4,7 +4,9 @@
 #include "DataFolder.h"
 #include "FltkDesktop.h"
 #include "LyricsEditor.h"
+#include "RecoveryStore.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_Group.H>
 
 #include <cstdlib>
@@ -71,6 +73,7 @@ MainAppWindow::MainAppWindow()
     mpTile = nullptr;
     mpOriginalEditor = mpParodyEditor = mpActiveEditor = nullptr;
     mpTopRhymes = mpBotRhymes = nullptr;
+    mpRecovery = std::make_unique<RecoveryStore>();
 
     LoadSettings();
     setupShortcuts();
@@ -82,6 +85,7 @@ MainAppWindow::MainAppWindow()
 }
 
 MainAppWindow::~MainAppWindow() {
+    Fl::remove_timeout(recoveryTimer_cb, this);  // the recovery copy stays, as after a crash
     ClearLine(mOriginalLine);
     ClearLine(mParodyLine);
     free(mpFileName);

@@ -3,6 +3,7 @@
 
 #include "FileManip.h"
 #include "LyricsFile.h"
+#include "RecoveryStore.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -22,6 +23,7 @@ void MainAppWindow::SetWindowTitle(const char* fileName) {
 }
 
 void MainAppWindow::MarkFileChanged() {
+    ScheduleRecoveryCopy();  // after every change, not only the first
     if (mFileChanged) return;
     mFileChanged = true;
     SetWindowTitle(mpFileName);
@@ -54,6 +56,7 @@ int MainAppWindow::CheckSave() {
 // Empties both panes after the unsaved-changes prompt; 1 when cancelled.
 int MainAppWindow::ClearDocument() {
     if (CheckSave() == 1) return 1;
+    DiscardRecoveryCopy();
     for (Fl_RichTextEditor* editor : {mpOriginalEditor, mpParodyEditor}) {
         editor->mSelectStart = editor->mSelectEnd = -1;  // the selected characters go too
         editor->DeleteAllText();
@@ -215,13 +218,18 @@ int MainAppWindow::SaveAs() {
 // and the changed mark stays when the write failed.
 int MainAppWindow::WriteDocument() {
     bool written = WriteFile(mpFileName);
-    if (written) mFileChanged = false;
+    if (written) {
+        mFileChanged = false;
+        DiscardRecoveryCopy();
+        mpRecovery->RemoveDeclined();
+    }
     SetWindowTitle(mpFileName);
     return written ? 0 : 1;
 }
 
 void MainAppWindow::HandleExit() {
     if (CheckSave() == 1) return;
+    DiscardRecoveryCopy();
     SaveConfig();
     Desktop().Exit(0);
 }

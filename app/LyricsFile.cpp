@@ -17,10 +17,22 @@ bool BeginsWith(const std::string& line, size_t at, const char* tag) {
     return line.compare(at, strlen(tag), tag) == 0;
 }
 
-bool BeginsWithTag(const std::string& line, size_t at) {
-    for (const char* tag : kTags)
-        if (BeginsWith(line, at, tag)) return true;
-    return false;
+// The index in kTags of the tag the line begins with, or -1.
+int TagAt(const std::string& line, size_t at) {
+    for (int i = 0; i < 4; i++)
+        if (BeginsWith(line, at, kTags[i])) return i;
+    return -1;
+}
+
+bool BeginsWithTag(const std::string& line, size_t at) { return TagAt(line, at) >= 0; }
+
+// A tag line as written: the tag, the text that followed it, a line end.
+std::string TagLine(const LyricsFile::Contents& c, int tag) {
+    std::string rest = c.afterTag[tag];
+    LineEnds::Normalise(rest);
+    for (char& ch : rest)
+        if (ch == '\n') ch = ' ';  // the rest of one line stays on it
+    return kTags[tag] + rest + "\n";
 }
 
 size_t LeadingLessThans(const std::string& line, size_t at) {
@@ -96,9 +108,9 @@ size_t ReplaceNuls(std::string& text) {
 
 std::string LyricsFile::Compose(const Contents& c) {
     std::string text = AsNotes(c.before);
-    text += "<ORIGINAL>\n" + EscapePane(c.original) + "\n</ORIGINAL>\n";
+    text += TagLine(c, 0) + EscapePane(c.original) + "\n" + TagLine(c, 1);
     text += AsNotes(c.between);
-    text += "<PARODY>\n" + EscapePane(c.parody) + "\n</PARODY>\n";
+    text += TagLine(c, 2) + EscapePane(c.parody) + "\n" + TagLine(c, 3);
     std::string after = c.after;
     LineEnds::Normalise(after);
     text += after;
@@ -175,6 +187,7 @@ LyricsFile::Contents LyricsFile::Parse(const std::string& bytes) {
     bool inOriginal = false;
     bool inParody = false;
     bool sawTag = false;
+    bool seenTag[4] = {false, false, false, false};
     std::string outside;  // notes since the last tag
     // A line end dropped at a closing tag is put back when its section is
     // opened again and goes on, so that two lines never run into one (which
@@ -189,12 +202,17 @@ LyricsFile::Contents LyricsFile::Parse(const std::string& bytes) {
         std::string line = content.substr(pos, end - pos);
         pos = end;
 
-        bool tag = BeginsWithTag(line, 0);
-        if (tag) {
+        int tag = TagAt(line, 0);
+        if (tag >= 0) {
             if (sawTag) c.between += outside;
             else c.before = outside;
             outside.clear();
             sawTag = true;
+            if (!seenTag[tag]) {
+                seenTag[tag] = true;
+                size_t end = line.size() - (line.back() == '\n' ? 1 : 0);
+                c.afterTag[tag] = line.substr(strlen(kTags[tag]), end - strlen(kTags[tag]));
+            }
         }
         if (BeginsWith(line, 0, kOriginalOpen)) {
             inOriginal = true;

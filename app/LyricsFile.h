@@ -4,15 +4,16 @@
 //   [notes]  <ORIGINAL>\n  original bytes  \n</ORIGINAL>\n
 //   [notes]  <PARODY>\n    parody bytes    \n</PARODY>\n  [notes]
 //
-// Reading is forgiving: sections may come in any order or be missing,
-// anything after a tag on its line is ignored, and a line that merely begins
-// with "<" is text like any other. The line end the writer puts before each
+// Reading is forgiving: sections may come in any order or be missing, a
+// tag may have more text after it on its line, and a line that merely
+// begins with "<" is text like any other. The line end the writer puts before each
 // closing tag is dropped again on reading, so a save followed by an open
 // gives back both texts byte for byte.
 //
 // Nothing the file holds is lost by opening and saving it:
 //  - text outside the sections (notes) is kept and written back where it
 //    was: before the first section, between the two, or after the last;
+//    so is the text after each tag on its line ("<ORIGINAL> first draft");
 //  - a file without any tag is a plain text: all of it is the original;
 //  - "\r\n" and lone "\r" line ends are read as line ends, and the file is
 //    written back with the kind of line end most of its lines had;
@@ -41,6 +42,9 @@ public:
         std::string before;   // notes before the first tag
         std::string between;  // notes between the sections
         std::string after;    // notes after the last tag
+        // Text after each tag on its line (the first line of each tag), in
+        // the order <ORIGINAL>, </ORIGINAL>, <PARODY>, </PARODY>.
+        std::string afterTag[4];
         LineEnds::Kind lineEnds = LineEnds::kLf;
         bool hasSections = true;  // false: no tag at all; the whole text is the original
         size_t nulBytes = 0;      // NUL bytes read as kNulMark

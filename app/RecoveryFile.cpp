@@ -79,6 +79,7 @@ uint64_t Checksum(const std::string& name, long long savedAt, LineEnds::Kind lin
     add(std::to_string(savedAt));
     add(std::to_string(static_cast<int>(lineEnds)));
     for (const std::string* part : {&c.original, &c.parody, &c.before, &c.between, &c.after}) add(*part);
+    for (const std::string& part : c.afterTag) add(part);
     return hash;
 }
 

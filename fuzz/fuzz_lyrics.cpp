@@ -6,13 +6,15 @@
 #include "FuzzFile.h"
 #include "LyricsFile.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
 bool SameDocument(const LyricsFile::Contents& a, const LyricsFile::Contents& b) {
     return a.original == b.original && a.parody == b.parody && a.before == b.before && a.between == b.between &&
-           a.after == b.after && a.lineEnds == b.lineEnds;
+           a.after == b.after && a.lineEnds == b.lineEnds &&
+           std::equal(a.afterTag, a.afterTag + 4, b.afterTag);
 }
 
 // What a pane text reads back as: line ends "\n", NULs marked.

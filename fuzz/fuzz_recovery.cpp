@@ -4,6 +4,7 @@
 #include "FuzzCheck.h"
 #include "RecoveryFile.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -12,7 +13,7 @@ bool Same(const RecoveryFile::Copy& a, const RecoveryFile::Copy& b) {
     const LyricsFile::Contents &x = a.contents, &y = b.contents;
     return a.documentName == b.documentName && a.savedAt == b.savedAt && x.original == y.original &&
            x.parody == y.parody && x.before == y.before && x.between == y.between && x.after == y.after &&
-           x.lineEnds == y.lineEnds;
+           x.lineEnds == y.lineEnds && std::equal(x.afterTag, x.afterTag + 4, y.afterTag);
 }
 
 // What a text reads back as: line ends "\n", NULs marked.

@@ -144,6 +144,7 @@ TEST(LyricsFileRoundTrip, SavingWhatWasOpenedGivesTheSameBytes) {
         "Notes\r\n<ORIGINAL>\r\none\r\n\r\ntwo\r\n</ORIGINAL>\r\n<PARODY>\r\nuno\r\n</PARODY>\r\n",
         "<ORIGINAL>\rone\r</ORIGINAL>\r<PARODY>\r<</PARODY> later\r</PARODY>\r",
         "<ORIGINAL>\n<</ORIGINAL>\n<<<PARODY> x\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n",
+        "<ORIGINAL> first draft\r\na\r\n</ORIGINAL> end\r\n<PARODY>by me\r\nb\r\n</PARODY>!\r\n",
     };
     TempFolder dir;
     const std::string path = dir / "song.txt";

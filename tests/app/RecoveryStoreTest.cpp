@@ -31,6 +31,7 @@ void ExpectSame(const RecoveryFile::Copy& a, const RecoveryFile::Copy& b, const 
     EXPECT_EQ(a.contents.between, b.contents.between) << what;
     EXPECT_EQ(a.contents.after, b.contents.after) << what;
     EXPECT_EQ(a.contents.lineEnds, b.contents.lineEnds) << what;
+    for (int i = 0; i < 4; i++) EXPECT_EQ(a.contents.afterTag[i], b.contents.afterTag[i]) << what;
 }
 
 std::vector<RecoveryFile::Copy> Copies() {
@@ -43,6 +44,7 @@ std::vector<RecoveryFile::Copy> Copies() {
     copies[0].contents.before = "Notes on the song.\n";
     copies[0].contents.between = "between\n";
     copies[0].contents.after = "after";
+    copies[0].contents.afterTag[0] = " first draft";
     copies[0].contents.lineEnds = LineEnds::kCrLf;
     copies[2].contents.lineEnds = LineEnds::kCr;
     return copies;

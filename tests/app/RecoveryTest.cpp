@@ -11,7 +11,6 @@
 #include <chrono>
 #include <dirent.h>
 #include <functional>
-#include <regex>
 #include <csignal>
 #include <sys/wait.h>
 #include <thread>
@@ -19,6 +18,15 @@
 namespace {
 
 std::string RecoveryFolder() { return RecoveryStore::DefaultFolder(); }
+
+// "YYYY-MM-DD HH:MM?"
+bool IsDateAndQuestionMark(const std::string& text) {
+    const std::string shape = "0000-00-00 00:00?";
+    if (text.size() != shape.size()) return false;
+    for (size_t i = 0; i < shape.size(); i++)
+        if (shape[i] == '0' ? !isdigit(static_cast<unsigned char>(text[i])) : text[i] != shape[i]) return false;
+    return true;
+}
 
 // The copies of the recovery folder (their lock files aside).
 std::vector<std::string> CopyFiles() {
@@ -146,8 +154,7 @@ protected:
     bool AskedAbout(const std::string& name) const {
         const std::string start = "Recover unsaved changes to " + name + " from ";
         for (const std::string& q : mDesktop.questions)
-            if (q.compare(0, start.size(), start) == 0 &&
-                std::regex_match(q.substr(start.size()), std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}\\?")))
+            if (q.compare(0, start.size(), start) == 0 && IsDateAndQuestionMark(q.substr(start.size())))
                 return true;
         return false;
     }

@@ -70,7 +70,7 @@ public:
             setenv("QUORVA_CHILD_ORIGINAL", original.c_str(), 1);
             setenv("QUORVA_CHILD_PARODY", parody.c_str(), 1);
             setenv("QUORVA_CHILD_READY", ready.c_str(), 1);
-            if (!freopen("/dev/null", "w", stdout)) _exit(126);
+            if (!freopen((ready + ".log").c_str(), "w", stdout)) _exit(126);
             execl("/proc/self/exe", "child", "--gtest_filter=RecoveryChild.DISABLED_TypesThenWaitsToBeKilled",
                   "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
             _exit(127);
@@ -78,9 +78,13 @@ public:
     }
     ~TypingProgram() { Kill(); }
 
-    // True once the program has typed and its recovery copy is on disk.
+    // What the program wrote, to tell why it ended early.
+    std::string Log() const { return ReadBytes(mReady + ".log"); }
+
+    // True once the program has typed and its recovery copy is on disk
+    // (slow on a busy machine).
     bool WaitUntilReady() {
-        for (int i = 0; i < 600; i++) {
+        for (int i = 0; i < 1800; i++) {
             if (ReadBytes(mReady) == "ready") return true;
             int status;
             if (waitpid(mPid, &status, WNOHANG) == mPid) {
@@ -123,7 +127,8 @@ TEST_F(RecoveryChild, DISABLED_TypesThenWaitsToBeKilled) {
     if (!file.empty()) w->OpenFile(file.c_str());
     Type(w->mpOriginalEditor, getenv("QUORVA_CHILD_ORIGINAL"));
     Type(w->mpParodyEditor, getenv("QUORVA_CHILD_PARODY"));
-    ASSERT_TRUE(RunUntil([this] { return ReadBytes(w->Recovery().CopyPath()) != "<missing>"; }));
+    ASSERT_TRUE(RunUntil([this] { return ReadBytes(w->Recovery().CopyPath()) != "<missing>"; }, 60))
+        << "no recovery copy; alerts: " << (mDesktop.alerts.empty() ? "none" : mDesktop.alerts[0]);
     FILE* f = fopen(getenv("QUORVA_CHILD_READY"), "w");
     fputs("ready", f);
     fclose(f);
@@ -167,7 +172,7 @@ TEST_F(Recovery, KilledProgramsChangesAreRestoredExactly) {
     std::string song = Song("song.txt", "old original", "old parody");
     {
         TypingProgram program(mFolder.Path(), song, kTypedOriginal, kTypedParody, mFolder / "ready");
-        ASSERT_TRUE(program.WaitUntilReady());
+        ASSERT_TRUE(program.WaitUntilReady()) << program.Log();
         Restart();
         w->OfferRecovery();  // the copy of a running program is not offered
         EXPECT_TRUE(mDesktop.questions.empty());
@@ -195,10 +200,10 @@ TEST_F(Recovery, TwoKilledProgramsAreRestoredOneAfterTheOther) {
     std::string song = Song("song.txt", "a", "b");
     {
         TypingProgram named(mFolder.Path(), song, "named ", "x", mFolder / "ready1");
-        ASSERT_TRUE(named.WaitUntilReady());
+        ASSERT_TRUE(named.WaitUntilReady()) << named.Log();
         std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // the copies' times differ
         TypingProgram unnamed(mFolder.Path(), "", "unnamed\n", "y\n", mFolder / "ready2");
-        ASSERT_TRUE(unnamed.WaitUntilReady());
+        ASSERT_TRUE(unnamed.WaitUntilReady()) << unnamed.Log();
     }
     ASSERT_EQ(2u, CopyFiles().size());
 

@@ -280,8 +280,10 @@ TEST(EndToEnd, ChangesOfAKilledProgramAreRecoveredAtTheNextStart) {
         dialog = LastWindowOf(again.Pid());
         return !dialog.empty() && dialog != again.Window();
     }, 20)) << "the recovery question did not appear";
-    again.Do("windowfocus --sync " + dialog);
-    again.Do("key --window " + dialog + " Return");
+    // Return answers it; the pointer over the dialog gives it the key.
+    again.Do("mousemove --sync --window " + dialog + " 20 20");
+    Program::Settle();
+    again.Do("key Return");
     EXPECT_TRUE(WaitFor([&] { return again.Title() == "Quorva 2.0.1 - " + song + "*"; })) << again.Title();
 
     again.Click(304, 56);  // Save

@@ -7,7 +7,9 @@
 #include "SongMeter.h"
 #include "UserWordList.h"
 #include "WordSyllablesDialog.h"
+#include "RecoveryStore.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_Group.H>
 
 #include <cstdlib>
@@ -75,6 +77,7 @@ MainAppWindow::MainAppWindow()
     mpOriginalEditor = mpParodyEditor = mpActiveEditor = nullptr;
     mpTopRhymes = mpBotRhymes = nullptr;
     mpTopRhymeOptions = mpBotRhymeOptions = nullptr;
+    mpRecovery = std::make_unique<RecoveryStore>();
 
     LoadSettings();
     setupShortcuts();
@@ -86,6 +89,7 @@ MainAppWindow::MainAppWindow()
 }
 
 MainAppWindow::~MainAppWindow() {
+    Fl::remove_timeout(recoveryTimer_cb, this);  // the recovery copy stays, as after a crash
     ClearLine(mOriginalLine);
     ClearLine(mParodyLine);
     free(mpFileName);
@@ -131,7 +135,7 @@ void MainAppWindow::setup() {
     SyncRhymeOptionsMenus();
     mpTile->end();
 
-    size_range(800, 600, 0, 0);
+    size_range(kMinWidth, kMinHeight, 0, 0);
     resizable(mpTile);
 
     mpOriginalEditor->SetPair(mpParodyEditor);

@@ -19,17 +19,21 @@
 #include "Fl_RichTextDisplay.h"
 #include "Fl_RichTextEditor.h"
 #include "List.h"
+#include "LyricsFile.h"
+#include "RecoveryFile.h"
 #include "RhymeDictionary.h"
 #include "RhymeService.h"
 #include "SyllableDictionary.h"
 #include "TextSize.h"
 #include "WindowShortcuts.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 class DesktopServices;
+class RecoveryStore;
 class Fl_Group;
 class Fl_Menu_Button;
 class SongMeter;
@@ -139,6 +143,16 @@ public:
     static void fileSaveAs_cb(Fl_Widget* w, void* window);
     static void fileExit_cb(Fl_Widget* w, void* window);
 
+    // Recovery copies of unsaved changes (MainAppWindowRecovery.cpp)
+    void OfferRecovery();
+    void ScheduleRecoveryCopy();
+    void WriteRecoveryCopy();
+    void DiscardRecoveryCopy();
+    static void recoveryTimer_cb(void* window);
+    const RecoveryStore& Recovery() const { return *mpRecovery; }
+    double mRecoveryQuiet = 3.0;         // seconds after the last change before a copy is written
+    double mRecoveryLongestWait = 30.0;  // seconds a copy may wait while changes go on
+
     // Recent files and config.dat
     void AddRecentFile(const char* path);
     static void fileOpenRecent_cb(Fl_Widget* w, void* path);
@@ -219,6 +233,10 @@ public:
 
 private:
     int ClearDocument();
+    void KeepFileFrame(const LyricsFile::Contents& contents);
+    void TellWhatWasChangedOnOpening(const LyricsFile::Contents& contents);
+    LyricsFile::Contents DocumentContents() const;
+    bool RestoreRecoveryCopy(const std::string& path, const RecoveryFile::Copy& copy);
     void ClearLine(LineData& line);
     void LoadPanes(const std::string& original, const std::string& parody);
     void RebuildRecentMenu();
@@ -243,6 +261,14 @@ private:
     std::string mGutterTip;                      // the tooltip shown over a gutter row
     int mGutterTipRow = -1;
     Fl_RichTextEditor* mpGutterTipEditor = nullptr;
+
+    // What the open file holds beside the two panes (notes, line ends).
+    LyricsFile::Contents mFileFrame;
+
+    std::unique_ptr<RecoveryStore> mpRecovery;
+    bool mRecoveryPending = false;  // changes not yet in the recovery copy
+    bool mRecoveryFailed = false;   // told once, until a copy is written again
+    std::chrono::steady_clock::time_point mFirstUnsavedChange;
 };
 
 #endif

@@ -5,6 +5,7 @@
 
 #include "FileManip.h"
 #include "LyricsFile.h"
+#include "RecoveryStore.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -24,6 +25,7 @@ void MainAppWindow::SetWindowTitle(const char* fileName) {
 }
 
 void MainAppWindow::MarkFileChanged() {
+    ScheduleRecoveryCopy();  // after every change, not only the first
     if (mFileChanged) return;
     mFileChanged = true;
     SetWindowTitle(mpFileName);
@@ -56,6 +58,7 @@ int MainAppWindow::CheckSave() {
 // Empties both panes after the unsaved-changes prompt; 1 when cancelled.
 int MainAppWindow::ClearDocument() {
     if (CheckSave() == 1) return 1;
+    DiscardRecoveryCopy();
     for (Fl_RichTextEditor* editor : {mpOriginalEditor, mpParodyEditor}) {
         editor->mSelectStart = editor->mSelectEnd = -1;  // the selected characters go too
         editor->DeleteAllText();
@@ -67,6 +70,7 @@ int MainAppWindow::ClearDocument() {
     mpFileName = nullptr;
     ClearLine(mOriginalLine);
     ClearLine(mParodyLine);
+    mFileFrame = LyricsFile::Contents();
     mFileChanged = false;
     SetWindowTitle(nullptr);
     return 0;
@@ -83,19 +87,42 @@ void MainAppWindow::OpenFile(const char* path) {
         chosen = name;
     }
     path = chosen.c_str();
-    std::string original, parody, error;
+    LyricsFile::Contents contents;
+    std::string error;
     size_t bytes = 0;
-    if (!LyricsFile::Read(path, original, parody, error, &bytes)) {
+    if (!LyricsFile::Read(path, contents, error, &bytes)) {
         Desktop().Alert(("Error -- could not open file.\n" + std::string(path) + "\n" + error).c_str());
         return;
     }
     if (bytes == 0) return;  // an empty file leaves the new, unnamed document
 
     mpFileName = strdup(path);
-    LoadPanes(original, parody);
+    LoadPanes(contents.original, contents.parody);
+    KeepFileFrame(contents);
     mFileChanged = false;
     SetWindowTitle(mpFileName);
     AddRecentFile(mpFileName);
+    TellWhatWasChangedOnOpening(contents);
+}
+
+// What the file holds beside the panes goes back into it on saving.
+void MainAppWindow::KeepFileFrame(const LyricsFile::Contents& contents) {
+    mFileFrame = contents;
+    mFileFrame.original.clear();
+    mFileFrame.parody.clear();
+}
+
+void MainAppWindow::TellWhatWasChangedOnOpening(const LyricsFile::Contents& contents) {
+    if (!contents.hasSections)
+        Desktop().Message((std::string(mpFileName) +
+                           "\nhas no <ORIGINAL> or <PARODY> tag, so all of its text is shown in the original "
+                           "pane. Saving writes it as a lyrics file.")
+                              .c_str());
+    if (contents.nulBytes > 0)
+        Desktop().Message((std::string(mpFileName) + "\nholds " + std::to_string(contents.nulBytes) +
+                           " NUL byte(s), which cannot be shown; each is shown as \"" + LyricsFile::kNulMark +
+                           "\" and saved that way.")
+                              .c_str());
 }
 
 // A file named on the command line that does not exist yet names a new,
@@ -129,11 +156,23 @@ void MainAppWindow::LoadPanes(const std::string& original, const std::string& pa
     StyleCurrentLine();
 }
 
+static std::string PaneText(const Fl_RichTextDisplay* pane) {
+    std::string text;
+    for (const Character* c = pane->mpFirstChar; c; c = c->mpNext) text += c->mChar;
+    return text;
+}
+
+// The document as a whole file: the panes in the frame of the file they came from.
+LyricsFile::Contents MainAppWindow::DocumentContents() const {
+    LyricsFile::Contents contents = mFileFrame;
+    contents.original = PaneText(mpOriginalEditor);
+    contents.parody = PaneText(mpParodyEditor);
+    return contents;
+}
+
 bool MainAppWindow::WriteFile(const char* path) {
     std::string error;
-    bool written = LyricsFile::Write(
-        path, [this](FILE* f) { mpOriginalEditor->WriteToFile(f); },
-        [this](FILE* f) { mpParodyEditor->WriteToFile(f); }, error);
+    bool written = LyricsFile::Write(path, DocumentContents(), error);
     if (!written)
         Desktop().Alert(("Error -- could not save file.\n" + std::string(path) + "\n" + error).c_str());
     return written;
@@ -183,13 +222,18 @@ int MainAppWindow::SaveAs() {
 // and the changed mark stays when the write failed.
 int MainAppWindow::WriteDocument() {
     bool written = WriteFile(mpFileName);
-    if (written) mFileChanged = false;
+    if (written) {
+        mFileChanged = false;
+        DiscardRecoveryCopy();
+        mpRecovery->RemoveDeclined();
+    }
     SetWindowTitle(mpFileName);
     return written ? 0 : 1;
 }
 
 void MainAppWindow::HandleExit() {
     if (CheckSave() == 1) return;
+    DiscardRecoveryCopy();
     SaveConfig();
     Desktop().Exit(0);
 }

@@ -12,6 +12,10 @@ namespace window_parts {
 
 inline constexpr char kTitle[] = "Quorva " QUORVA_VERSION;
 
+// The smallest size the window can be given.
+inline constexpr int kMinWidth = 800;
+inline constexpr int kMinHeight = 600;
+
 // The window a callback was registered with.
 inline MainAppWindow* WindowOf(void* data) { return static_cast<MainAppWindow*>(data); }
 

@@ -3,6 +3,9 @@
 
 #include "ConfigFile.h"
 #include "MenuText.h"
+#include "WindowPlacement.h"
+
+#include <FL/Fl.H>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +18,17 @@ using namespace window_parts;
 namespace {
 
 const int kMaxRecentFiles = 10;
+
+// The work areas of the screens the window may go to.
+std::vector<WindowPlacement::Rect> ScreenAreas() {
+    std::vector<WindowPlacement::Rect> screens;
+    for (int i = 0; i < Fl::screen_count(); i++) {
+        WindowPlacement::Rect s;
+        Fl::screen_work_area(s.x, s.y, s.w, s.h, i);
+        if (s.w > 0 && s.h > 0) screens.push_back(s);
+    }
+    return screens;
+}
 
 }  // namespace
 
@@ -93,6 +107,11 @@ void MainAppWindow::RestoreConfig() {
     bool hasGeometry = false;
     std::vector<std::string> recent;
     if (!ConfigFile::Read(path, geometry, hasGeometry, recent)) return;
-    if (hasGeometry) resize(geometry.x, geometry.y, geometry.w, geometry.h);
+    if (hasGeometry) {
+        // Saved numbers may be damaged or come from another screen layout.
+        WindowPlacement::Rect r = WindowPlacement(kMinWidth, kMinHeight)
+                                      .Fit({geometry.x, geometry.y, geometry.w, geometry.h}, ScreenAreas());
+        resize(r.x, r.y, r.w, r.h);
+    }
     for (const std::string& file : recent) AddRecentFile(file.c_str());
 }

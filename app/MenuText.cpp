@@ -3,7 +3,7 @@
 std::string MenuText::Label(const char* text) {
     std::string label;
     for (const char* p = text ? text : ""; *p; p++) {
-        if (*p == '&') label += '&';
+        if (*p == '&' || *p == '@') label += *p;
         label += *p;
     }
     return label;

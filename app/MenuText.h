@@ -7,9 +7,11 @@
 
 class MenuText {
 public:
-    // Label text for drawing: "&" would underline the next character, so it
-    // is doubled. The label must be set as it is (Fl_Menu_::replace), not
-    // through add(), whose path syntax would split it at every "/".
+    // Label text for drawing: "&" would underline the next character and
+    // "@" would start a symbol (an arrow, a circle ...), so each is doubled,
+    // which draws it once. The label must be set as it is
+    // (Fl_Menu_::replace), not through add(), whose path syntax would split
+    // it at every "/".
     static std::string Label(const char* text);
 };
 

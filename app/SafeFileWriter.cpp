@@ -32,9 +32,39 @@ mode_t ModeFor(const std::string& target) {
     return 0666 & ~mask;
 }
 
+bool ReadAll(const std::string& path, std::string& bytes) {
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char block[65536];
+    size_t n;
+    while ((n = fread(block, 1, sizeof block, f)) > 0) bytes.append(block, n);
+    bool ok = !ferror(f);
+    fclose(f);
+    return ok;
+}
+
+bool WriteAllAt(int fd, const char* bytes, size_t size) {
+    for (size_t done = 0; done < size;) {
+        ssize_t put = pwrite(fd, bytes + done, size - done, static_cast<off_t>(done));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            if (put == 0) errno = EIO;
+            return false;
+        }
+        done += static_cast<size_t>(put);
+    }
+    return true;
+}
+
+// Writes the bytes over the file's own, to the disk. errno tells why not.
+bool Overwrite(int fd, const char* bytes, size_t size) {
+    return WriteAllAt(fd, bytes, size) && ftruncate(fd, static_cast<off_t>(size)) == 0 && fsync(fd) == 0;
+}
+
 }  // namespace
 
-SafeFileWriter::SafeFileWriter(const char* target) : mTarget(target ? target : ""), mpStream(nullptr) {
+SafeFileWriter::SafeFileWriter(const char* target, Mode mode)
+    : mTarget(target ? target : ""), mpStream(nullptr) {
     if (mTarget.empty()) {
         mError = "no file name given";
         return;
@@ -45,32 +75,67 @@ SafeFileWriter::SafeFileWriter(const char* target) : mTarget(target ? target : "
     if (realpath(mTarget.c_str(), real)) mTarget = real;
     // A device or pipe cannot be replaced by renaming; it is written directly.
     struct stat st;
-    if (stat(mTarget.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    bool exists = stat(mTarget.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) {
         mpStream = fopen(mTarget.c_str(), "w");
         if (!mpStream) Fail("could not open the file", errno);
         return;
     }
+    bool mayWriteInPlace = mode == kMayWriteInPlace && exists;
+    // Renaming would leave the other names of the file with the old content.
+    if (mayWriteInPlace && st.st_nlink > 1 && StartInPlace()) return;
+    MakeTemporary(mayWriteInPlace);
+}
+
+bool SafeFileWriter::MakeTemporary(bool mayWriteInPlace) {
     mTempPath = FolderOf(mTarget) + "/." + NameOf(mTarget) + ".XXXXXX";
     int fd = mkstemp(&mTempPath[0]);
     if (fd < 0) {
         int err = errno;
         mTempPath.clear();
+        if (mayWriteInPlace && StartInPlace()) return true;
         Fail("could not create a file in the folder", err);
-        return;
+        return false;
     }
-    fchmod(fd, ModeFor(mTarget));
+    struct stat target, made;
+    if (stat(mTarget.c_str(), &target) == 0 && fstat(fd, &made) == 0 &&
+        (made.st_uid != target.st_uid || made.st_gid != target.st_gid) &&
+        fchown(fd, target.st_uid, target.st_gid) != 0 && mayWriteInPlace && StartInPlace()) {
+        close(fd);  // the new file could not have the old one's owner
+        Discard();
+        return true;
+    }
+    fchmod(fd, ModeFor(mTarget));  // after fchown, which may clear the set-id bits
     mpStream = fdopen(fd, "w");
     if (!mpStream) {
         int err = errno;
         close(fd);
         Fail("could not write", err);
         Discard();
+        return false;
     }
+    return true;
+}
+
+// Opens the target itself; the content is collected in memory until Commit.
+// False, with nothing reported, when the target cannot be opened.
+bool SafeFileWriter::StartInPlace() {
+    int fd = open(mTarget.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    mpStream = open_memstream(&mpBuffer, &mBufferSize);
+    if (!mpStream) {
+        close(fd);
+        return false;
+    }
+    mInPlaceFd = fd;
+    return true;
 }
 
 SafeFileWriter::~SafeFileWriter() {
     if (mpStream) fclose(mpStream);
     mpStream = nullptr;
+    free(mpBuffer);
+    if (mInPlaceFd >= 0) close(mInPlaceFd);
     Discard();
 }
 
@@ -88,6 +153,7 @@ bool SafeFileWriter::Commit() {
         if (mError.empty()) mError = "the file is not open";
         return false;
     }
+    if (WritesInPlace()) return CommitInPlace();
     bool ok = true;
     if (ferror(mpStream) || fflush(mpStream) != 0) {
         Fail("could not write", errno ? errno : EIO);
@@ -108,5 +174,41 @@ bool SafeFileWriter::Commit() {
     }
     if (ok) mTempPath.clear();  // it is the target now
     else Discard();
+    return ok;
+}
+
+bool SafeFileWriter::CommitInPlace() {
+    bool collected = !ferror(mpStream);
+    if (fclose(mpStream) != 0) collected = false;
+    mpStream = nullptr;
+    int fd = mInPlaceFd;
+    mInPlaceFd = -1;
+    bool ok = collected;
+    if (!ok) Fail("could not write", ENOMEM);
+    std::string previous;
+    bool havePrevious = ok && ReadAll(mTarget, previous);
+    // Room for the whole content is claimed before a byte is changed, so
+    // that a full disk fails here with the file as it was.
+    if (ok && mBufferSize > 0 && fallocate(fd, 0, 0, static_cast<off_t>(mBufferSize)) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS) {
+        Fail("could not write", errno);
+        ok = false;
+    }
+    bool changed = false;
+    if (ok) {
+        changed = true;
+        if (!Overwrite(fd, mpBuffer, mBufferSize)) {
+            Fail("could not write", errno);
+            ok = false;
+        }
+    }
+    std::string back;
+    if (ok && ReadAll(mTarget, back) && back != std::string(mpBuffer, mBufferSize)) {
+        Fail("the file does not hold what was written", EIO);
+        ok = false;
+    }
+    if (!ok && changed && havePrevious) Overwrite(fd, previous.data(), previous.size());
+    if (!ok && !changed && havePrevious) (void)!ftruncate(fd, static_cast<off_t>(previous.size()));
+    close(fd);
     return ok;
 }

@@ -2,6 +2,16 @@
 // The new content goes to a temporary file in the target's own folder; only
 // when every byte has reached the disk (flush and fsync) is it renamed over
 // the target, so a full disk or a crash leaves the previous file as it was.
+// The new file gets the old one's permissions, owner and group.
+//
+// Where renaming cannot keep the file what it was, a writer made with
+// kMayWriteInPlace writes the target's own bytes instead: when no temporary
+// file can be made in the folder (a folder the user may not write, holding
+// a file the user may), when the file has further hard links, and when its
+// owner or group cannot be given to a new file. The content is then
+// collected in memory, room for it is claimed on the disk first, and it is
+// written, synced and read back to check it; should that fail, the previous
+// bytes are written back.
 #ifndef QUORVA_SAFEFILEWRITER_H
 #define QUORVA_SAFEFILEWRITER_H
 
@@ -10,29 +20,41 @@
 
 class SafeFileWriter {
 public:
-    explicit SafeFileWriter(const char* target);
+    enum Mode { kReplaceOnly, kMayWriteInPlace };
+
+    explicit SafeFileWriter(const char* target, Mode mode = kReplaceOnly);
     ~SafeFileWriter();  // removes the temporary file unless Commit succeeded
 
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
 
-    // The stream to write to; null when the temporary file could not be made.
+    // The stream to write to; null when the file cannot be written.
     FILE* Stream() const { return mpStream; }
 
-    // Flushes, syncs and renames over the target. False on any failure,
-    // with the reason in Error(); the target is then untouched.
+    // Flushes, syncs and renames over the target (or writes it in place).
+    // False on any failure, with the reason in Error(); the target then
+    // holds its previous bytes.
     bool Commit();
+
+    // True when the target itself is written rather than replaced.
+    bool WritesInPlace() const { return mInPlaceFd >= 0; }
 
     const std::string& Error() const { return mError; }
 
 private:
     void Fail(const char* what, int err);
     void Discard();
+    bool MakeTemporary(bool mayWriteInPlace);
+    bool StartInPlace();
+    bool CommitInPlace();
 
     std::string mTarget;
     std::string mTempPath;
     FILE* mpStream;
     std::string mError;
+    int mInPlaceFd = -1;
+    char* mpBuffer = nullptr;  // the content of an in-place write
+    size_t mBufferSize = 0;
 };
 
 #endif

@@ -1,3 +1,4 @@
 # Readers of the application's own files.
 quorva_fuzzer(lyrics LIBS quorva_app SOURCES fuzz_lyrics.cpp)
 quorva_fuzzer(config LIBS quorva_app SOURCES fuzz_config.cpp)
+quorva_fuzzer(recovery LIBS quorva_app SOURCES fuzz_recovery.cpp)

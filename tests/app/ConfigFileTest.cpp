@@ -86,8 +86,9 @@ TEST(ConfigFile, DefaultPathFollowsTheLocalAppDataFolder) {
     else unsetenv("LOCALAPPDATA");
 }
 
-TEST(MenuText, DoublesAmpersandsOnly) {
+TEST(MenuText, DoublesAmpersandsAndAtSignsOnly) {
     EXPECT_EQ("/home/me/R&&B/_drafts\\song.txt", MenuText::Label("/home/me/R&B/_drafts\\song.txt"));
+    EXPECT_EQ("@@home/me@@work/@@->song.txt@@", MenuText::Label("@home/me@work/@->song.txt@"));
     EXPECT_EQ("", MenuText::Label(nullptr));
 }
 

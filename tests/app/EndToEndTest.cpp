@@ -68,6 +68,13 @@ public:
         }
     }
     const std::string& Window() const { return mWindow; }
+    pid_t Pid() const { return mPid; }
+    // Ends the program as a crash or the system would, with nothing saved.
+    void KillHard() {
+        kill(mPid, SIGKILL);
+        waitpid(mPid, nullptr, 0);
+        mPid = -1;
+    }
     std::string Title() const { return Run("xdotool getwindowname " + mWindow); }
     void Do(const std::string& args) const { Run("xdotool " + args); }
     void Click(int x, int y) const {
@@ -259,6 +266,53 @@ TEST(EndToEnd, GetRhymesOnACommonWordOffersOrdinaryWordsFirst) {
     EXPECT_EQ("<ORIGINAL>\nmy maybe\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n", ReadBytes(song));
 }
 
+// The window that showed last of the program's (a dialog over the main window).
+std::string LastWindowOf(pid_t pid) {
+    std::string found = Run("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '' 2>/dev/null");
+    return found.empty() ? found : found.substr(found.rfind('\n') + 1);
+}
+
+bool HasRecoveryCopy(const TempFolder& dir) {
+    return !Run("ls '" + dir.Path() + "/Quorva/config/recovery' 2>/dev/null | grep -v lock").empty();
+}
+
+// Typed changes survive a SIGKILL: the next start offers them, and Return
+// (the default answer) restores them as the changed document they were.
+TEST(EndToEnd, ChangesOfAKilledProgramAreRecoveredAtTheNextStart) {
+    TempFolder dir;
+    const std::string song = dir.Put("song.txt", "<ORIGINAL>\nhappy\n</ORIGINAL>\n<PARODY>\nsoggy\n</PARODY>\n");
+    {
+        Program quorva(dir.Path(), song);
+        ASSERT_FALSE(quorva.Window().empty());
+        EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
+        quorva.Click(400, 132);  // after "happy"
+        quorva.Type(" birthday");
+        quorva.Click(900, 132);  // after "soggy"
+        quorva.Type(" noodles");
+        ASSERT_TRUE(WaitFor([&] { return HasRecoveryCopy(dir); }, 20)) << "no recovery copy was written";
+        Program::Settle();
+        quorva.KillHard();
+    }
+    EXPECT_EQ("<ORIGINAL>\nhappy\n</ORIGINAL>\n<PARODY>\nsoggy\n</PARODY>\n", ReadBytes(song));
+
+    Program again(dir.Path(), "");
+    ASSERT_FALSE(again.Window().empty());
+    std::string dialog;
+    ASSERT_TRUE(WaitFor([&] {
+        dialog = LastWindowOf(again.Pid());
+        return !dialog.empty() && dialog != again.Window();
+    }, 20)) << "the recovery question did not appear";
+    // Return answers it; the pointer over the dialog gives it the key.
+    again.Do("mousemove --sync --window " + dialog + " 20 20");
+    Program::Settle();
+    again.Do("key Return");
+    EXPECT_TRUE(WaitFor([&] { return again.Title() == "Quorva 2.0.1 - " + song + "*"; })) << again.Title();
+
+    again.Click(304, 56);  // Save
+    EXPECT_TRUE(WaitFor([&] { return again.Title() == "Quorva 2.0.1 - " + song; })) << again.Title();
+    EXPECT_EQ("<ORIGINAL>\nhappy birthday\n</ORIGINAL>\n<PARODY>\nsoggy noodles\n</PARODY>\n", ReadBytes(song));
+    EXPECT_FALSE(HasRecoveryCopy(dir));
+}
 }  // namespace
 
 // A damaged syllable list stops the program at start, after a message box

@@ -41,7 +41,8 @@ TEST(LyricsFileRoundTrip, GivesBackBothPanesExactly) {
         {"<not a tag\n<b>bold</b>\n", "  <indented\n<"},
         {"ends with blank line\n\n", "\n\nstarts with blank lines"},
         {longLine + "\n" + longLine, longLine},
-        {"tab\there \x80\xff bytes\r\n", "caf\xc3\xa9"},
+        {"tab\there \x80\xff bytes\n", "caf\xc3\xa9"},
+        {"</PARODY> later\n<ORIGINAL>\n<<PARODY>", "</ORIGINAL>\n<</ORIGINAL>x\n<<<PARODY>\n<PARODY"},
     };
     TempFolder dir;
     const std::string path = dir / "song.txt";
@@ -88,6 +89,96 @@ TEST(LyricsFileParse, ToleratesHandMadeFiles) {
     // A last line without line end is kept.
     t = Parse("<ORIGINAL>\nno end");
     EXPECT_EQ("no end", t.original);
+}
+
+// What a file holds beside the two panes, and how each kind of file reads.
+TEST(LyricsFileParse, KeepsEverythingTheFileHolds) {
+    using std::string;
+    const char kWithNuls[] = "<ORIGINAL>\na\0b\nc\n</ORIGINAL>\n<PARODY>\n\0\n</PARODY>\n";
+    struct Case {
+        const char* name;
+        string bytes;
+        string original, parody, before, between, after;
+        LineEnds::Kind lineEnds;
+        bool hasSections;
+        size_t nulBytes;
+    } cases[] = {
+        // A NUL byte no longer cuts off the rest of its pane.
+        {"nul", string(kWithNuls, sizeof kWithNuls - 1), "a?b\nc", "?", "", "",
+         "", LineEnds::kLf, true, 2},
+        // Notes before, between and after the sections are kept where they were.
+        {"notes", "Note one.\nNote two.\n<ORIGINAL>\no\n</ORIGINAL>\nmiddle\n<PARODY>\np\n</PARODY>\nthe end", "o",
+         "p", "Note one.\nNote two.\n", "middle\n", "the end", LineEnds::kLf, true, 0},
+        // A file without tags is a plain text, shown whole in the original pane.
+        {"plain", "Just some words\n<b>and a line</b>\n", "Just some words\n<b>and a line</b>\n", "", "", "", "",
+         LineEnds::kLf, false, 0},
+        // Windows and old Macintosh line ends are line ends.
+        {"crlf", "<ORIGINAL>\r\none\r\ntwo\r\n</ORIGINAL>\r\n<PARODY>\r\nuno\r\n</PARODY>\r\n", "one\ntwo", "uno",
+         "", "", "", LineEnds::kCrLf, true, 0},
+        {"cr", "note\r<ORIGINAL>\rone\r\rtwo\r</ORIGINAL>\r<PARODY>\runo\r</PARODY>\r", "one\n\ntwo", "uno",
+         "note\n", "", "", LineEnds::kCr, true, 0},
+        {"mixed", "<ORIGINAL>\r\na\r\nb\n\r\n</ORIGINAL>\r\n", "a\nb\n", "", "", "", "", LineEnds::kCrLf, true, 0},
+        // A line that begins with a tag after an added "<" is pane text.
+        {"escaped", "<ORIGINAL>\n<</PARODY> later\n<<<ORIGINAL>\n<<x\n</ORIGINAL>\n", "</PARODY> later\n<<ORIGINAL>\n<<x",
+         "", "", "", "", LineEnds::kLf, true, 0},
+    };
+    for (const Case& c : cases) {
+        LyricsFile::Contents got = LyricsFile::Parse(c.bytes);
+        EXPECT_EQ(c.original, got.original) << c.name;
+        EXPECT_EQ(c.parody, got.parody) << c.name;
+        EXPECT_EQ(c.before, got.before) << c.name;
+        EXPECT_EQ(c.between, got.between) << c.name;
+        EXPECT_EQ(c.after, got.after) << c.name;
+        EXPECT_EQ(c.lineEnds, got.lineEnds) << c.name;
+        EXPECT_EQ(c.hasSections, got.hasSections) << c.name;
+        EXPECT_EQ(c.nulBytes, got.nulBytes) << c.name;
+    }
+}
+
+// A file the program wrote, opened and saved again, is the same file, notes
+// and line ends included.
+TEST(LyricsFileRoundTrip, SavingWhatWasOpenedGivesTheSameBytes) {
+    const std::string files[] = {
+        "<ORIGINAL>\na\n</ORIGINAL>\n<PARODY>\nb\n</PARODY>\n",
+        "My notes.\n\n<ORIGINAL>\na\n</ORIGINAL>\nbetween\n<PARODY>\nb\n</PARODY>\nafter\n",
+        "Notes\r\n<ORIGINAL>\r\none\r\n\r\ntwo\r\n</ORIGINAL>\r\n<PARODY>\r\nuno\r\n</PARODY>\r\n",
+        "<ORIGINAL>\rone\r</ORIGINAL>\r<PARODY>\r<</PARODY> later\r</PARODY>\r",
+        "<ORIGINAL>\n<</ORIGINAL>\n<<<PARODY> x\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n",
+        "<ORIGINAL> first draft\r\na\r\n</ORIGINAL> end\r\n<PARODY>by me\r\nb\r\n</PARODY>!\r\n",
+    };
+    TempFolder dir;
+    const std::string path = dir / "song.txt";
+    for (const std::string& bytes : files) {
+        std::string error;
+        ASSERT_TRUE(LyricsFile::Write(path.c_str(), LyricsFile::Parse(bytes), error)) << error;
+        EXPECT_EQ(bytes, ReadBytes(path));
+    }
+}
+
+TEST(LyricsFileWrite, WritesPaneLineEndsAsTheFilesOwn) {
+    LyricsFile::Contents c;
+    c.original = "a\r\nb\rc\n";
+    c.parody = "x\r</PARODY> y";
+    c.lineEnds = LineEnds::kCrLf;
+    EXPECT_EQ("<ORIGINAL>\r\na\r\nb\r\nc\r\n\r\n</ORIGINAL>\r\n<PARODY>\r\nx\r\n<</PARODY> y\r\n</PARODY>\r\n",
+              LyricsFile::Compose(c));
+    LyricsFile::Contents back = LyricsFile::Parse(LyricsFile::Compose(c));
+    EXPECT_EQ("a\nb\nc\n", back.original);
+    EXPECT_EQ("x\n</PARODY> y", back.parody);
+}
+
+// A plain text file saved as a lyrics file keeps all of its text.
+TEST(LyricsFileRoundTrip, PlainTextBecomesTheOriginalSection) {
+    TempFolder dir;
+    const std::string path = dir.Put("notes.txt", "shopping list\r\nmilk\r\n");
+    LyricsFile::Contents c;
+    std::string error;
+    ASSERT_TRUE(LyricsFile::Read(path.c_str(), c, error));
+    EXPECT_FALSE(c.hasSections);
+    c.parody = "juice";
+    ASSERT_TRUE(LyricsFile::Write(path.c_str(), c, error)) << error;
+    EXPECT_EQ("<ORIGINAL>\r\nshopping list\r\nmilk\r\n\r\n</ORIGINAL>\r\n<PARODY>\r\njuice\r\n</PARODY>\r\n",
+              ReadBytes(path));
 }
 
 TEST(LyricsFileRead, ReportsWhyAFileCannotBeRead) {
@@ -137,6 +228,7 @@ TEST(LyricsFileWrite, ReportsAFolderWithoutWritePermission) {
     }
     TempFolder dir;
     const std::string path = dir.Put("song.txt", "previous\n");
+    chmod(path.c_str(), 0400);  // a writable file would be written in place
     chmod(dir.Path().c_str(), 0500);
     std::string error;
     EXPECT_FALSE(LyricsFile::Write(path.c_str(), std::string("a"), std::string("b"), error));

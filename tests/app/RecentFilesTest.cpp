@@ -2,7 +2,9 @@
 #include "AppTestSupport.h"
 #include "ConfigFile.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_Menu_Item.H>
+#include <FL/fl_draw.H>
 
 namespace {
 
@@ -109,6 +111,50 @@ TEST_F(RecentFilesTest, AConfigurationThatCannotBeWrittenIsReported) {
     w->SaveConfig();
     ASSERT_EQ(1u, mDesktop.alerts.size());
     EXPECT_EQ(0u, mDesktop.alerts[0].find("Could not open config.dat file to resave it\n")) << mDesktop.alerts[0];
+}
+
+// A saved size of nothing, or a place on a screen that is gone, gives a
+// window of at least the minimum size on the screen; that is what is saved
+// again on exit.
+TEST_F(RecentFilesTest, SavedGeometryIsHeldToTheMinimumAndToTheScreen) {
+    int sx, sy, sw, sh;
+    Fl::screen_work_area(sx, sy, sw, sh, 0);
+    std::string error;
+    ASSERT_TRUE(ConfigFile::MakeFolderFor(ConfigFile::DefaultPath(), error)) << error;
+    const char* configs[] = {"0 0 0 0\n", "-5000 99999 1 1\n", "40 50 -800 -600\n", "100000 100000 1000 700\n"};
+    for (const char* config : configs) {
+        mFolder.Put("Quorva/config/config.dat", config);
+        mWindow.reset(new MainAppWindow());
+        w = mWindow.get();
+        EXPECT_GE(w->w(), 800) << config;
+        EXPECT_GE(w->h(), 600) << config;
+        EXPECT_GE(w->x(), sx) << config;
+        EXPECT_GE(w->y(), sy) << config;
+        EXPECT_LE(w->x() + w->w(), sx + std::max(sw, 800)) << config;
+        EXPECT_LE(w->y() + w->h(), sy + std::max(sh, 600)) << config;
+        w->SaveConfig();
+        int x, y, width, height;
+        ASSERT_EQ(4, sscanf(ReadBytes(mFolder / "Quorva/config/config.dat").c_str(), "%d %d %d %d", &x, &y, &width,
+                            &height));
+        EXPECT_GE(width, 800) << config;
+        EXPECT_GE(height, 600) << config;
+    }
+}
+
+// "@" starts a symbol in a label (an arrow, a circle ...): each must be drawn
+// as the letter, so the label draws exactly as wide as the path itself.
+TEST_F(RecentFilesTest, AtSignsInPathsAreShownLiterally) {
+    const char* paths[] = {"/home/me/@work/song.txt", "@drafts/a.txt", "/a/b@", "/x/@->y/@@z.txt"};
+    fl_font(FL_HELVETICA, 14);
+    for (const char* p : paths) {
+        w->AddRecentFile(p);
+        const char* label = w->mpRecentMenu->menu()[0].text;
+        int withSymbols = 0, h = 0, plain = 0;
+        fl_measure(label, withSymbols, h, 1);
+        h = 0;
+        fl_measure(p, plain, h, 0);
+        EXPECT_EQ(plain, withSymbols) << p << " shown as " << label;
+    }
 }
 
 }  // namespace

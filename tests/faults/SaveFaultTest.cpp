@@ -93,8 +93,9 @@ TEST_P(SaveFault, FullDiskKeepsThePreviousFile) {
     ExpectOnlyPrevious(folder, path);
 }
 
-TEST_P(SaveFault, ReadOnlyFolderKeepsThePreviousFile) {
+TEST_P(SaveFault, ReadOnlyFolderAndFileKeepThePreviousFile) {
     std::string path = mFolder.Put("song.txt", kPrevious);
+    chmod(path.c_str(), 0444);  // a writable file may be written in place
     chmod(mFolder.Path().c_str(), 0555);
     std::string error;
     bool saved;

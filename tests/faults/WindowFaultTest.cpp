@@ -67,9 +67,10 @@ TEST_F(WindowFault, DiskFillingUpKeepsThePreviousFile) {
     EXPECT_EQ(ReadBytes(song), previous);
 }
 
-TEST_F(WindowFault, ReadOnlyFolderKeepsThePreviousFile) {
+TEST_F(WindowFault, ReadOnlyFolderAndFileKeepThePreviousFile) {
     std::string folder = mFolder / "songs";
     std::string song = OpenAndChangeSongIn(folder);
+    chmod(song.c_str(), 0444);  // a writable file would be written in place
     chmod(folder.c_str(), 0555);
     int result;
     {
@@ -82,6 +83,23 @@ TEST_F(WindowFault, ReadOnlyFolderKeepsThePreviousFile) {
     EXPECT_TRUE(AlertMentions(song));
     EXPECT_TRUE(w->mFileChanged);
     EXPECT_EQ(ReadBytes(song), kPrevious);
+}
+
+// A song the user may write, in a folder the user may not: saved in place.
+TEST_F(WindowFault, ReadOnlyFolderWithAWritableSongIsSaved) {
+    std::string folder = mFolder / "songs";
+    std::string song = OpenAndChangeSongIn(folder);
+    chmod(folder.c_str(), 0555);
+    int result;
+    {
+        NoFileOverride asOrdinaryUser;
+        result = w->SaveFile();
+    }
+    chmod(folder.c_str(), 0755);
+    EXPECT_EQ(0, result);
+    EXPECT_TRUE(mDesktop.alerts.empty());
+    EXPECT_FALSE(w->mFileChanged);
+    EXPECT_EQ(ReadBytes(song), "<ORIGINAL>\nthe words before\n</ORIGINAL>\n<PARODY>\n new wordskept\n</PARODY>\n");
 }
 
 TEST_F(WindowFault, VanishedFolderIsReportedAndTheTextIsKept) {

@@ -1,0 +1,100 @@
+// MainAppWindow: recovery copies. While the document has unsaved changes a
+// copy of it is written a few seconds after the last change (and at least
+// every half minute while changes go on); Save, Close and Exit remove it.
+// At start, copies left by programs that ended without that are offered.
+#include "MainAppWindowParts.h"
+
+#include "RecoveryStore.h"
+
+#include <FL/Fl.H>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+using namespace window_parts;
+
+namespace {
+
+std::string LocalTime(long long seconds) {
+    time_t t = static_cast<time_t>(seconds);
+    struct tm local;
+    char text[64] = "an unknown time";
+    if (localtime_r(&t, &local)) strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
+std::string NameOf(const std::string& documentName) { return documentName.empty() ? "unnamed" : documentName; }
+
+}  // namespace
+
+void MainAppWindow::ScheduleRecoveryCopy() {
+    auto now = std::chrono::steady_clock::now();
+    if (!mRecoveryPending) mFirstUnsavedChange = now;
+    mRecoveryPending = true;
+    double waited = std::chrono::duration<double>(now - mFirstUnsavedChange).count();
+    double delay = std::max(0.0, std::min(mRecoveryQuiet, mRecoveryLongestWait - waited));
+    Fl::remove_timeout(recoveryTimer_cb, this);
+    Fl::add_timeout(delay, recoveryTimer_cb, this);
+}
+
+void MainAppWindow::recoveryTimer_cb(void* window) { WindowOf(window)->WriteRecoveryCopy(); }
+
+void MainAppWindow::WriteRecoveryCopy() {
+    if (!mFileChanged || !mRecoveryPending) return;
+    mRecoveryPending = false;
+    RecoveryFile::Copy copy;
+    copy.documentName = mpFileName ? mpFileName : "";
+    copy.savedAt = static_cast<long long>(time(nullptr));
+    copy.contents = DocumentContents();
+    std::string error;
+    if (mpRecovery->Write(copy, error)) {
+        mRecoveryFailed = false;
+        return;
+    }
+    // A full disk fails every copy: the user hears of it once, not at every key.
+    if (mRecoveryFailed) return;
+    mRecoveryFailed = true;
+    Desktop().Alert(("Could not write a recovery copy of " + NameOf(copy.documentName) + ":\n" + error +
+                     "\nThe changes are still here; save them to keep them.")
+                        .c_str());
+}
+
+void MainAppWindow::DiscardRecoveryCopy() {
+    Fl::remove_timeout(recoveryTimer_cb, this);
+    mRecoveryPending = false;
+    mpRecovery->Remove();
+}
+
+void MainAppWindow::OfferRecovery() {
+    for (const RecoveryStore::Found& found : mpRecovery->FindLeftCopies()) {
+        if (found.damaged) {
+            Desktop().Alert(("The recovery copy\n" + found.path + "\ncannot be read (" + found.error +
+                             "). It is kept as it is.")
+                                .c_str());
+            continue;
+        }
+        std::string question = "Recover unsaved changes to " + NameOf(found.copy.documentName) + " from " +
+                               LocalTime(found.copy.savedAt) + "?";
+        if (Desktop().Choice(question.c_str(), "No", "Recover", nullptr) == 1) {
+            // One document per window: further copies wait for the next start.
+            if (RestoreRecoveryCopy(found.path, found.copy)) return;
+        } else {
+            mpRecovery->Decline(found.path);
+        }
+    }
+}
+
+// Shows the copy as the changed document it was, under its own name; the
+// copy becomes this window's own until the document is saved or closed.
+bool MainAppWindow::RestoreRecoveryCopy(const std::string& path, const RecoveryFile::Copy& copy) {
+    if (ClearDocument() == 1) return false;
+    LoadPanes(copy.contents.original, copy.contents.parody);
+    KeepFileFrame(copy.contents);
+    mpFileName = copy.documentName.empty() ? nullptr : strdup(copy.documentName.c_str());
+    mFileChanged = true;
+    SetWindowTitle(mpFileName);
+    mpRecovery->Adopt(path);
+    return true;
+}

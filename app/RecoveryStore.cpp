@@ -1,0 +1,169 @@
+#include "RecoveryStore.h"
+
+#include "ConfigFile.h"
+#include "SafeFileWriter.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char kPrefix[] = "copy-";
+const char kSuffix[] = ".lyrics";
+const char kLockSuffix[] = ".lock";
+
+bool EndsWith(const std::string& s, const char* end) {
+    size_t n = strlen(end);
+    return s.size() >= n && s.compare(s.size() - n, n, end) == 0;
+}
+
+bool IsCopyName(const std::string& name) {
+    return name.compare(0, strlen(kPrefix), kPrefix) == 0 && EndsWith(name, kSuffix);
+}
+
+// A name no other window has: the process and the moment it was made.
+std::string NewCopyName() {
+    static int sCount = 0;
+    long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                        std::chrono::system_clock::now().time_since_epoch())
+                        .count();
+    return std::string(kPrefix) + std::to_string(getpid()) + "-" + std::to_string(now) + "-" +
+           std::to_string(++sCount) + kSuffix;
+}
+
+// True when a running program holds the copy's lock.
+bool InUse(const std::string& copyPath) {
+    int fd = open((copyPath + kLockSuffix).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool held = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    close(fd);
+    return held;
+}
+
+bool ReadAll(const std::string& path, std::string& bytes, std::string& error) {
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) {
+        error = strerror(errno);
+        return false;
+    }
+    char block[65536];
+    size_t n;
+    while ((n = fread(block, 1, sizeof block, f)) > 0) bytes.append(block, n);
+    bool ok = !ferror(f);
+    if (!ok) error = strerror(errno);
+    fclose(f);
+    return ok;
+}
+
+long long ModifiedAt(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_mtime) : 0;
+}
+
+}  // namespace
+
+std::string RecoveryStore::DefaultFolder() {
+    std::string config = ConfigFile::DefaultPath();
+    size_t slash = config.rfind('/');
+    if (slash == std::string::npos) return std::string();
+    return config.substr(0, slash) + "/recovery";
+}
+
+RecoveryStore::RecoveryStore(std::string folder) : mFolder(std::move(folder)) {
+    mCopyPath = mFolder + "/" + NewCopyName();
+}
+
+RecoveryStore::~RecoveryStore() { ReleaseLock(); }
+
+bool RecoveryStore::HoldLock(std::string& error) {
+    if (mLockFd >= 0) return true;
+    int fd = open((mCopyPath + kLockSuffix).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        error = std::string("could not make its lock: ") + strerror(errno);
+        return false;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        error = std::string("could not lock it: ") + strerror(errno);
+        close(fd);
+        return false;
+    }
+    mLockFd = fd;
+    return true;
+}
+
+void RecoveryStore::ReleaseLock() {
+    if (mLockFd >= 0) close(mLockFd);
+    mLockFd = -1;
+}
+
+bool RecoveryStore::Write(const RecoveryFile::Copy& copy, std::string& error) {
+    if (mFolder.empty()) {
+        error = "there is no config folder";
+        return false;
+    }
+    if (!ConfigFile::MakeFolderFor(mCopyPath, error) || !HoldLock(error)) return false;
+    const std::string bytes = RecoveryFile::Compose(copy);
+    SafeFileWriter out(mCopyPath.c_str());
+    FILE* f = out.Stream();
+    if (!f) {
+        error = out.Error();
+        return false;
+    }
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    if (!out.Commit()) {
+        error = out.Error();
+        return false;
+    }
+    return true;
+}
+
+void RecoveryStore::Remove() {
+    unlink(mCopyPath.c_str());
+    if (mLockFd >= 0) unlink((mCopyPath + kLockSuffix).c_str());
+    ReleaseLock();
+}
+
+std::vector<RecoveryStore::Found> RecoveryStore::FindLeftCopies() const {
+    std::vector<Found> found;
+    std::vector<long long> times;
+    DIR* dir = mFolder.empty() ? nullptr : opendir(mFolder.c_str());
+    if (!dir) return found;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        std::string path = mFolder + "/" + name;
+        if (!IsCopyName(name) || path == mCopyPath || InUse(path)) continue;
+        Found f;
+        f.path = path;
+        std::string bytes;
+        f.damaged = !ReadAll(path, bytes, f.error) || !RecoveryFile::Parse(bytes, f.copy, f.error);
+        found.push_back(f);
+    }
+    closedir(dir);
+    auto time = [](const Found& f) { return f.damaged ? ModifiedAt(f.path) : f.copy.savedAt; };
+    std::stable_sort(found.begin(), found.end(),
+                     [&time](const Found& a, const Found& b) { return time(a) > time(b); });
+    return found;
+}
+
+bool RecoveryStore::Adopt(const std::string& path) {
+    Remove();
+    mCopyPath = path;
+    std::string error;
+    return HoldLock(error);
+}
+
+void RecoveryStore::RemoveDeclined() {
+    for (const std::string& path : mDeclined) {
+        if (path == mCopyPath || InUse(path)) continue;  // another window recovered it meanwhile
+        unlink(path.c_str());
+        unlink((path + kLockSuffix).c_str());
+    }
+    mDeclined.clear();
+}

@@ -8,6 +8,7 @@
 
 #include "Fl_RichTextDisplay.h"
 #include "Hyperlink.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -65,22 +66,25 @@ bool Character::ReadInt(FILE* file, int32_t& value) {
 }
 
 Character::Character(char c, Fl_RichTextDisplay* display, Character* prev, Character* next)
-    : mChar(c), mFont(kPlainFont), mSize(kPlainSize), mColor(kPlainColor), mBackColor(kNoDisplayBackColor),
-      mStyle(0), mX(-1), mY(-1), mLine(0), mWidth(0), mpPrev(prev), mpNext(next), mpDisplay(display),
-      mpHyperlink(nullptr) {
+    : Character(&c, 1, display, prev, next) {}
+
+Character::Character(const char* bytes, int length, Fl_RichTextDisplay* display, Character* prev, Character* next)
+    : mChar(0), mTail{0, 0, 0}, mLength(1), mFont(kPlainFont), mSize(kPlainSize), mColor(kPlainColor),
+      mBackColor(kNoDisplayBackColor), mStyle(0), mX(-1), mY(-1), mLine(0), mWidth(0), mpPrev(prev), mpNext(next),
+      mpDisplay(display), mpHyperlink(nullptr) {
+    SetBytes(bytes, length);
     CopyCurrentCharAttributes();
-    SelectFont(mFont, ShownSize());
-    mWidth = (mChar == '\t') ? 0 : static_cast<int>(fl_width(&mChar, 1));
+    mWidth = MeasureWidth();
     if (prev) prev->mpNext = this;
     if (next) next->mpPrev = this;
     Relayout(this);
 }
 
 Character::Character(Character& other)
-    : mChar(other.mChar), mFont(other.mFont), mSize(other.mSize), mColor(other.mColor),
-      mBackColor(other.mBackColor), mStyle(other.mStyle), mX(other.mX), mY(other.mY), mLine(other.mLine),
-      mWidth(other.mWidth), mpPrev(other.mpPrev), mpNext(other.mpNext), mpDisplay(other.mpDisplay),
-      mpHyperlink(nullptr) {
+    : mChar(other.mChar), mTail{other.mTail[0], other.mTail[1], other.mTail[2]}, mLength(other.mLength),
+      mFont(other.mFont), mSize(other.mSize), mColor(other.mColor), mBackColor(other.mBackColor),
+      mStyle(other.mStyle), mX(other.mX), mY(other.mY), mLine(other.mLine), mWidth(other.mWidth),
+      mpPrev(other.mpPrev), mpNext(other.mpNext), mpDisplay(other.mpDisplay), mpHyperlink(nullptr) {
     TakeHyperlink(other.mpHyperlink);
 }
 
@@ -92,6 +96,90 @@ Character* Character::GetLastChar() {
     return c;
 }
 
+// ---------------------------------------------------------------- bytes
+
+// Anything but one whole character (a length out of range, bytes that do
+// not form one sequence) keeps only the first byte.
+void Character::SetBytes(const char* bytes, int length) {
+    mChar = (bytes && length > 0) ? bytes[0] : 0;
+    mTail[0] = mTail[1] = mTail[2] = 0;
+    mLength = 1;
+    if (!bytes || length < 2 || length > Utf8::kMaxSequence) return;
+    if (Utf8::SequenceLength(bytes, static_cast<size_t>(length)) != length) return;
+    for (int i = 1; i < length; i++) mTail[i - 1] = bytes[i];
+    mLength = static_cast<unsigned char>(length);
+}
+
+int Character::GetBytes(char* out) const {
+    out[0] = mChar;
+    for (int i = 1; i < mLength; i++) out[i] = mTail[i - 1];
+    return mLength;
+}
+
+void Character::AppendBytes(std::string& out) const {
+    out += mChar;
+    out.append(mTail, static_cast<size_t>(mLength - 1));
+}
+
+bool Character::Holds(const char* bytes, int length) const {
+    if (length != mLength || bytes[0] != mChar) return false;
+    for (int i = 1; i < length; i++)
+        if (bytes[i] != mTail[i - 1]) return false;
+    return true;
+}
+
+bool Character::IsInvalidByte() const { return mLength == 1 && static_cast<unsigned char>(mChar) >= 0x80; }
+
+int32_t Character::CodePoint() const {
+    char bytes[Utf8::kMaxSequence];
+    int n = GetBytes(bytes);
+    return Utf8::Decode(bytes, static_cast<size_t>(n));
+}
+
+void Character::JoinSequences(Character* first) {
+    for (Character* c = first; c; c = c->mpNext) {
+        if (c->mLength != 1 || static_cast<unsigned char>(c->mChar) < 0xC2) continue;
+        char bytes[Utf8::kMaxSequence];
+        int n = 0;
+        for (Character* k = c; k && n < Utf8::kMaxSequence && k->mLength == 1; k = k->mpNext) bytes[n++] = k->mChar;
+        int length = Utf8::SequenceLength(bytes, static_cast<size_t>(n));
+        if (length < 2) continue;
+        for (int i = 1; i < length; i++) {
+            Character* joined = c->mpNext;
+            c->mpNext = joined->mpNext;
+            if (joined->mpNext) joined->mpNext->mpPrev = c;
+            delete joined;
+        }
+        c->SetBytes(bytes, length);
+        c->mWidth = c->MeasureWidth();
+    }
+}
+
+// Control characters (newline, tab, C1 controls, ...) have no glyph: the
+// toolkit would draw its missing-glyph box for them.
+bool Character::HasGlyph() const {
+    const int32_t cp = IsInvalidByte() ? 0xFFFD : CodePoint();
+    return cp >= 32 && cp != 127 && !(cp >= 0x80 && cp < 0xA0);
+}
+
+const char* Character::GlyphBytes(char* buffer, int* length) const {
+    if (IsInvalidByte()) {
+        *length = 3;
+        return Utf8::kReplacementMark;
+    }
+    *length = GetBytes(buffer);
+    return buffer;
+}
+
+int Character::MeasureWidth() {
+    if (mChar == '\t') return 0;
+    SelectFont(mFont, ShownSize());
+    char buffer[Utf8::kMaxSequence];
+    int length = 0;
+    const char* bytes = GlyphBytes(buffer, &length);
+    return static_cast<int>(fl_width(bytes, length));
+}
+
 // ---------------------------------------------------------------- layout
 
 int Character::ShownSize() const { return mpDisplay ? mSize + mpDisplay->mSizeChange : mSize; }
@@ -101,8 +189,7 @@ void Character::UpdateDimensions() {
 }
 
 bool Character::Measure() {
-    SelectFont(mFont, ShownSize());
-    int width = (mChar == '\t') ? 0 : static_cast<int>(fl_width(&mChar, 1));
+    int width = MeasureWidth();
     if (width == mWidth) return false;
     mWidth = width;
     return true;
@@ -267,13 +354,13 @@ void Character::Draw(int xOrigin, int yOrigin, bool selected) {
         fl_rectf(X, Y - lh + 4, width, lh);
     }
 
-    // Control bytes (newline, tab, ...) have no glyph: the toolkit would
-    // draw its missing-glyph box for them.
-    const unsigned char byte = static_cast<unsigned char>(mChar);
-    if (byte >= 32 && byte != 127) {
+    if (HasGlyph()) {
         fl_color(mColor);
         SelectFont(mFont, ShownSize());
-        fl_draw(&mChar, 1, X, Y);
+        char buffer[Utf8::kMaxSequence];
+        int length = 0;
+        const char* bytes = GlyphBytes(buffer, &length);
+        fl_draw(bytes, length, X, Y);
     }
 
     if (mStyle & STYLE_UNDERLINE) {
@@ -327,8 +414,19 @@ void Character::CopyHyperlink(Character* from) {
 
 // ---------------------------------------------------------------- styled text file
 
+// A file keeps one record per byte, every byte of a sequence with the
+// character's attributes: files written before characters held whole
+// sequences read the same, and the reader joins the bytes again.
 int Character::SaveToFile(FILE* file) {
-    if (!file || fwrite(&mChar, 1, 1, file) != 1) {
+    char bytes[Utf8::kMaxSequence];
+    int length = GetBytes(bytes);
+    for (int i = 0; i < length; i++)
+        if (!SaveRecordToFile(file, bytes[i])) return 0;
+    return 1;
+}
+
+int Character::SaveRecordToFile(FILE* file, char byte) {
+    if (!file || fwrite(&byte, 1, 1, file) != 1) {
         fl_alert("Character::SaveToFile(): Could not write char; aborting.\n");
         return 0;
     }
@@ -364,10 +462,12 @@ int Character::LoadFromFile(FILE* file) {
     // Fields are checked before any is stored: a font number outside FLTK's
     // table would be read out of bounds when the node is measured or drawn.
     int32_t font = 0, size = 0, color = 0, back = 0, style = 0, link = 0;
-    if (!file || fread(&mChar, 1, 1, file) != 1) {
+    char byte = 0;
+    if (!file || fread(&byte, 1, 1, file) != 1) {
         fl_alert("Character::LoadFromFile(): Could not read char; aborting.\n");
         return 0;
     }
+    SetBytes(&byte, 1);
     if (!ReadInt(file, font)) {
         fl_alert("Character::LoadFromFile(): Could not read font; aborting.\n");
         return 0;
@@ -473,8 +573,11 @@ int Character::SaveTaggedToFile(FILE* file, TaggedType type) {
         fputs(t.paraClose, file);
         fputc('\n', file);
         fputs(t.paraOpen, file);
+    } else if (type == TAGGED_RTF) {
+        WriteRtfCharacter(file);
     } else {
-        fputc(static_cast<unsigned char>(mChar), file);
+        char bytes[Utf8::kMaxSequence];
+        fwrite(bytes, 1, static_cast<size_t>(GetBytes(bytes)), file);
     }
     if (!mpNext) {
         for (int i = 0; i < 5; i++)
@@ -484,6 +587,27 @@ int Character::SaveTaggedToFile(FILE* file, TaggedType type) {
         fputc('\n', file);
     }
     return 1;
+}
+
+// RTF is 7-bit: other characters go as Unicode escapes (two UTF-16 units
+// past U+FFFF, each a signed 16-bit number with "?" for readers without
+// Unicode), and a byte that is not UTF-8 as a hex byte escape.
+void Character::WriteRtfCharacter(FILE* file) {
+    const unsigned char byte = static_cast<unsigned char>(mChar);
+    if (byte < 0x80) {
+        fputc(byte, file);
+    } else if (IsInvalidByte()) {
+        fprintf(file, "\\'%02x", byte);
+    } else {
+        const int32_t cp = CodePoint();
+        auto unit = [file](int32_t u) { fprintf(file, "\\u%d?", static_cast<int16_t>(static_cast<uint16_t>(u))); };
+        if (cp > 0xFFFF) {
+            unit(0xD800 + ((cp - 0x10000) >> 10));
+            unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        } else {
+            unit(cp);
+        }
+    }
 }
 
 int Character::SaveHtmlToFile(FILE* file) { return SaveTaggedToFile(file, TAGGED_HTML); }

@@ -1,4 +1,7 @@
-// Character: one byte of a rich text with its styling and laid-out place.
+// Character: one character of a rich text with its styling and laid-out
+// place. A character is one UTF-8 sequence, or one byte that is not UTF-8
+// (shown as a replacement mark and kept as it is); positions in a text
+// count characters, not bytes.
 // The nodes of a text form a doubly linked list owned by a display; each
 // node measures itself, places itself after its predecessor and draws itself.
 #ifndef QUORVA_CHARACTER_H
@@ -7,6 +10,7 @@
 #include <FL/Enumerations.H>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 class Fl_RichTextDisplay;
 class Hyperlink;
@@ -27,7 +31,9 @@ enum TaggedType {
 
 class Character {
 public:
-    char mChar;                     // the byte
+    char mChar;                     // the first byte: the whole character when ASCII
+    char mTail[3];                  // the further bytes of a multi-byte UTF-8 sequence
+    unsigned char mLength;          // bytes in all, 1 to 4
     int mFont;                      // FLTK font number, bold (+1) and italic (+2) included
     int mSize;                      // font size
     Fl_Color mColor;                // text colour
@@ -52,6 +58,8 @@ public:
     // Splices a new node between prev and next (either may be null), taking
     // the attributes of the display's current node, and lays out from here.
     Character(char c, Fl_RichTextDisplay* display, Character* prev, Character* next);
+    // The same for the character of `length` bytes at `bytes` (one UTF-8 sequence).
+    Character(const char* bytes, int length, Fl_RichTextDisplay* display, Character* prev, Character* next);
     // Copies every field, links included; takes its own hyperlink reference.
     Character(Character& other);
     Character& operator=(const Character&) = delete;
@@ -63,6 +71,17 @@ public:
     // The size the node is measured and drawn at: its own size with the
     // display's size change (Fl_RichTextDisplay::mSizeChange) added.
     int ShownSize() const;
+
+    // Bytes
+    void SetBytes(const char* bytes, int length);
+    int GetBytes(char* out) const;  // out holds 4; returns the count
+    void AppendBytes(std::string& out) const;
+    bool Holds(const char* bytes, int length) const;
+    bool IsInvalidByte() const;     // a byte that starts no UTF-8 sequence
+    int32_t CodePoint() const;      // -1 for an invalid byte
+    // Joins each run of single-byte nodes that forms a UTF-8 sequence into
+    // its first node (a styled file keeps one record per byte).
+    static void JoinSequences(Character* first);
 
     // Layout
     void UpdateDimensions();
@@ -91,11 +110,11 @@ public:
     void CopyHyperlink(Character* from);
 
     // Styled text file and markup export
-    int SaveToFile(FILE* file);
+    int SaveToFile(FILE* file);      // one record per byte
     // The styled file's integers: four bytes, least significant first.
     static bool WriteInt(FILE* file, int32_t value);
     static bool ReadInt(FILE* file, int32_t& value);
-    int LoadFromFile(FILE* file);
+    int LoadFromFile(FILE* file);    // one record: a character of one byte
     int SaveTaggedToFile(FILE* file, TaggedType type);
     int SaveHtmlToFile(FILE* file);
     int SaveRtfToFile(FILE* file);
@@ -105,6 +124,11 @@ private:
     void TakeHyperlink(Hyperlink* link);
     void DropHyperlink();
     Fl_Color DisplayColor();
+    int MeasureWidth();
+    bool HasGlyph() const;
+    const char* GlyphBytes(char* buffer, int* length) const;
+    int SaveRecordToFile(FILE* file, char byte);
+    void WriteRtfCharacter(FILE* file);
 };
 
 #endif

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Utf8.h"
+
 List<Hyperlink*> Fl_RichTextDisplay::mHyperlinkList;
 HyperlinkHandler Fl_RichTextDisplay::mHyperlinkHandler = nullptr;
 Fl_Widget* Fl_RichTextDisplay::mpHandlerWidget = nullptr;
@@ -22,7 +24,22 @@ const int kScrollbarWidth = 20;
 
 bool IsLetter(Character* c) {
     unsigned char b = static_cast<unsigned char>(c->mChar);
-    return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+    if (b < 0x80) return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+    return Utf8::IsLetter(c->CodePoint());
+}
+
+// The bytes of n nodes from first, as a string the caller frees.
+char* CopyBytes(Character* first, int n) {
+    size_t size = 0;
+    Character* c = first;
+    for (int i = 0; i < n; i++, c = c->mpNext) size += c->mLength;
+    char* text = static_cast<char*>(malloc(size + 3));
+    if (!text) return nullptr;
+    char* out = text;
+    c = first;
+    for (int i = 0; i < n; i++, c = c->mpNext) out += c->GetBytes(out);
+    *out = '\0';
+    return text;
 }
 
 // The last node of a row is followed by a node of another row, or by nothing.
@@ -171,10 +188,13 @@ void Fl_RichTextDisplay::draw() {
 
 void Fl_RichTextDisplay::AddText(const char* text) {
     if (!text) return;
-    for (const char* p = text; *p; p++) {
+    const size_t size = strlen(text);
+    for (size_t i = 0; i < size;) {
+        const int length = Utf8::CharacterLength(text + i, size - i);
         Character* before = mpCurrentChar;
         Character* after = before ? before->mpNext : mpFirstChar;
-        Character* c = new Character(*p, this, before, after);
+        Character* c = new Character(text + i, length, this, before, after);
+        i += static_cast<size_t>(length);
         if (!before) mpFirstChar = c;
         mpCurrentChar = c;
     }
@@ -289,7 +309,8 @@ void Fl_RichTextDisplay::CopyCharacters(Character* from, Character* to, Characte
 
 void Fl_RichTextDisplay::WriteToFile(FILE* file) {
     if (!file) return;
-    for (Character* c = mpFirstChar; c; c = c->mpNext) fputc(static_cast<unsigned char>(c->mChar), file);
+    char bytes[Utf8::kMaxSequence];
+    for (Character* c = mpFirstChar; c; c = c->mpNext) fwrite(bytes, 1, static_cast<size_t>(c->GetBytes(bytes)), file);
 }
 
 char* Fl_RichTextDisplay::GetText(int a, int b) {
@@ -301,12 +322,7 @@ char* Fl_RichTextDisplay::GetText(int a, int b) {
     Character* start = GetChar(lo);
     int n = 0;
     for (Character* c = start; c && n <= hi - lo; c = c->mpNext) n++;
-    char* text = static_cast<char*>(malloc(static_cast<size_t>(n) + 3));
-    if (!text) return nullptr;
-    Character* c = start;
-    for (int i = 0; i < n; i++, c = c->mpNext) text[i] = c->mChar;
-    text[n] = '\0';
-    return text;
+    return CopyBytes(start, n);
 }
 
 // ================================================================ attributes
@@ -674,12 +690,8 @@ int Fl_RichTextDisplay::GetCurrentLine(char** text) {
     int n = 0;
     for (Character* c = first; c && c->mLine == row; c = c->mpNext) n++;
     if (text) {
-        char* copy = static_cast<char*>(malloc(static_cast<size_t>(n) + 1));
-        if (!copy) return -1;
-        Character* c = first;
-        for (int i = 0; i < n; i++, c = c->mpNext) copy[i] = c->mChar;
-        copy[n] = '\0';
-        *text = copy;
+        *text = CopyBytes(first, n);
+        if (!*text) return -1;
     }
     return pos;
 }
@@ -711,12 +723,13 @@ void Fl_RichTextDisplay::FindTextA(const char* str, Character* from, Character**
     size_t matched = 0;
     Character* matchStart = nullptr;
     for (Character* c = from; c; c = c->mpNext) {
-        if (c->mChar != str[matched]) {
+        if (matched + c->mLength > len || !c->Holds(str + matched, c->mLength)) {
             matched = 0;
             continue;
         }
         if (matched == 0) matchStart = c;
-        if (++matched == len) {
+        matched += c->mLength;
+        if (matched == len) {
             *first = matchStart;
             *last = c;
             return;
@@ -1201,6 +1214,7 @@ int Fl_RichTextDisplay::LoadFromFile(FILE* file) {
             break;
         }
     }
+    Character::JoinSequences(mpFirstChar);
     RecalcCharPositions();
     RecalcTotalLines();
     UpdateVertScrollbarValues();

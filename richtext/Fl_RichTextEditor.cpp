@@ -353,6 +353,8 @@ int Fl_RichTextEditor::HandleKey()
 {
     int del = 0;
     if (Fl::e_text && Fl::compose(del)) {
+        // A compose sequence may take back the bytes it showed so far.
+        if (del > 0 && !IsTextSelected()) SelectBytesBeforeCursor(del);
         InsertText(Fl::e_text);
         DoTextModifiedCallbacks();
         // Without word wrap a long row would carry the cursor out of sight.
@@ -365,6 +367,21 @@ int Fl_RichTextEditor::HandleKey()
     ScrollToCursor();
     ResyncRowHighlighting();
     return result;
+}
+
+// Selects the whole characters before the cursor that hold the last
+// `bytes` bytes, so that the next insertion replaces them.
+void Fl_RichTextEditor::SelectBytesBeforeCursor(int bytes)
+{
+    Character* first = nullptr;
+    int taken = 0;
+    for (Character* c = mpCurrentChar; c && taken < bytes; c = c->mpPrev) {
+        first = c;
+        taken += c->mLength;
+    }
+    if (!first) return;
+    mSelectStart = GetCharPos(first);
+    mSelectEnd = GetCharPos(mpCurrentChar);
 }
 
 int Fl_RichTextEditor::HandleKeyIgnore(int key, Fl_RichTextEditor*)
@@ -961,9 +978,12 @@ void Fl_RichTextEditor::FreeClipboard()
 bool Fl_RichTextEditor::ClipboardHoldsText(const char* text)
 {
     const char* p = text;
-    for (Character* c = mpClipboard; c; c = c->mpNext, p++)
-        if (*p != c->mChar) return false;
-    return *p == '\0';
+    const char* end = text + strlen(text);
+    for (Character* c = mpClipboard; c; c = c->mpNext) {
+        if (end - p < c->mLength || !c->Holds(p, c->mLength)) return false;
+        p += c->mLength;
+    }
+    return p == end;
 }
 
 void Fl_RichTextEditor::InsertStyledClipboard()
@@ -1255,8 +1275,8 @@ int Fl_RichTextEditor::SaveHyperlinksToFile(FILE* file)
 
 int Fl_RichTextEditor::SaveToFile(FILE* file)
 {
-    int count = 0;
-    for (Character* c = mpFirstChar; c; c = c->mpNext) count++;
+    int count = 0;  // records: one per byte
+    for (Character* c = mpFirstChar; c; c = c->mpNext) count += c->mLength;
     if (!file || !Character::WriteInt(file, count)) {
         fl_alert("Fl_RichTextEditor::SaveToFile(): could not write # char's; aborting.\n");
         return 0;
@@ -1284,10 +1304,15 @@ void Fl_RichTextEditor::DumpContent()
     printf("%d Hyperlinks in memory:\n", links.mCount);
     for (int i = 0; i < links.mCount; i++) printf("%d: %s\n", i + 1, links.mpItems[i]->mUrl);
     printf("Text:\n");
-    for (Character* c = mpFirstChar; c; c = c->mpNext) putchar(c->mChar);
+    std::string text;
+    for (Character* c = mpFirstChar; c; c = c->mpNext) c->AppendBytes(text);
+    fputs(text.c_str(), stdout);
     printf("\n");
-    if (mpCurrentChar)
-        printf("Cursor location is %c\n", mpCurrentChar->mChar);
+    if (mpCurrentChar) {
+        std::string at;
+        mpCurrentChar->AppendBytes(at);
+        printf("Cursor location is %s\n", at.c_str());
+    }
     else
         printf("Cursor location is NULL\n");
     fflush(stdout);

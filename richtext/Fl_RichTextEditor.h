@@ -175,6 +175,7 @@ protected:
 private:
     Character* LastChar();
     void HidePointerWhileTyping();
+    void SelectBytesBeforeCursor(int bytes);
     void PushUndo(Undo* record);
     void InsertStyledClipboard();
     bool ClipboardHoldsText(const char* text);

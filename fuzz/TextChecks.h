@@ -8,6 +8,7 @@
 #include "Fl_RichTextDisplay.h"
 #include "FuzzCheck.h"
 #include "Hyperlink.h"
+#include "Utf8.h"
 
 #include <FL/Enumerations.H>
 #include <string>
@@ -21,6 +22,7 @@ inline std::string CheckedText(Fl_RichTextDisplay* d, bool fullLayout = true) {
     bool currentFound = d->mpCurrentChar == nullptr;
     Character* previous = nullptr;
     int rowBase = 0;
+    int nodes = 0;
     for (Character* c = d->mpFirstChar; c; previous = c, c = c->mpNext) {
         FUZZ_CHECK(c->mpPrev == previous);
         FUZZ_CHECK(c->mpDisplay == d);
@@ -39,12 +41,18 @@ inline std::string CheckedText(Fl_RichTextDisplay* d, bool fullLayout = true) {
             FUZZ_CHECK(previous->mChar == '\n' ? step == 1 : (step == 0 || step == 1));
         }
         FUZZ_CHECK(c->mY - rowBase == c->mLine * d->mLineHeight);
-        text += c->mChar;
+        // A node holds one character: a whole UTF-8 sequence, or one byte.
+        FUZZ_CHECK(c->mLength >= 1 && c->mLength <= 4);
+        char bytes[4];
+        int length = c->GetBytes(bytes);
+        FUZZ_CHECK(length == 1 || Utf8::SequenceLength(bytes, static_cast<size_t>(length)) == length);
+        c->AppendBytes(text);
+        nodes++;
     }
     FUZZ_CHECK(currentFound);
     int rows = previous ? previous->mLine + 1 : 1;
     FUZZ_CHECK(fullLayout ? d->mTotalLines == rows : d->mTotalLines >= rows);
-    int n = static_cast<int>(text.size());
+    int n = nodes;
     // Text is selected when 0 <= start <= end; any other pair means none.
     bool selected = d->mSelectStart >= 0 && d->mSelectEnd >= d->mSelectStart;
     FUZZ_CHECK(!selected || d->mSelectEnd < n);

@@ -1,6 +1,9 @@
 // The editor driven by fuzz bytes: each input is a sequence of keystrokes
 // and selections on a real, shown Fl_RichTextEditor (run under xvfb-run).
-// After every step the text must equal a plain model of it, the chain and
+// Typing includes multi-byte characters and whole words in one key event
+// (input methods, compose keys), and bytes that are not UTF-8.
+// After every step the text must equal a plain model of it (a list of
+// characters), the chain and
 // its rows must be consistent, an undo must give back exactly the text
 // from before the change it undoes, and a redo the text from after it.
 #include "FuzzCheck.h"
@@ -8,6 +11,7 @@
 
 #include "Fl_RichTextEditor.h"
 #include "UndoStack.h"
+#include "Utf8.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
@@ -22,15 +26,38 @@ namespace {
 Fl_Double_Window* sWindow;
 Fl_RichTextEditor* sEditor;
 
+// A text as its characters, each one UTF-8 sequence or one other byte.
+typedef std::vector<std::string> Chars;
+
+Chars Split(const std::string& text) {
+    Chars out;
+    for (size_t i = 0; i < text.size();) {
+        size_t n = static_cast<size_t>(Utf8::CharacterLength(text.data() + i, text.size() - i));
+        out.push_back(text.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+std::string Join(const Chars& chars) {
+    std::string out;
+    for (const std::string& c : chars) out += c;
+    return out;
+}
+
 // The plain model: the text, the clipboard, the text before each change
 // the undo stack still holds (oldest first), and the text after each change
 // the redo list holds (the next redo last).
 struct Model {
-    std::string text;
-    std::string clipboard;
-    std::vector<std::string> undoTexts;
-    std::vector<std::string> redoTexts;
+    Chars text;
+    Chars clipboard;
+    std::vector<Chars> undoTexts;
+    std::vector<Chars> redoTexts;
 };
+
+// What one key event may carry besides a printable byte.
+const char* const kTypedTexts[] = {"\xC3\xA9", "\xE2\x80\x99", "\xC3\xB1", "\xC3\x9F", "\xE2\x82\xAC",
+                                   "\xF0\x9F\x8E\xB5", "na\xC3\xAFve", "\xE9", "caf\xC3\xA9 ", "\xC5\x93"};
 
 int CursorPos() {
     return sEditor->mpCurrentChar ? sEditor->GetCharPos(sEditor->mpCurrentChar) + 1 : 0;
@@ -46,10 +73,14 @@ void SendKey(int keysym, int state, const char* text = "") {
     sEditor->handle(FL_KEYBOARD);
 }
 
-// The text with the range [from, to) replaced.
-std::string Replace(const std::string& s, int from, int to, const std::string& with) {
-    return s.substr(0, static_cast<size_t>(from)) + with + s.substr(static_cast<size_t>(to));
+// The text with the characters [from, to) replaced.
+Chars Replace(const Chars& s, int from, int to, const Chars& with) {
+    Chars out(s.begin(), s.begin() + from);
+    out.insert(out.end(), with.begin(), with.end());
+    out.insert(out.end(), s.begin() + to, s.end());
+    return out;
 }
+Chars Replace(const Chars& s, int from, int to, const char* with) { return Replace(s, from, to, Split(with)); }
 
 const int kMoveKeys[] = {FL_Left, FL_Right, FL_Up, FL_Down, FL_Home, FL_End};
 
@@ -59,7 +90,7 @@ bool Step(const uint8_t*& p, const uint8_t* end, Model& m) {
     uint8_t op = *p++;
     auto arg = [&]() -> uint8_t { return p < end ? *p++ : 0; };
 
-    const std::string before = m.text;
+    const Chars before = m.text;
     const int n = static_cast<int>(before.size());
     const int cursor = CursorPos();
     const bool selected = Selected();
@@ -72,13 +103,20 @@ bool Step(const uint8_t*& p, const uint8_t* end, Model& m) {
     bool redo = false;
 
     switch (op % 16) {
-    case 0:
-    case 1: {  // typing a printable byte
+    case 0: {  // typing a printable byte
         char typed[2] = {static_cast<char>(' ' + arg() % 95), 0};
         SendKey(static_cast<unsigned char>(typed[0]), 0, typed);
         int at = selected ? s : cursor;
         m.text = selected ? Replace(before, s, e + 1, typed) : Replace(before, cursor, cursor, typed);
         expectCursor = at + 1;
+        break;
+    }
+    case 1: {  // a key event with several bytes: one character or a word
+        const char* typed = kTypedTexts[arg() % (sizeof kTypedTexts / sizeof kTypedTexts[0])];
+        SendKey(0, 0, typed);
+        int at = selected ? s : cursor;
+        m.text = Replace(before, at, selected ? e + 1 : cursor, typed);
+        expectCursor = at + static_cast<int>(Split(typed).size());
         break;
     }
     case 2: {  // Enter
@@ -102,12 +140,12 @@ bool Step(const uint8_t*& p, const uint8_t* end, Model& m) {
         break;
     case 5: {  // Ctrl+Delete: some text right after the cursor goes, the cursor stays
         SendKey(FL_Delete, FL_CTRL);
-        std::string after = CheckedText(sEditor, false);
+        Chars after = Split(CheckedText(sEditor, false));
         int at = CursorPos();
         if (!selected) FUZZ_CHECK(at == cursor);
         int gone = n - static_cast<int>(after.size());
         FUZZ_CHECK(gone >= 0);
-        FUZZ_CHECK(after == Replace(before, at, at + gone, ""));
+        FUZZ_CHECK(Join(after) == Join(Replace(before, at, at + gone, "")));
         m.text = after;
         break;
     }
@@ -129,12 +167,12 @@ bool Step(const uint8_t*& p, const uint8_t* end, Model& m) {
     }
     case 10:  // Ctrl+C
         SendKey('c', FL_CTRL);
-        if (selected) m.clipboard = before.substr(static_cast<size_t>(s), static_cast<size_t>(e - s + 1));
+        if (selected) m.clipboard = Chars(before.begin() + s, before.begin() + e + 1);
         break;
     case 11:  // Ctrl+X
         SendKey('x', FL_CTRL);
         if (selected) {
-            m.clipboard = before.substr(static_cast<size_t>(s), static_cast<size_t>(e - s + 1));
+            m.clipboard = Chars(before.begin() + s, before.begin() + e + 1);
             m.text = Replace(before, s, e + 1, "");
             expectCursor = s;
         }
@@ -182,17 +220,18 @@ bool Step(const uint8_t*& p, const uint8_t* end, Model& m) {
     if (sTrace) fprintf(stderr, "op %2d done: sel %d..%d\n", op % 16, sEditor->mSelectStart, sEditor->mSelectEnd);
     if (sTrace)
         fprintf(stderr, "op %2d cursor %d sel %d..%d | model \"%s\" editor \"%s\" cursor %d sel %d..%d undo %d\n",
-                op % 16, cursor, s, e, m.text.c_str(), CheckedText(sEditor, false).c_str(), CursorPos(),
+                op % 16, cursor, s, e, Join(m.text).c_str(), CheckedText(sEditor, false).c_str(), CursorPos(),
                 sEditor->mSelectStart, sEditor->mSelectEnd, sEditor->mpUndoStack->mCount);
 
     // The text and its structure.
-    FUZZ_CHECK(CheckedText(sEditor, false) == m.text);
+    const std::string bytes = Join(m.text);
+    FUZZ_CHECK(CheckedText(sEditor, false) == bytes);
     // A range never starts before the text while it ends in it: such a pair
     // selects nothing for Copy and Cut, yet a click inside it armed a drag.
     FUZZ_CHECK(sEditor->mSelectStart >= 0 || sEditor->mSelectEnd < 0);
     if (m.text.size()) {
         char* whole = sEditor->GetText(0, static_cast<int>(m.text.size()) - 1);
-        FUZZ_CHECK(whole && m.text == whole);
+        FUZZ_CHECK(whole && bytes == whole);
         free(whole);
     }
     if (expectCursor != -2) FUZZ_CHECK(CursorPos() == expectCursor);

@@ -1288,6 +1288,11 @@ int Fl_RichTextEditor::SaveToFile(FILE* file)
 
 int Fl_RichTextEditor::SaveHtmlToFile(FILE* file)
 {
+    // Browsers guess the encoding of a page that does not name it; an
+    // ASCII text reads the same in any guess and is written as it was.
+    bool ascii = true;
+    for (Character* c = mpFirstChar; c && ascii; c = c->mpNext) ascii = static_cast<unsigned char>(c->mChar) < 0x80;
+    if (file && !ascii) fputs("<meta charset=\"utf-8\">\n", file);
     for (Character* c = mpFirstChar; c; c = c->mpNext) c->SaveHtmlToFile(file);
     return 1;
 }

@@ -100,7 +100,7 @@ void AppTest::Load(const std::string& original, const std::string& parody) {
 
 std::string AppTest::Text(Fl_RichTextDisplay* display) {
     std::string s;
-    for (Character* c = display->mpFirstChar; c; c = c->mpNext) s += c->mChar;
+    for (Character* c = display->mpFirstChar; c; c = c->mpNext) c->AppendBytes(s);
     return s;
 }
 

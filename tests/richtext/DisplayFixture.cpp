@@ -62,7 +62,7 @@ void DisplayTest::TearDown() {
 
 std::string DisplayTest::Text(Fl_RichTextDisplay* d) {
     std::string s;
-    for (Character* c = (d ? d : mDisplay)->mpFirstChar; c; c = c->mpNext) s += c->mChar;
+    for (Character* c = (d ? d : mDisplay)->mpFirstChar; c; c = c->mpNext) c->AppendBytes(s);
     return s;
 }
 

@@ -12,7 +12,7 @@ namespace {
 std::string Chain(Character* first, Character* last) {
     std::string s;
     for (Character* c = first; c; c = c->mpNext) {
-        s += c->mChar;
+        c->AppendBytes(s);
         if (c == last) break;
     }
     return s;

@@ -10,6 +10,7 @@
 #include <FL/x.H>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -91,7 +92,7 @@ protected:
 
     int Key(Fl_RichTextEditor* e, int keysym, int state = 0, const char* text = "")
     {
-        strncpy(mKeyText, text, sizeof(mKeyText) - 1);
+        snprintf(mKeyText, sizeof mKeyText, "%s", text);
         Fl::e_keysym = keysym;
         Fl::e_state = state;
         Fl::e_text = mKeyText;

@@ -1,18 +1,34 @@
 // A seeded random walk of keys, pastes, styling, undos and redos, checking
-// the text against a plain string model and the node list after every step.
+// the text against a model of code points and the node list after every
+// step; one walk types ASCII, one multi-byte characters.
 #include "EditorFixture.h"
 
 #include <random>
 #include <vector>
 
+#include "Utf8.h"
+
 namespace {
+
+std::string ToUtf8(const std::u32string& text)
+{
+    std::string out;
+    for (char32_t c : text) Utf8::Encode(static_cast<int32_t>(c), out);
+    return out;
+}
+
+// What a walk types: single keys (one character each) and inserted words.
+struct Alphabet {
+    std::vector<std::u32string> keys;
+    std::vector<std::u32string> words;
+};
 
 class RandomEditTest : public EditorTest {
 protected:
-    std::string mModel;
-    std::vector<std::string> mHistory;  // text before each recorded change
-    std::vector<std::string> mFuture;   // text after each undone change, the next redo last
-    std::string mClip;
+    std::u32string mModel;
+    std::vector<std::u32string> mHistory;  // text before each recorded change
+    std::vector<std::u32string> mFuture;   // text after each undone change, the next redo last
+    std::u32string mClip;
 
     // The list must stay a proper doubly linked list holding the cursor.
     void CheckStructure()
@@ -26,6 +42,9 @@ protected:
             if (prev) {
                 ASSERT_GE(c->mLine, prev->mLine);
             }
+            char bytes[4];
+            int length = c->GetBytes(bytes);
+            ASSERT_EQ(length, Utf8::SequenceLength(bytes, length)) << "a node holds one whole character";
             prev = c;
             count++;
         }
@@ -45,7 +64,7 @@ protected:
     }
 
     // The model's edit: replace the selection (if any), then insert at the cursor.
-    void ModelInsert(const std::string& text)
+    void ModelInsert(const std::u32string& text)
     {
         int s, e;
         Selection(s, e);
@@ -57,38 +76,40 @@ protected:
         mModel.insert(at, text);
     }
 
-    void Remember(Undo* top, const std::string& before)
+    void Remember(Undo* top, const std::u32string& before)
     {
         if (mEditor->mpUndoStack->Peek() == top) return;
         mFuture.clear();  // a new change: nothing can be redone
         mHistory.push_back(before);
         if (mHistory.size() > 100) mHistory.erase(mHistory.begin());
     }
+
+    void Walk(unsigned seed, const Alphabet& alphabet);
 };
 
-TEST_F(RandomEditTest, ThousandsOfOperationsMatchTheModel)
+void RandomEditTest::Walk(unsigned seed, const Alphabet& alphabet)
 {
-    std::mt19937 rng(20261215);
+    std::mt19937 rng(seed);
     Load("");
     const int moves[] = {FL_Left, FL_Right, FL_Up, FL_Down, FL_Home, FL_End};
     const int states[] = {0, FL_SHIFT, FL_CTRL, FL_CTRL | FL_SHIFT};
-    const char* words[] = {"a", "la", " ", "\n", "sing", "x\ny"};
+    const size_t keyCount = alphabet.keys.size();
+    const size_t wordCount = alphabet.words.size();
 
     for (int step = 0; step < 4000; step++) {
-        std::string before = mModel;
+        std::u32string before = mModel;
         Undo* top = mEditor->mpUndoStack->Peek();
         int op = (int)(rng() % 108);
         int s, e;
         Selection(s, e);
         if (op < 30) {
-            char c = "abc \n"[rng() % 5];
-            if (c == '\n') {
-                ModelInsert("\n");
+            const std::u32string& c = alphabet.keys[rng() % keyCount];
+            ModelInsert(c);
+            if (c == U"\n") {
                 Key(FL_Enter, 0, "\r");
             } else {
-                char one[2] = {c, 0};
-                ModelInsert(one);
-                Key((unsigned char)c, 0, one);
+                std::string bytes = ToUtf8(c);
+                Key(c[0] < 0x80 ? (int)c[0] : 0, 0, bytes.c_str());
             }
         } else if (op < 55) {
             Key(moves[rng() % 6], states[rng() % 4]);
@@ -128,9 +149,9 @@ TEST_F(RandomEditTest, ThousandsOfOperationsMatchTheModel)
             else
                 mEditor->ToggleHighlighting(a, b, FL_YELLOW);
         } else if (op < 89) {
-            const char* word = words[rng() % 6];
+            const std::u32string& word = alphabet.words[rng() % wordCount];
             ModelInsert(word);
-            mEditor->InsertText(word);
+            mEditor->InsertText(ToUtf8(word).c_str());
         } else if (op < 98) {
             Ctrl('z');
             if (!mHistory.empty()) {
@@ -138,7 +159,8 @@ TEST_F(RandomEditTest, ThousandsOfOperationsMatchTheModel)
                 mModel = mHistory.back();
                 mHistory.pop_back();
             }
-            ASSERT_EQ(mModel, Text()) << "undo at step " << step;
+            ASSERT_EQ(ToUtf8(mModel), Text()) << "undo at step " << step;
+            ASSERT_TRUE(Utf8::IsValid(Text())) << "undo at step " << step;
             CheckStructure();
             continue;
         } else if (op >= 100) {
@@ -151,7 +173,8 @@ TEST_F(RandomEditTest, ThousandsOfOperationsMatchTheModel)
                 mModel = mFuture.back();
                 mFuture.pop_back();
             }
-            ASSERT_EQ(mModel, Text()) << "redo at step " << step;
+            ASSERT_EQ(ToUtf8(mModel), Text()) << "redo at step " << step;
+            ASSERT_TRUE(Utf8::IsValid(Text())) << "redo at step " << step;
             CheckStructure();
             if (HasFatalFailure()) return;
             continue;
@@ -159,10 +182,24 @@ TEST_F(RandomEditTest, ThousandsOfOperationsMatchTheModel)
             Ctrl('a');
         }
         Remember(top, before);
-        ASSERT_EQ(mModel, Text()) << "step " << step << " op " << op;
+        ASSERT_EQ(ToUtf8(mModel), Text()) << "step " << step << " op " << op;
+        ASSERT_TRUE(Utf8::IsValid(Text())) << "step " << step << " op " << op;
         CheckStructure();
         if (HasFatalFailure()) return;
     }
+}
+
+TEST_F(RandomEditTest, ThousandsOfOperationsMatchTheModel)
+{
+    Walk(20261215, {{U"a", U"b", U"c", U" ", U"\n"}, {U"a", U"la", U" ", U"\n", U"sing", U"x\ny"}});
+}
+
+// Two-, three- and four-byte characters typed one per key event and
+// inserted in words: the text stays valid UTF-8 after every step.
+TEST_F(RandomEditTest, MultiByteWalkMatchesTheModelAndStaysValid)
+{
+    Walk(20261216, {{U"a", U"\u00E9", U"\u2019", U" ", U"\n", U"\U0001F3B5", U"\u00F1"},
+                    {U"caf\u00E9", U"don\u2019t", U" ", U"\n", U"na\u00EFve", U"\u0153\n\u00DF"}});
 }
 
 TEST_F(RandomEditTest, UndoingEverythingRestoresTheStartAndRedoingItTheEnd)

@@ -237,4 +237,110 @@ TEST_F(Utf8InputTest, NoKeySplitsASequence)
     }
 }
 
+// ---------------------------------------------------------------- files and exports
+
+typedef std::vector<unsigned char> Bytes;
+
+Bytes ReadBack(FILE* f)
+{
+    Bytes out;
+    rewind(f);
+    int c;
+    while ((c = fgetc(f)) != EOF) out.push_back((unsigned char)c);
+    rewind(f);
+    return out;
+}
+
+void PutInt(Bytes& b, int v)
+{
+    for (int i = 0; i < 4; i++) b.push_back((unsigned char)(((unsigned)v >> (8 * i)) & 0xff));
+}
+
+// One record of the character section: a byte and its attributes.
+void PutRecord(Bytes& b, unsigned char byte, int font, int color, int back)
+{
+    b.push_back(byte);
+    for (int v : {font, 16, color, back, 0, -1}) PutInt(b, v);
+}
+
+class Utf8FileTest : public EditorTest {
+protected:
+    std::string Exported(bool html)
+    {
+        FILE* f = tmpfile();
+        EXPECT_EQ(1, html ? mEditor->SaveHtmlToFile(f) : mEditor->SaveRtfToFile(f));
+        Bytes b = ReadBack(f);
+        fclose(f);
+        return std::string(b.begin(), b.end());
+    }
+};
+
+// The file keeps a record per byte, as files written before characters
+// held whole sequences: each byte of "é" carries the character's attributes.
+TEST_F(Utf8FileTest, StyledFileWritesOneRecordPerByteAndReadsCharactersBack)
+{
+    Load("\xC3\xA9\xE9");
+    mEditor->Fl_RichTextDisplay::SetColor(0, 0, FL_RED);
+    FILE* f = tmpfile();
+    ASSERT_EQ(1, mEditor->SaveToFile(f));
+    const int back = (int)mEditor->color();
+    Bytes want;
+    PutInt(want, 3);
+    PutRecord(want, 0xC3, 0, FL_RED, back);
+    PutRecord(want, 0xA9, 0, FL_RED, back);
+    PutRecord(want, 0xE9, 0, 56, back);
+    EXPECT_EQ(want, ReadBack(f));
+
+    ASSERT_EQ(1, mOther->LoadFromFile(f));
+    fclose(f);
+    EXPECT_EQ("\xC3\xA9\xE9", Text(mOther));
+    ASSERT_EQ(2, NodeCount(mOther));
+    EXPECT_EQ(FL_RED, mOther->GetChar(0)->mColor);
+    EXPECT_TRUE(mOther->GetChar(1)->IsInvalidByte());
+}
+
+// A file of today with bytes of a sequence styled apart (the bold bit set on
+// the second byte only): the character takes its first byte's attributes,
+// and a sequence cut short stays bytes.
+TEST_F(Utf8FileTest, StyledFileOfTodayJoinsSequencesFromTheirFirstRecord)
+{
+    const int back = (int)mOther->color();
+    Bytes file;
+    PutInt(file, 6);
+    PutRecord(file, 'a', 0, 56, back);
+    PutRecord(file, 0xE2, 0, FL_BLUE, back);
+    PutRecord(file, 0x80, 1, 56, back);
+    PutRecord(file, 0x99, 0, 56, back);
+    PutRecord(file, 0xC3, 0, 56, back);  // its second byte is missing
+    PutRecord(file, 'b', 0, 56, back);
+    FILE* f = tmpfile();
+    fwrite(file.data(), 1, file.size(), f);
+    rewind(f);
+    ASSERT_EQ(1, mOther->LoadFromFile(f));
+    fclose(f);
+    EXPECT_EQ("a\xE2\x80\x99\xC3" "b", Text(mOther));
+    ASSERT_EQ(4, NodeCount(mOther));
+    Character* apostrophe = mOther->GetChar(1);
+    EXPECT_EQ(0x2019, apostrophe->CodePoint());
+    EXPECT_EQ(FL_BLUE, apostrophe->mColor);
+    EXPECT_EQ(0, apostrophe->mFont);
+    EXPECT_TRUE(mOther->GetChar(2)->IsInvalidByte());
+    // Laid out as characters: b follows the apostrophe's whole width.
+    EXPECT_EQ(mOther->GetChar(3)->mX, mOther->GetChar(2)->mX + mOther->GetChar(2)->mWidth);
+}
+
+TEST_F(Utf8FileTest, HtmlExportNamesUtf8AndKeepsTheBytes)
+{
+    Load("caf\xC3\xA9\ndon\xE2\x80\x99t");
+    EXPECT_EQ("<meta charset=\"utf-8\">\n<p>caf\xC3\xA9</p>\n<p>don\xE2\x80\x99t</p>\n", Exported(true));
+    Load("cafe");
+    EXPECT_EQ("<p>cafe</p>\n", Exported(true));  // ASCII reads the same in any encoding
+}
+
+TEST_F(Utf8FileTest, RtfExportWritesUnicodeEscapes)
+{
+    Load("caf\xC3\xA9 don\xE2\x80\x99t \xF0\x9F\x8E\xB5 \xE9");
+    EXPECT_EQ("{\\pard\\sa180 caf\\u233? don\\u8217?t \\u-10180?\\u-8267? \\'e9\n\\par}\n", Exported(false));
+}
+
 }  // namespace

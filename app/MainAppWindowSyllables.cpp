@@ -11,6 +11,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "Utf8.h"
+
 using namespace window_parts;
 
 namespace {
@@ -61,6 +63,18 @@ bool StressClash(AccentType mine, AccentType theirs) {
     return (mine == ACCENT_PRIMARY && theirs == ACCENT_NONE) || (mine == ACCENT_NONE && theirs == ACCENT_PRIMARY);
 }
 
+// The division gives byte offsets into the line; the editor counts
+// characters. Index i is the character that byte i belongs to; the last
+// entry (at the line's byte length) is the line's character count.
+std::vector<int> CharacterIndexes(const char* text) {
+    return Utf8::CharacterIndexes(text, strlen(text));
+}
+
+int CharacterAt(const std::vector<int>& index, int byte) {
+    const int last = static_cast<int>(index.size()) - 1;
+    return index[static_cast<size_t>(byte < 0 ? 0 : byte > last ? last : byte)];
+}
+
 // The characters of a remembered line, found with one walk from the start
 // of the text (at most `length`; fewer where the text ends).
 std::vector<Character*> LineNodes(Fl_RichTextDisplay* editor, int start, int length) {
@@ -86,7 +100,8 @@ void FinishStyling(Fl_RichTextEditor* editor, bool stylesChanged) {
 void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, LineData& other) {
     if (!mSyllableHighlighting || !line.mpText) return;
     const int length = static_cast<int>(strlen(line.mpText));
-    const std::vector<Character*> nodes = LineNodes(editor, line.mLineStart, length);
+    const std::vector<int> index = CharacterIndexes(line.mpText);
+    const std::vector<Character*> nodes = LineNodes(editor, line.mLineStart, index.back());
     const int known = static_cast<int>(nodes.size());
     bool stylesChanged = false;
     for (int i = 0; i < line.mNumSyllables; i++) {
@@ -102,7 +117,8 @@ void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, L
         const Fl_Color back = GetColorBySyllableNum(i);
         const bool bold = line.mAccents[i] == ACCENT_PRIMARY;
         const bool clash = i >= other.mNumSyllables || StressClash(line.mAccents[i], other.mAccents[i]);
-        for (int k = from; k <= to && k < known; k++) {
+        const int last = CharacterAt(index, to);
+        for (int k = CharacterAt(index, from); k <= last && k < known; k++) {
             Character* c = nodes[static_cast<size_t>(k)];
             c->mBackColor = back;
             if (bold) {
@@ -200,7 +216,8 @@ void MainAppWindow::DrawSyllableOverlay(Fl_RichTextEditor* editor) {
 
     // Left edges of the syllables, one walk along the line.
     const int count = line.mNumSyllables;
-    const int lastIndex = static_cast<int>(strlen(line.mpText)) - 1;
+    const std::vector<int> lineIndex = CharacterIndexes(line.mpText);
+    const int lastIndex = lineIndex.back() - 1;
     std::vector<int> left(static_cast<size_t>(count) + 1, 0);
     int baseline = 0;
     Character* c = editor->GetChar(line.mLineStart);
@@ -221,15 +238,20 @@ void MainAppWindow::DrawSyllableOverlay(Fl_RichTextEditor* editor) {
             baseline = c->mY;
         }
     };
-    for (int i = 0; i < count; i++) edgeAt(line.mPositions[i], left[static_cast<size_t>(i)]);
+    for (int i = 0; i < count; i++) {
+        const int at = line.mPositions[i];
+        edgeAt(at < 0 ? at : CharacterAt(lineIndex, at), left[static_cast<size_t>(i)]);
+    }
     edgeAt(lastIndex, left[static_cast<size_t>(count)]);
 
     int current = 0;
     if (reference->mpCurrentChar && refLine->mpText && refLine->mNumSyllables > 0) {
         int pos = reference->GetCharNum(reference->mpCurrentChar);
-        if (pos >= refLine->mLineStart + refLine->mPositions[0]) {
+        const std::vector<int> refIndex = CharacterIndexes(refLine->mpText);
+        auto start = [&](int u) { return refLine->mLineStart + CharacterAt(refIndex, refLine->mPositions[u]); };
+        if (pos >= start(0)) {
             for (int u = 0; u < refLine->mNumSyllables; u++)
-                if (refLine->mLineStart + refLine->mPositions[u] <= pos) current = u;
+                if (start(u) <= pos) current = u;
         }
     }
 

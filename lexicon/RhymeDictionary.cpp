@@ -2,6 +2,7 @@
 
 #include "DataFolder.h"
 #include "FileManip.h"
+#include "WordFolding.h"
 
 #include <cctype>
 #include <cstdio>
@@ -71,6 +72,8 @@ void RhymeDictionary::BuildTailKeys() {
 }
 
 Word* RhymeDictionary::GetWord(const char* word) {
+    const WordFolding folded(word);  // "café" is listed as CAFE, "don’t" as DON'T
+    word = folded.Text();
     int n = mWords.mCount;
     if (n == 0) return nullptr;
     int mid = (n - 1) / 2;

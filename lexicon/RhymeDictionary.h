@@ -20,7 +20,8 @@ public:
     RhymeDictionary(const RhymeDictionary&) = delete;
     RhymeDictionary& operator=(const RhymeDictionary&) = delete;
 
-    // The entry whose name equals `word` ignoring ASCII case, or null.
+    // The entry whose name equals `word` ignoring ASCII case, or null;
+    // accents and curly apostrophes are folded (WordFolding).
     Word* GetWord(const char* word);
     // Index in mWords of the entry named `word` between lo and hi, or -1.
     int BinarySearch(const char* word, int lo, int hi);

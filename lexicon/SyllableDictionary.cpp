@@ -5,6 +5,7 @@
 #include "CompoundSplitter.h"
 #include "DataFolder.h"
 #include "FileManip.h"
+#include "WordFolding.h"
 
 #include <cctype>
 #include <cstdio>
@@ -118,6 +119,12 @@ WordSyllable* SyllableDictionary::GetWord(const char* word) {
         auto found = mUserWords.find(UserKey(word));
         if (found != mUserWords.end()) return found->second.get();
     }
+    const WordFolding folded(word);
+    if (folded.Text() != word) {
+        word = folded.Text();
+        auto found = mUserWords.find(UserKey(word));  // the user's entry of the plain spelling
+        if (found != mUserWords.end()) return found->second.get();
+    }
     int n = mWords.mCount;
     if (n == 0) return nullptr;
     int mid = (n - 1) / 2;
@@ -155,6 +162,10 @@ bool SyllableDictionary::StartsBeforeItsWord(const char* line, int position) {
 void SyllableDictionary::GetSyllableDivisionsInLine(const char* line, int* positions, int& count,
                                                     AccentType* accents) {
     count = 0;
+    // Divided as the list spells ("café" as "cafe", "don’t" as "don't");
+    // the starts are then given in the line's own bytes.
+    const WordFolding folded(line);
+    line = folded.Text();
     const char* separators = kSeparators;
     int i = 0;
     while (line[i]) {
@@ -166,6 +177,7 @@ void SyllableDictionary::GetSyllableDivisionsInLine(const char* line, int* posit
         while (line[i] && !strchr(separators, line[i])) i++;
         GetSyllableDivisionsInToken(line, start, i - start, positions, count, accents);
     }
+    for (int k = 0; k < count; k++) positions[k] = folded.OriginalOffset(positions[k]);
 }
 
 DivisionStep SyllableDictionary::GetSyllableDivisionsInToken(const char* line, int offset, int length,

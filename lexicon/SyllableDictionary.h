@@ -47,12 +47,14 @@ public:
     void SetUserWord(const char* line);
 
     // The entry whose name without hyphens equals `word` ignoring ASCII
-    // case, or null. The user's own entries come first.
+    // case, or null. The user's own entries come first; accents and curly
+    // apostrophes are folded (WordFolding).
     WordSyllable* GetWord(const char* word);
     // Index in mWords of that entry between lo and hi, or -1.
     int BinarySearch(const char* word, int lo, int hi);
 
-    // Divides a line: syllable i starts at byte positions[i] and has the mark
+    // Divides a line (UTF-8, folded for the lookups as WordFolding says):
+    // syllable i starts at byte positions[i] of the line and has the mark
     // accents[i]. Both arrays hold MAX_LINE_SYLLABLES entries; syllables
     // beyond that are not recorded.
     void GetSyllableDivisionsInLine(const char* line, int* positions, int& count, AccentType* accents);

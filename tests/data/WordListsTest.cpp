@@ -288,6 +288,45 @@ TEST_F(WordLists, SungFormsAreListedWhole) {
         EXPECT_NE(sSyllables->GetWord(form), nullptr) << form;
 }
 
+// Lyrics pasted from the web: accented letters and curly apostrophes are
+// looked up as the lists spell them, and the starts land on the line's bytes.
+TEST_F(WordLists, AccentedWordsAndCurlyApostrophesDivideAsTheirAsciiSpelling) {
+    struct Case { const char* line; std::vector<int> positions; } cases[] = {
+        {"na\xC3\xAFve", {0, 2}},                  // naïve: na.ive, ï at byte 2
+        {"caf\xC3\xA9", {0, 2}},                   // café: ca.fe
+        {"don\xE2\x80\x99t", {0}},                  // don’t
+        {"jalape\xC3\xB1o", {0, 2, 4, 6}},         // jalapeño: ja.la.pe.no, ñ at byte 6
+        {"I\xE2\x80\x99m", {0}},
+        {"didn\xE2\x80\x98t", {0, 3}},             // a left single quote stands in too
+        {"caf\xC3\xA9 au lait", {0, 2, 6, 9}},      // the words after keep their bytes
+        {"Caf\xC3\x89", {0, 2}},                   // capitals
+    };
+    for (const Case& c : cases) {
+        int positions[64];
+        AccentType accents[64];
+        int count = -1;
+        testing::internal::CaptureStdout();
+        sSyllables->GetSyllableDivisionsInLine(c.line, positions, count, accents);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(std::vector<int>(positions, positions + std::max(count, 0)), c.positions) << c.line;
+    }
+}
+
+TEST_F(WordLists, RhymesOfCurlyContractionsAndAccentedWords) {
+    EXPECT_EQ(sRhymes->GetWord("don\xE2\x80\x99t"), sRhymes->GetWord("don't"));
+    ASSERT_NE(sRhymes->GetWord("don't"), nullptr);
+    List<Word*> rhymes;
+    sRhymes->GetRhymes(sRhymes->GetWord("don\xE2\x80\x99t"), rhymes);
+    bool wont = false;
+    for (int i = 0; i < rhymes.mCount; i++) wont |= strcasecmp(rhymes.mpItems[i]->mName, "won't") == 0;
+    EXPECT_TRUE(wont);
+    EXPECT_EQ(sRhymes->GetWord("caf\xC3\xA9"), sRhymes->GetWord("CAFE"));
+    EXPECT_EQ(sRhymes->GetWord("na\xC3\xAFve"), sRhymes->GetWord("naive"));
+    EXPECT_EQ(sRhymes->GetWord("jalape\xC3\xB1o"), sRhymes->GetWord("jalapeno"));
+    EXPECT_NE(sRhymes->GetWord("jalapeno"), nullptr);
+    EXPECT_NE(sSyllables->GetWord("caf\xC3\xA9"), nullptr);
+}
+
 TEST_F(WordLists, ContractionTailsAreNotListed) {
     for (const char* tail : {"s", "t", "m", "d", "ll", "re", "ve", "S", "LL"})
         EXPECT_EQ(sSyllables->GetWord(tail), nullptr) << tail;

@@ -171,7 +171,7 @@ namespace {
 void UnstyleRememberedLine(Fl_RichTextEditor* editor, const MainAppWindow::LineData& line) {
     if (!line.mpText) return;
     bool stylesChanged = false;
-    for (Character* c : LineNodes(editor, line.mLineStart, static_cast<int>(strlen(line.mpText))))
+    for (Character* c : LineNodes(editor, line.mLineStart, CharacterIndexes(line.mpText).back()))
         stylesChanged |= Unstyle(editor, c);
     FinishStyling(editor, stylesChanged);
 }

@@ -1,0 +1,93 @@
+// Lyrics as the web writes them: UTF-8 lyrics files and old Latin-1 ones
+// come back byte for byte, syllable colours land on whole characters, and
+// the rhyme panels find accented words and curly contractions.
+#include "AppTestSupport.h"
+
+#include <FL/Fl.H>
+
+#include "Utf8.h"
+
+namespace {
+
+using Utf8DocumentTest = AppTest;
+
+const Fl_Color kSyl1 = fl_rgb_color(245, 255, 205);
+const Fl_Color kSyl2 = fl_rgb_color(255, 205, 245);
+
+TEST_F(Utf8DocumentTest, Utf8LyricsFileRoundTripsByteForByte) {
+    const std::string bytes =
+        "<ORIGINAL>\nI don\xE2\x80\x99t want a caf\xC3\xA9 au lait\n\xE2\x80\x9CNa\xC3\xAFve\xE2\x80\x9D, "
+        "jalape\xC3\xB1o \xF0\x9F\x8E\xB5\n</ORIGINAL>\n<PARODY>\nI\xE2\x80\x99m \xC5\x93uvre\n</PARODY>\n";
+    const std::string path = mFolder.Put("utf8.txt", bytes);
+    w->OpenFile(path.c_str());
+    EXPECT_EQ("I don\xE2\x80\x99t want a caf\xC3\xA9 au lait\n\xE2\x80\x9CNa\xC3\xAFve\xE2\x80\x9D, "
+              "jalape\xC3\xB1o \xF0\x9F\x8E\xB5",
+              Text(w->mpOriginalEditor));
+    EXPECT_EQ(3, w->mpParodyEditor->GetChar(1)->mLength);  // the apostrophe is one character
+    w->mFileChanged = true;
+    ASSERT_EQ(0, w->SaveFile());
+    EXPECT_EQ(bytes, ReadBytes(path));
+}
+
+TEST_F(Utf8DocumentTest, Latin1LyricsFileRoundTripsByteForByte) {
+    const std::string bytes = "<ORIGINAL>\nCaf\xE9 na\xEFve, se\xF1or\n</ORIGINAL>\n<PARODY>\n\xA1Ol\xE9!\n</PARODY>\n";
+    const std::string path = mFolder.Put("latin1.txt", bytes);
+    w->OpenFile(path.c_str());
+    Character* e = w->mpOriginalEditor->GetChar(3);
+    ASSERT_NE(nullptr, e);
+    EXPECT_TRUE(e->IsInvalidByte());  // shown as a replacement mark
+    EXPECT_EQ("\xA1Ol\xE9!", Text(w->mpParodyEditor));
+    // Edits elsewhere leave the bytes alone.
+    PlaceCursor(w->mpParodyEditor, 4);
+    Type(w->mpParodyEditor, "!");
+    ASSERT_EQ(0, w->SaveFile());
+    EXPECT_EQ("<ORIGINAL>\nCaf\xE9 na\xEFve, se\xF1or\n</ORIGINAL>\n<PARODY>\n\xA1Ol\xE9!!\n</PARODY>\n",
+              ReadBytes(path));
+}
+
+// naïve café: na|ïve|ca|fé. The colours follow the syllables on whole
+// characters, the blank between the words keeps none.
+TEST_F(Utf8DocumentTest, SyllableColoursLandOnWholeCharacters) {
+    Load("na\xC3\xAFve caf\xC3\xA9", "na\xC3\xAFve caf\xC3\xA9");
+    Fl_RichTextEditor* e = w->mpOriginalEditor;
+    ASSERT_EQ(4, w->mOriginalLine.mNumSyllables);
+    const Fl_Color want[] = {kSyl1, kSyl1, kSyl2, kSyl2, kSyl2, e->color(), kSyl1, kSyl1, kSyl2, kSyl2};
+    for (int pos = 0; pos < 10; pos++) ASSERT_EQ(want[pos], e->GetChar(pos)->mBackColor) << pos;
+    // Stress on the second syllable of each word: ïve and fé are bold.
+    EXPECT_EQ(STYLE_BOLD, e->GetChar(2)->mStyle);
+    EXPECT_EQ(STYLE_BOLD, e->GetChar(9)->mStyle);
+    EXPECT_EQ(0, e->GetChar(0)->mStyle);
+}
+
+// jalapeño: ja|la|pe|ño; the last start is ñ's byte in the line, its
+// colour on ñ and o.
+TEST_F(Utf8DocumentTest, SyllableAfterAMultiByteLetterIsColouredWhole) {
+    Load("jalape\xC3\xB1o", "jalape\xC3\xB1o");
+    ASSERT_EQ(4, w->mOriginalLine.mNumSyllables);
+    EXPECT_EQ(6, w->mOriginalLine.mPositions[3]);  // ñ's first byte
+    Fl_RichTextEditor* e = w->mpOriginalEditor;
+    EXPECT_EQ(kSyl2, e->GetChar(6)->mBackColor);  // ño
+    EXPECT_EQ(kSyl2, e->GetChar(7)->mBackColor);
+    EXPECT_EQ(kSyl1, e->GetChar(5)->mBackColor);  // pe
+}
+
+TEST_F(Utf8DocumentTest, RhymesOfACurlyContractionAndReplaceOfAnAccentedWord) {
+    Load("", "I don\xE2\x80\x99t want a caf\xC3\xA9\n");
+    w->HandleFocusChange(w->mpParodyEditor);
+    w->mpParodyEditor->SelectText(2, 6);  // don’t
+    ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
+    EXPECT_EQ("rhymes for don\xE2\x80\x99t:\n\n1 syllable:\ndon't, won't\n\n", Text(w->mpTopRhymes));
+
+    // The cursor inside café: its letters, é included, are the current word.
+    w->mpParodyEditor->DeselectText();
+    PlaceCursor(w->mpParodyEditor, 15);
+    ASSERT_EQ(0, w->GetRhymes(w->mpBotRhymes));
+    EXPECT_EQ("rhymes for caf\xC3\xA9:\n\n1 syllable:\nday\n\n2 syllables:\ncafe\n\n", Text(w->mpBotRhymes));
+    std::string listing = Text(w->mpBotRhymes);
+    int day = static_cast<int>(Utf8::CharacterCount(listing.data(), listing.find("day")));
+    w->mpBotRhymes->SelectText(day, day + 2);
+    MainAppWindow::replaceBot_cb(nullptr, w);
+    EXPECT_EQ("I don\xE2\x80\x99t want a day\n", Text(w->mpParodyEditor));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 // The example song opens as a lyrics file with both panes filled and their
 // lines side by side.
 #include "LyricsFile.h"
+#include "Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,17 @@ TEST(Example, OpensWithBothPanesLevel)
         EXPECT_EQ(std::string::npos, text->find("example")) << "the note before the first tag is not text";
         EXPECT_NE('\n', text->back());
     }
+}
+
+// Lyrics come from the web: the example holds curly apostrophes and an
+// accented word, written as UTF-8.
+TEST(Example, HoldsUtf8LinesWithCurlyApostrophesAndAnAccentedWord)
+{
+    std::string original, parody, error;
+    ASSERT_TRUE(LyricsFile::Read(kExample.c_str(), original, parody, error)) << error;
+    EXPECT_TRUE(Utf8::IsValid(parody));
+    EXPECT_NE(std::string::npos, parody.find("day\xE2\x80\x99s still dragging on,\n"));
+    EXPECT_NE(std::string::npos, parody.find("Then I\xE2\x80\x99ll brew a caf\xC3\xA9 pot,\n"));
 }
 
 } // namespace

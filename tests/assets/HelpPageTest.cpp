@@ -60,6 +60,14 @@ TEST(HelpPage, IsWellFormedHtmlWithATitle)
     EXPECT_EQ(std::string::npos, page.find("< "));
 }
 
+TEST(HelpPage, SaysThatAnyUtf8TextWorks)
+{
+    std::string page = HelpPage();
+    EXPECT_NE(std::string::npos, page.find("Any UTF-8 text works"));
+    EXPECT_NE(std::string::npos, page.find("<meta charset=\"utf-8\">"));
+    EXPECT_NE(std::string::npos, page.find("caf\xC3\xA9"));
+}
+
 TEST(HelpPage, EveryLinkInsideThePageFindsItsSection)
 {
     std::string page = HelpPage();

@@ -18,16 +18,22 @@
 
 namespace {
 
-// A song of the given number of lines, the same shape in both panes.
-std::string Song(int lines) {
+// A song of the given number of lines, the same shape in both panes; the
+// UTF-8 song has a curly apostrophe or accented letters in every third line.
+std::string Song(int lines, bool utf8 = false) {
     static const char* verse[] = {
         "happy birthday to you and the sunny day\n",
         "all you need is love and a little bit of luck\n",
         "twinkle twinkle little star how I wonder what you are\n",
         "row row row your boat gently down the stream\n",
     };
+    static const char* pasted[] = {
+        "I don\xE2\x80\x99t want a caf\xC3\xA9 au lait on a sunny day\n",
+        "na\xC3\xAFve little jalape\xC3\xB1o, how I wonder what you are\n",
+        "you\xE2\x80\x99re the \xE2\x80\x9Cone\xE2\x80\x9D I\xE2\x80\x99ll love until the end\n",
+    };
     std::string text;
-    for (int i = 0; i < lines; i++) text += verse[i % 4];
+    for (int i = 0; i < lines; i++) text += utf8 && i % 3 == 1 ? pasted[(i / 3) % 3] : verse[i % 4];
     return text;
 }
 
@@ -59,17 +65,19 @@ void Press(Fl_RichTextEditor* editor, int key, const char* text) {
     editor->handle(FL_KEYBOARD);
 }
 
-void BM_KeystrokeInParodyPane(benchmark::State& state) {
+void KeystrokeInParodyPane(benchmark::State& state, bool utf8) {
     UseScratchSettings();
     MainAppWindow w;
-    const std::string song = Song(static_cast<int>(state.range(0)));
+    const std::string song = Song(static_cast<int>(state.range(0)), utf8);
     w.mpOriginalEditor->AddText(song.c_str());
     w.mpParodyEditor->AddText(song.c_str());
     ShowAndDraw(&w);
     Fl_RichTextEditor* parody = w.mpParodyEditor;
     Fl::focus(parody);
     // The cursor in the middle of the middle line.
-    int middle = parody->GetLineStart(static_cast<int>(song.size() / 2)) + 10;
+    int characters = 0;
+    for (Character* c = parody->mpFirstChar; c; c = c->mpNext) characters++;
+    int middle = parody->GetLineStart(characters / 2) + 10;
     parody->MoveTextCursor(middle);
     parody->ScrollToCursor();
     w.StyleCurrentLine();
@@ -77,7 +85,7 @@ void BM_KeystrokeInParodyPane(benchmark::State& state) {
 
     bool type = true;  // typing and rubbing out in turn keeps the text as it is
     for (auto _ : state) {
-        if (type) Press(parody, 'a', "a");
+        if (type) Press(parody, utf8 ? 0 : 'a', utf8 ? "\xC3\xA9" : "a");
         else Press(parody, FL_BackSpace, "\b");
         type = !type;
         Fl::flush();
@@ -85,7 +93,10 @@ void BM_KeystrokeInParodyPane(benchmark::State& state) {
     w.mFileChanged = false;
     w.hide();
 }
+void BM_KeystrokeInParodyPane(benchmark::State& state) { KeystrokeInParodyPane(state, false); }
+void BM_KeystrokeInParodyPaneUtf8(benchmark::State& state) { KeystrokeInParodyPane(state, true); }
 BENCHMARK(BM_KeystrokeInParodyPane)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KeystrokeInParodyPaneUtf8)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Ctrl+plus and Ctrl+minus in turn, with the whole song in both panes: every
 // character measured again, the rows laid out anew, the setting saved and

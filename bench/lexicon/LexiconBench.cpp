@@ -200,6 +200,32 @@ void BM_DivideLine(benchmark::State& state) {
 }
 BENCHMARK(BM_DivideLine)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
+// Lines as pasted from the web: curly apostrophes and accented letters,
+// folded for the lookups and mapped back to their bytes.
+const char* const kUtf8Lines[] = {
+    "Is this the real life? Isn\xE2\x80\x99t this just fantasy?",
+    "Hello darkness, my old friend, I\xE2\x80\x99ve come to talk with you again",
+    "I don\xE2\x80\x99t want a caf\xC3\xA9 au lait, a na\xC3\xAFve jalape\xC3\xB1o in the sun",
+};
+
+void BM_DivideLineUtf8(benchmark::State& state) {
+    SyllableDictionary& dict = Syllables();
+    const char* line = kUtf8Lines[state.range(0)];
+    int positions[SyllableDictionary::MAX_LINE_SYLLABLES];
+    AccentType accents[SyllableDictionary::MAX_LINE_SYLLABLES];
+    int count = 0;
+    {
+        QuietStdout quiet;
+        for (auto _ : state) {
+            dict.GetSyllableDivisionsInLine(line, positions, count, accents);
+            benchmark::DoNotOptimize(positions);
+        }
+    }
+    state.SetLabel(line);
+    state.counters["syllables"] = count;
+}
+BENCHMARK(BM_DivideLineUtf8)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 // Typing speed: one keystroke in the middle of a 100-line and of a 3,000-line
 // text, through handle(FL_KEYBOARD) and a redraw into an offscreen buffer.
+// The Utf8 variants type "é" into a song with a curly apostrophe and
+// accented letters in every third line (the same length in characters).
 // Needs an X display (xvfb-run -a bench/richtext/editor_bench).
 #include <FL/Fl.H>
 #include <FL/Fl_Double_Window.H>
@@ -28,7 +30,7 @@ struct Pane {
     BenchEditor* editor;
     Fl_Offscreen offscreen;
 
-    explicit Pane(int lines)
+    explicit Pane(int lines, bool utf8 = false)
     {
         window = new Fl_Double_Window(kWidth, kHeight, "bench");
         editor = new BenchEditor(0, 0, kWidth, kHeight);
@@ -37,7 +39,9 @@ struct Pane {
         Fl::check();
         editor->SetWordWrap(false);
         std::string text;
-        for (int i = 0; i < lines; i++) text += "Twinkle twinkle little star, how I wonder\n";
+        for (int i = 0; i < lines; i++)
+            text += utf8 && i % 3 == 1 ? "Twinkle, don\xE2\x80\x99t you wonder: caf\xC3\xA9 na\xC3\xAFvet\xC3\xA9?!\n"
+                                       : "Twinkle twinkle little star, how I wonder\n";
         editor->AddText(text.c_str());
         // Cursor in the middle of the middle line, scrolled into view.
         editor->mpCurrentChar = editor->GetChar((lines / 2) * 43 + 20);
@@ -75,11 +79,14 @@ struct Pane {
     }
 };
 
-void Keystroke(benchmark::State& state, bool redraw)
+void Keystroke(benchmark::State& state, bool redraw, bool utf8 = false)
 {
-    Pane pane((int)state.range(0));
+    Pane pane((int)state.range(0), utf8);
     for (auto _ : state) {
-        pane.Key('x', "x");
+        if (utf8)
+            pane.Key(0, "\xC3\xA9");
+        else
+            pane.Key('x', "x");
         if (redraw) pane.Redraw();
         state.PauseTiming();
         pane.Key(FL_BackSpace, "\b");
@@ -89,6 +96,8 @@ void Keystroke(benchmark::State& state, bool redraw)
 
 void BM_KeystrokeWithRedraw(benchmark::State& state) { Keystroke(state, true); }
 void BM_KeystrokeOnly(benchmark::State& state) { Keystroke(state, false); }
+void BM_KeystrokeWithRedrawUtf8(benchmark::State& state) { Keystroke(state, true, true); }
+void BM_KeystrokeOnlyUtf8(benchmark::State& state) { Keystroke(state, false, true); }
 
 // Typing a run of letters without deleting them (the row grows).
 void BM_TypingRun(benchmark::State& state)
@@ -97,9 +106,21 @@ void BM_TypingRun(benchmark::State& state)
     for (auto _ : state) pane.Key('x', "x");
 }
 
+void BM_TypingRunUtf8(benchmark::State& state)
+{
+    Pane pane((int)state.range(0), true);
+    for (auto _ : state) pane.Key(0, "\xC3\xA9");
+}
+
 void BM_RedrawOnly(benchmark::State& state)
 {
     Pane pane((int)state.range(0));
+    for (auto _ : state) pane.Redraw();
+}
+
+void BM_RedrawOnlyUtf8(benchmark::State& state)
+{
+    Pane pane((int)state.range(0), true);
     for (auto _ : state) pane.Redraw();
 }
 
@@ -107,6 +128,10 @@ BENCHMARK(BM_KeystrokeWithRedraw)->Arg(100)->Arg(3000)->Repetitions(7)->ReportAg
 BENCHMARK(BM_KeystrokeOnly)->Arg(100)->Arg(3000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypingRun)->Arg(100)->Arg(3000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RedrawOnly)->Arg(100)->Arg(3000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeWithRedrawUtf8)->Arg(100)->Arg(3000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeOnlyUtf8)->Arg(100)->Arg(3000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypingRunUtf8)->Arg(100)->Arg(3000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawOnlyUtf8)->Arg(100)->Arg(3000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

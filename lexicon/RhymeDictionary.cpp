@@ -141,6 +141,9 @@ char* RhymeDictionary::GetFormattedRhymesListing(List<Word*>& rhymes, const char
     }
     *put = '\0';
     free(grouped);
-    for (char* p = text; *p; p++) *p = static_cast<char>(tolower(static_cast<unsigned char>(*p)));
+    // ASCII letters only: in a single-byte locale tolower would change the
+    // bytes of a UTF-8 word in the header ("Rhymes for café").
+    for (char* p = text; *p; p++)
+        if (*p >= 'A' && *p <= 'Z') *p = static_cast<char>(*p - 'A' + 'a');
     return text;
 }

@@ -116,6 +116,8 @@ TEST_F(RhymeDictionaryTest, ListsRhymesGroupedBySyllableCount) {
     List<Word*> none;
     EXPECT_EQ(Listing(mDict, none, "Rhymes for xyz:"), "rhymes for xyz:\n\n");
     EXPECT_EQ(Listing(mDict, none, nullptr), "");
+    // Only ASCII letters are lowered: a UTF-8 word keeps its bytes.
+    EXPECT_EQ(Listing(mDict, none, "Rhymes for Caf\xC3\xA9:"), "rhymes for caf\xC3\xA9:\n\n");
 }
 
 TEST_F(RhymeDictionaryTest, ListsLongWordsInTheirOwnGroups) {

@@ -140,3 +140,17 @@ TEST_F(DisplayUtf8Test, TextQueriesGiveBytesAndCountCharacters) {
     mDisplay->FindTextA("\xC3", 0, start, end);  // half a sequence matches no character
     EXPECT_EQ(-1, start);
 }
+
+// A drag selects whole characters; the selection buffer gets their bytes.
+TEST_F(DisplayUtf8Test, DragSelectsWholeCharacters) {
+    mDisplay->mHasCursor = true;
+    Add("\xC3\xA9t\xC3\xA9 \xF0\x9F\x8E\xB5 na\xC3\xAFve");
+    const int fromX = MidX(0, -1), toX = MidX(8, -1);  // from é to ï
+    Mouse(FL_PUSH, fromX, RowY(0));
+    Mouse(FL_DRAG, (fromX + toX) / 2, RowY(0), 0, 0, 1, false);
+    Mouse(FL_DRAG, toX, RowY(0), 0, 0, 1, false);
+    Mouse(FL_RELEASE, toX, RowY(0), 0, 0, 1, false);
+    EXPECT_EQ(0, mDisplay->mSelectStart);
+    EXPECT_EQ(8, mDisplay->mSelectEnd);
+    EXPECT_EQ("\xC3\xA9t\xC3\xA9 \xF0\x9F\x8E\xB5 na\xC3\xAF", Pasted(0));
+}

@@ -42,7 +42,7 @@ inline std::string CheckedText(Fl_RichTextDisplay* d, bool fullLayout = true) {
         }
         FUZZ_CHECK(c->mY - rowBase == c->mLine * d->mLineHeight);
         // A node holds one character: a whole UTF-8 sequence, or one byte.
-        FUZZ_CHECK(c->mLength >= 1 && c->mLength <= 4);
+        FUZZ_CHECK(c->Length() >= 1 && c->Length() <= 4);
         char bytes[4];
         int length = c->GetBytes(bytes);
         FUZZ_CHECK(length == 1 || Utf8::SequenceLength(bytes, static_cast<size_t>(length)) == length);

@@ -69,7 +69,7 @@ Character::Character(char c, Fl_RichTextDisplay* display, Character* prev, Chara
     : Character(&c, 1, display, prev, next) {}
 
 Character::Character(const char* bytes, int length, Fl_RichTextDisplay* display, Character* prev, Character* next)
-    : mChar(0), mTail{0, 0, 0}, mLength(1), mFont(kPlainFont), mSize(kPlainSize), mColor(kPlainColor),
+    : mChar(0), mTail{0, 0, 0}, mFont(kPlainFont), mSize(kPlainSize), mColor(kPlainColor),
       mBackColor(kNoDisplayBackColor), mStyle(0), mX(-1), mY(-1), mLine(0), mWidth(0), mpPrev(prev), mpNext(next),
       mpDisplay(display), mpHyperlink(nullptr) {
     SetBytes(bytes, length);
@@ -81,10 +81,10 @@ Character::Character(const char* bytes, int length, Fl_RichTextDisplay* display,
 }
 
 Character::Character(Character& other)
-    : mChar(other.mChar), mTail{other.mTail[0], other.mTail[1], other.mTail[2]}, mLength(other.mLength),
-      mFont(other.mFont), mSize(other.mSize), mColor(other.mColor), mBackColor(other.mBackColor),
-      mStyle(other.mStyle), mX(other.mX), mY(other.mY), mLine(other.mLine), mWidth(other.mWidth),
-      mpPrev(other.mpPrev), mpNext(other.mpNext), mpDisplay(other.mpDisplay), mpHyperlink(nullptr) {
+    : mChar(other.mChar), mTail{other.mTail[0], other.mTail[1], other.mTail[2]}, mFont(other.mFont),
+      mSize(other.mSize), mColor(other.mColor), mBackColor(other.mBackColor), mStyle(other.mStyle), mX(other.mX),
+      mY(other.mY), mLine(other.mLine), mWidth(other.mWidth), mpPrev(other.mpPrev), mpNext(other.mpNext),
+      mpDisplay(other.mpDisplay), mpHyperlink(nullptr) {
     TakeHyperlink(other.mpHyperlink);
 }
 
@@ -103,32 +103,37 @@ Character* Character::GetLastChar() {
 void Character::SetBytes(const char* bytes, int length) {
     mChar = (bytes && length > 0) ? bytes[0] : 0;
     mTail[0] = mTail[1] = mTail[2] = 0;
-    mLength = 1;
     if (!bytes || length < 2 || length > Utf8::kMaxSequence) return;
     if (Utf8::SequenceLength(bytes, static_cast<size_t>(length)) != length) return;
     for (int i = 1; i < length; i++) mTail[i - 1] = bytes[i];
-    mLength = static_cast<unsigned char>(length);
+}
+
+int Character::Length() const {
+    const unsigned char lead = static_cast<unsigned char>(mChar);
+    if (lead < 0xC2 || mTail[0] == 0) return 1;
+    return lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
 }
 
 int Character::GetBytes(char* out) const {
     out[0] = mChar;
-    for (int i = 1; i < mLength; i++) out[i] = mTail[i - 1];
-    return mLength;
+    const int length = Length();
+    for (int i = 1; i < length; i++) out[i] = mTail[i - 1];
+    return length;
 }
 
 void Character::AppendBytes(std::string& out) const {
     out += mChar;
-    out.append(mTail, static_cast<size_t>(mLength - 1));
+    out.append(mTail, static_cast<size_t>(Length() - 1));
 }
 
 bool Character::Holds(const char* bytes, int length) const {
-    if (length != mLength || bytes[0] != mChar) return false;
+    if (length != Length() || bytes[0] != mChar) return false;
     for (int i = 1; i < length; i++)
         if (bytes[i] != mTail[i - 1]) return false;
     return true;
 }
 
-bool Character::IsInvalidByte() const { return mLength == 1 && static_cast<unsigned char>(mChar) >= 0x80; }
+bool Character::IsInvalidByte() const { return static_cast<unsigned char>(mChar) >= 0x80 && mTail[0] == 0; }
 
 int32_t Character::CodePoint() const {
     char bytes[Utf8::kMaxSequence];
@@ -138,10 +143,10 @@ int32_t Character::CodePoint() const {
 
 void Character::JoinSequences(Character* first) {
     for (Character* c = first; c; c = c->mpNext) {
-        if (c->mLength != 1 || static_cast<unsigned char>(c->mChar) < 0xC2) continue;
+        if (c->Length() != 1 || static_cast<unsigned char>(c->mChar) < 0xC2) continue;
         char bytes[Utf8::kMaxSequence];
         int n = 0;
-        for (Character* k = c; k && n < Utf8::kMaxSequence && k->mLength == 1; k = k->mpNext) bytes[n++] = k->mChar;
+        for (Character* k = c; k && n < Utf8::kMaxSequence && k->Length() == 1; k = k->mpNext) bytes[n++] = k->mChar;
         int length = Utf8::SequenceLength(bytes, static_cast<size_t>(n));
         if (length < 2) continue;
         for (int i = 1; i < length; i++) {

@@ -32,8 +32,7 @@ enum TaggedType {
 class Character {
 public:
     char mChar;                     // the first byte: the whole character when ASCII
-    char mTail[3];                  // the further bytes of a multi-byte UTF-8 sequence
-    unsigned char mLength;          // bytes in all, 1 to 4
+    char mTail[3];                  // the further bytes of a UTF-8 sequence; zeros for one byte
     int mFont;                      // FLTK font number, bold (+1) and italic (+2) included
     int mSize;                      // font size
     Fl_Color mColor;                // text colour
@@ -74,6 +73,10 @@ public:
 
     // Bytes
     void SetBytes(const char* bytes, int length);
+    // Bytes in all, 1 to 4: the lead byte gives the length of a sequence,
+    // whose tail never starts with a zero. (No field of its own: the node
+    // stays as small as a node of one byte, and long texts stay quick.)
+    int Length() const;
     int GetBytes(char* out) const;  // out holds 4; returns the count
     void AppendBytes(std::string& out) const;
     bool Holds(const char* bytes, int length) const;

@@ -32,7 +32,7 @@ bool IsLetter(Character* c) {
 char* CopyBytes(Character* first, int n) {
     size_t size = 0;
     Character* c = first;
-    for (int i = 0; i < n; i++, c = c->mpNext) size += c->mLength;
+    for (int i = 0; i < n; i++, c = c->mpNext) size += c->Length();
     char* text = static_cast<char*>(malloc(size + 3));
     if (!text) return nullptr;
     char* out = text;
@@ -723,12 +723,12 @@ void Fl_RichTextDisplay::FindTextA(const char* str, Character* from, Character**
     size_t matched = 0;
     Character* matchStart = nullptr;
     for (Character* c = from; c; c = c->mpNext) {
-        if (matched + c->mLength > len || !c->Holds(str + matched, c->mLength)) {
+        if (matched + c->Length() > len || !c->Holds(str + matched, c->Length())) {
             matched = 0;
             continue;
         }
         if (matched == 0) matchStart = c;
-        matched += c->mLength;
+        matched += c->Length();
         if (matched == len) {
             *first = matchStart;
             *last = c;

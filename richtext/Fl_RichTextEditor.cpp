@@ -377,7 +377,7 @@ void Fl_RichTextEditor::SelectBytesBeforeCursor(int bytes)
     int taken = 0;
     for (Character* c = mpCurrentChar; c && taken < bytes; c = c->mpPrev) {
         first = c;
-        taken += c->mLength;
+        taken += c->Length();
     }
     if (!first) return;
     mSelectStart = GetCharPos(first);
@@ -980,8 +980,8 @@ bool Fl_RichTextEditor::ClipboardHoldsText(const char* text)
     const char* p = text;
     const char* end = text + strlen(text);
     for (Character* c = mpClipboard; c; c = c->mpNext) {
-        if (end - p < c->mLength || !c->Holds(p, c->mLength)) return false;
-        p += c->mLength;
+        if (end - p < c->Length() || !c->Holds(p, c->Length())) return false;
+        p += c->Length();
     }
     return p == end;
 }
@@ -1276,7 +1276,7 @@ int Fl_RichTextEditor::SaveHyperlinksToFile(FILE* file)
 int Fl_RichTextEditor::SaveToFile(FILE* file)
 {
     int count = 0;  // records: one per byte
-    for (Character* c = mpFirstChar; c; c = c->mpNext) count += c->mLength;
+    for (Character* c = mpFirstChar; c; c = c->mpNext) count += c->Length();
     if (!file || !Character::WriteInt(file, count)) {
         fl_alert("Fl_RichTextEditor::SaveToFile(): could not write # char's; aborting.\n");
         return 0;

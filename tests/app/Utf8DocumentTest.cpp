@@ -23,7 +23,7 @@ TEST_F(Utf8DocumentTest, Utf8LyricsFileRoundTripsByteForByte) {
     EXPECT_EQ("I don\xE2\x80\x99t want a caf\xC3\xA9 au lait\n\xE2\x80\x9CNa\xC3\xAFve\xE2\x80\x9D, "
               "jalape\xC3\xB1o \xF0\x9F\x8E\xB5",
               Text(w->mpOriginalEditor));
-    EXPECT_EQ(3, w->mpParodyEditor->GetChar(1)->mLength);  // the apostrophe is one character
+    EXPECT_EQ(3, w->mpParodyEditor->GetChar(1)->Length());  // the apostrophe is one character
     w->mFileChanged = true;
     ASSERT_EQ(0, w->SaveFile());
     EXPECT_EQ(bytes, ReadBytes(path));

@@ -57,7 +57,7 @@ TEST_F(DisplayUtf8Test, ACharacterIsMeasuredAsItsWholeSequence) {
     Add(kCafe);
     ASSERT_EQ(4, Count());
     Character* e = At(3);
-    EXPECT_EQ(2, e->mLength);
+    EXPECT_EQ(2, e->Length());
     EXPECT_EQ(0xE9, e->CodePoint());
     fl_font(Character::kPlainFont, Character::kPlainSize);
     EXPECT_EQ(static_cast<int>(fl_width("\xC3\xA9", 2)), e->mWidth);

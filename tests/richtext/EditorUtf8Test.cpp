@@ -120,7 +120,7 @@ TEST_F(Utf8InputTest, MultiByteKeyEventsGoInWholeAndUndoWhole)
     Key(0, 0, "\xC3\xA9");
     EXPECT_EQ("caf\xC3\xA9", Text());
     EXPECT_EQ(3, Cursor());
-    EXPECT_EQ(2, mEditor->GetChar(3)->mLength);
+    EXPECT_EQ(2, mEditor->GetChar(3)->Length());
     Key(0, 0, " na\xC3\xAFve");
     EXPECT_EQ("caf\xC3\xA9 na\xC3\xAFve", Text());
     EXPECT_EQ(9, Cursor());
@@ -150,7 +150,7 @@ TEST_F(Utf8InputTest, PastedTextIsSplitIntoCharacters)
     mEditor->handle(FL_PASTE);
     EXPECT_EQ("I don\xE2\x80\x99t want", Text());
     EXPECT_EQ(6, Cursor());
-    EXPECT_EQ(3, mEditor->GetChar(5)->mLength);
+    EXPECT_EQ(3, mEditor->GetChar(5)->Length());
     Ctrl('z');
     EXPECT_EQ("I  want", Text());
 }

@@ -1,8 +1,10 @@
 // MainAppWindow: the rhyme panels (Get Rhymes, Replace, Copy).
 #include "MainAppWindowParts.h"
+#include "Utf8.h"
 
 #include "LyricSlot.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -32,14 +34,18 @@ void ShowInPanel(Fl_RichTextDisplay* panel, const char* text) {
     panel->redraw();
 }
 
-// Bold for each marked range of the panel's text (byte offsets of ASCII text).
-void MarkInPanel(Fl_RichTextDisplay* panel, const std::vector<RhymeListing::Mark>& marks) {
+// Bold for each marked range of the panel's text. The marks are byte
+// offsets into `text`; the panel counts characters (the header may hold an
+// accented word).
+void MarkInPanel(Fl_RichTextDisplay* panel, const std::string& text, const std::vector<RhymeListing::Mark>& marks) {
     if (marks.empty()) return;
+    const std::vector<int> index = Utf8::CharacterIndexes(text.data(), text.size());
+    auto at = [&](int byte) { return index[static_cast<size_t>(std::clamp(byte, 0, static_cast<int>(text.size())))]; };
     size_t next = 0;
     int pos = 0;
     for (Character* c = panel->mpFirstChar; c && next < marks.size(); c = c->mpNext, pos++) {
-        if (pos >= marks[next].end) next++;
-        if (next < marks.size() && pos >= marks[next].start && pos < marks[next].end) c->SetStyle(STYLE_BOLD);
+        if (pos >= at(marks[next].end)) next++;
+        if (next < marks.size() && pos >= at(marks[next].start) && pos < at(marks[next].end)) c->SetStyle(STYLE_BOLD);
     }
     panel->ResizeText();
     panel->redraw();
@@ -58,7 +64,11 @@ std::string WholeText(Fl_RichTextDisplay* display) {
 // in the same place of the other pane's line, else of the chosen word.
 std::string MainAppWindow::SlotStress(int chosenStart, Word* chosen) {
     Fl_RichTextEditor* other = mpActiveEditor == mpOriginalEditor ? mpParodyEditor : mpOriginalEditor;
-    std::string word = LyricSlot::MatchingWord(WholeText(mpActiveEditor), chosenStart, WholeText(other));
+    // The slot is found in bytes; the editor counts characters.
+    const std::string text = WholeText(mpActiveEditor);
+    const std::vector<int> index = Utf8::CharacterIndexes(text.data(), text.size());
+    const int byte = static_cast<int>(std::lower_bound(index.begin(), index.end(), chosenStart) - index.begin());
+    std::string word = LyricSlot::MatchingWord(text, byte, WholeText(other));
     Word* target = word.empty() ? nullptr : mRhymeDictionary.GetWord(word.c_str());
     return RhymeFinder::StressPattern(target ? *target : *chosen);
 }
@@ -82,7 +92,7 @@ int MainAppWindow::GetRhymes(Fl_RichTextDisplay* panel) {
     std::string listing =
         mRhymeService.Listing(*word, header, GetRhymeOptions(), SlotStress(start, word), &marks);
     ShowInPanel(panel, listing.c_str());
-    MarkInPanel(panel, marks);
+    MarkInPanel(panel, listing, marks);
     free(text);
     return 0;
 }

@@ -76,18 +76,46 @@ TEST_F(Utf8DocumentTest, RhymesOfACurlyContractionAndReplaceOfAnAccentedWord) {
     w->HandleFocusChange(w->mpParodyEditor);
     w->mpParodyEditor->SelectText(2, 6);  // don’t
     ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
-    EXPECT_EQ("rhymes for don\xE2\x80\x99t:\n\n1 syllable:\ndon't, won't\n\n", Text(w->mpTopRhymes));
+    EXPECT_EQ("rhymes for don\xE2\x80\x99t:\n\n== perfect rhymes ==\n1 syllable:\nwon't\n\n", Text(w->mpTopRhymes));
 
     // The cursor inside café: its letters, é included, are the current word.
     w->mpParodyEditor->DeselectText();
     PlaceCursor(w->mpParodyEditor, 15);
     ASSERT_EQ(0, w->GetRhymes(w->mpBotRhymes));
-    EXPECT_EQ("rhymes for caf\xC3\xA9:\n\n1 syllable:\nday\n\n2 syllables:\ncafe\n\n", Text(w->mpBotRhymes));
+    EXPECT_EQ("rhymes for caf\xC3\xA9:\n\n== perfect rhymes ==\n1 syllable:\nday\n\n", Text(w->mpBotRhymes));
     std::string listing = Text(w->mpBotRhymes);
     int day = static_cast<int>(Utf8::CharacterCount(listing.data(), listing.find("day")));
     w->mpBotRhymes->SelectText(day, day + 2);
     MainAppWindow::replaceBot_cb(nullptr, w);
     EXPECT_EQ("I don\xE2\x80\x99t want a day\n", Text(w->mpParodyEditor));
+}
+
+// The rhyme that fits the other pane's word is bold on its own letters,
+// though the header before it holds an accented word; the slot is found
+// though the line before the chosen word holds one.
+TEST_F(Utf8DocumentTest, BoldRhymesAndSlotsAfterMultiByteText) {
+    Load("we day\n", "a caf\xC3\xA9\n");
+    w->HandleFocusChange(w->mpParodyEditor);
+    PlaceCursor(w->mpParodyEditor, 3);  // inside café
+    ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
+    std::string listing = Text(w->mpTopRhymes);
+    const int day = static_cast<int>(Utf8::CharacterCount(listing.data(), listing.find("day")));
+    for (int i = 0; i < 3; i++) EXPECT_EQ(STYLE_BOLD, w->mpTopRhymes->GetChar(day + i)->mStyle) << listing;
+    EXPECT_EQ(0, w->mpTopRhymes->GetChar(day - 1)->mStyle);
+    EXPECT_EQ(0, w->mpTopRhymes->GetChar(day + 3)->mStyle);
+
+    // "café love": love is the second word; its slot in "we combat" is
+    // combat (0 1), so above fits and glove does not.
+    Load("we combat\n", "caf\xC3\xA9 love\n");
+    w->HandleFocusChange(w->mpParodyEditor);
+    PlaceCursor(w->mpParodyEditor, 6);
+    ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
+    listing = Text(w->mpTopRhymes);
+    const int above = static_cast<int>(listing.find("above"));
+    const int glove = static_cast<int>(listing.find("glove"));
+    ASSERT_GT(above, 0);
+    EXPECT_EQ(STYLE_BOLD, w->mpTopRhymes->GetChar(above)->mStyle) << listing;
+    EXPECT_EQ(0, w->mpTopRhymes->GetChar(glove)->mStyle) << listing;
 }
 
 }  // namespace

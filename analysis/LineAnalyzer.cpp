@@ -3,6 +3,7 @@
 #include "PhoneLookup.h"
 #include "RhymeDictionary.h"
 #include "SyllableDictionary.h"
+#include "WordFolding.h"
 
 #include <cstring>
 
@@ -41,6 +42,13 @@ LineAnalysis LineAnalyzer::Analyze(const std::string& line) {
     result.text = line;
     if (!result.text.empty() && result.text.back() == '\n') result.text.pop_back();
 
+    // The line is analysed as the word lists spell it ("café" as "cafe",
+    // "don’t" as "don't"); the text and the unknown words' spans stay the
+    // line's own.
+    const std::string original = result.text;
+    const WordFolding folded(original.c_str());
+    result.text = folded.Text();
+
     // Tokens as the styling cuts them (apostrophes stay in a token).
     const std::string& text = result.text;
     size_t i = 0;
@@ -51,6 +59,11 @@ LineAnalysis LineAnalyzer::Analyze(const std::string& line) {
         if (i > start) AddToken(static_cast<int>(start), static_cast<int>(i - start), result);
     }
     result.lastWord = LastWordOf(text);
+    for (auto& span : result.unknownSpans) {
+        const int from = folded.OriginalOffset(span.first);
+        span = {from, folded.OriginalOffset(span.first + span.second) - from};
+    }
+    result.text = original;
     result.blank = result.syllables == 0 && result.lastWord.empty();
     result.rhymeKey = RhymeKeyOf(result.lastWord);
     if (!result.rhymeKey.empty()) result.lastWordEntry = mpRhymes->GetWord(result.lastWord.c_str());

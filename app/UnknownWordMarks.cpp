@@ -30,7 +30,7 @@ void UnknownWordMarks::Draw(Fl_RichTextEditor* editor, const SongAnalysis& song,
             line++;
             column = 0;
         } else {
-            column++;
+            column += c->Length();  // the spans count bytes of the line's text
         }
     }
     fl_line_style(0);

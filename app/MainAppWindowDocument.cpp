@@ -158,7 +158,7 @@ void MainAppWindow::LoadPanes(const std::string& original, const std::string& pa
 
 static std::string PaneText(const Fl_RichTextDisplay* pane) {
     std::string text;
-    for (const Character* c = pane->mpFirstChar; c; c = c->mpNext) text += c->mChar;
+    for (const Character* c = pane->mpFirstChar; c; c = c->mpNext) c->AppendBytes(text);  // whole characters
     return text;
 }
 

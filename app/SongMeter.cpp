@@ -20,7 +20,9 @@ void HashLines(Fl_RichTextEditor* editor, std::vector<uint64_t>& hashes, std::ve
             hash = kHashStart;
             if (starts) starts->push_back(c->mpNext);
         } else {
-            hash = (hash ^ static_cast<unsigned char>(c->mChar)) * kHashFactor;
+            char bytes[4];
+            const int length = c->GetBytes(bytes);  // every byte: é and è share their first
+            for (int i = 0; i < length; i++) hash = (hash ^ static_cast<unsigned char>(bytes[i])) * kHashFactor;
         }
     }
     hashes.push_back(hash);
@@ -28,13 +30,13 @@ void HashLines(Fl_RichTextEditor* editor, std::vector<uint64_t>& hashes, std::ve
 
 std::string LineFrom(Character* c) {
     std::string text;
-    for (; c && c->mChar != '\n'; c = c->mpNext) text += c->mChar;
+    for (; c && c->mChar != '\n'; c = c->mpNext) c->AppendBytes(text);
     return text;
 }
 
 std::string TextOf(Fl_RichTextEditor* editor) {
     std::string text;
-    for (Character* c = editor->mpFirstChar; c; c = c->mpNext) text += c->mChar;
+    for (Character* c = editor->mpFirstChar; c; c = c->mpNext) c->AppendBytes(text);
     return text;
 }
 

@@ -2,12 +2,14 @@
 # Installs what is missing, builds the plain and the sanitizer variants and
 # runs every test of both; widget tests run on a virtual X display. Every
 # fuzzing harness also runs briefly on its corpus, so none of them rots.
-# To save time on a small machine, work that waits on nothing runs beside
-# work that waits on the display: the harnesses are built while the plain
-# tests run, and fuzz while the sanitizer tests run, both at low priority so
-# the tests keep their pace. QUORVA_FUZZ_SECONDS sets each harness's time
-# (10 s by default; fuzz/run.sh for long runs, see README). ccache is used
-# when it is installed.
+# The sanitizer build is made with clang and carries the fuzzing harnesses
+# too, so the code is compiled twice, not three times. To save time on a
+# small machine, work that waits on nothing runs beside work that mostly
+# waits on the display: the sanitizer build is compiled while the plain
+# tests run, and the harnesses fuzz while the sanitizer tests run, both at
+# low priority so the tests keep their pace. QUORVA_FUZZ_SECONDS sets each
+# harness's time (10 s by default; fuzz/run.sh for long runs, see README).
+# ccache is used when it is installed. Each step prints its start time.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -19,9 +21,13 @@ if command -v ccache >/dev/null; then
 fi
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT  # no background work outlives a failure
 
+# build DIR OPTIONS...: configures (with Ninja for a new folder, when it is
+# installed: it keeps both cores busier than make) and builds.
 build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" "${launcher[@]}" "$@" >/dev/null
+  local generator=()
+  [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null && generator=(-G Ninja)
+  cmake -S . -B "$dir" "${generator[@]}" "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
 run_tests() {
@@ -31,16 +37,26 @@ run_tests() {
 finish() {
   if ! wait "$1"; then tail -60 "$2"; echo "test.sh: failed, see $2" >&2; exit 1; fi
 }
+step() { echo "== test.sh: $* ($(date +%T), ${SECONDS} s in)"; }
 mkdir -p build-fuzz
 
-build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-nice -n 10 fuzz/run.sh 0 >build-fuzz/build.log 2>&1 &
-fuzz_build=$!
+step "plain build"
+build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_BENCH=ON
+# A sanitizer build made by gcc (older versions of this script) starts again with clang.
+grep -qs 'CMAKE_CXX_COMPILER:.*clang' build-asan/CMakeCache.txt || rm -rf build-asan
+(
+  renice -n 10 -p "$BASHPID" >/dev/null
+  export CC=clang CXX=clang++
+  build build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVA_SANITIZE=ON -DQUORVA_FUZZ=ON -DQUORVA_BENCH=OFF
+) >build-fuzz/build.log 2>&1 &
+sanitizer_build=$!
+step "plain tests, sanitizer build beside them"
 run_tests build
-finish "$fuzz_build" build-fuzz/build.log
+finish "$sanitizer_build" build-fuzz/build.log
 
-build build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVA_SANITIZE=ON -DQUORVA_BENCH=OFF
-nice -n 10 xvfb-run -a -s "-screen 0 1600x1000x24" fuzz/run.sh "$seconds" >build-fuzz/run.log 2>&1 &
+step "sanitizer tests, fuzzing beside them"
+nice -n 10 env FUZZ_BUILD=build-asan xvfb-run -a -s "-screen 0 1600x1000x24" fuzz/run.sh "$seconds" \
+  >build-fuzz/run.log 2>&1 &
 fuzz_run=$!
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -48,3 +64,4 @@ LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
   run_tests build-asan
 finish "$fuzz_run" build-fuzz/run.log
 sed -n '/^[a-z_]*: /p' build-fuzz/run.log
+step "done"

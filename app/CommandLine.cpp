@@ -7,7 +7,14 @@
 
 namespace {
 
-const char kUsage[] = "Usage: quorva [OPTIONS] [FILE]";
+// An exit with a message and the short usage on `err`.
+CommandLine UsageError(std::ostream& err, const std::string& message) {
+    err << "quorva: " << message << "\nUsage: quorva [OPTIONS] [FILE]\nTry 'quorva --help' for more information.\n";
+    CommandLine result;
+    result.mode = CommandLine::Mode::Exit;
+    result.exitCode = CommandLine::kUsageError;
+    return result;
+}
 
 }  // namespace
 
@@ -17,19 +24,26 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
                  "quorva");
     app.set_version_flag("--version", "quorva " QUORVA_VERSION);
     app.add_option("FILE", result.file, "Lyrics file to open in the window");
+    // Long descriptions go on lines of their own under the option: CLI11
+    // indents each line after a newline to the description column.
+    app.get_formatter()->column_width(24);
     CLI::Option* rhymes = app.add_option("--rhymes", result.rhymesWord,
-                                         "Print the rhymes of WORD as the rhyme panel lists them, then exit "
-                                         "(exit code 1 when WORD is not in the dictionary)");
+                                         "Print the rhymes of WORD as the rhyme panel\n"
+                                         "lists them, then exit (exit code 1 when WORD\n"
+                                         "is not in the dictionary)");
     rhymes->type_name("WORD");
     bool report = false;
-    CLI::Option* reportFlag =
-        app.add_flag("--report", report,
-                     "Print every line pair of FILE: both texts, syllable counts, stress patterns, rhyme-scheme "
-                     "letter, whether the parody keeps the rhyme, unknown words; then a summary. Exit 1 when FILE "
-                     "cannot be read, 2 when it is not a lyrics file");
-    reportFlag->excludes(rhymes);
+    app.add_flag("--report", report,
+                 "Print every line pair of FILE: both texts,\n"
+                 "syllable counts, stress patterns, rhyme-scheme\n"
+                 "letter, whether the parody keeps the rhyme,\n"
+                 "unknown words; then a summary. Exit 1 when\n"
+                 "FILE cannot be read, 2 when it is not a\n"
+                 "lyrics file");
     // One --json for both printing modes; without either it is a usage error (below).
-    CLI::Option* json = app.add_flag("--json", result.json, "With --rhymes or --report: print JSON (report keys below)");
+    CLI::Option* json = app.add_flag("--json", result.json,
+                                     "With --rhymes or --report: print JSON\n"
+                                     "(report keys below)");
     app.footer(std::string("Without options Quorva opens its window, with FILE when one is given.\n\n") +
                SongReport::JsonKeysHelp());
 
@@ -44,25 +58,14 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
         result.mode = Mode::Exit;
         return result;
     } catch (const CLI::ParseError& e) {
-        err << "quorva: " << e.what() << "\n" << kUsage << "\nTry 'quorva --help' for more information.\n";
-        result.mode = Mode::Exit;
-        result.exitCode = kUsageError;
-        return result;
+        return UsageError(err, e.what());
     }
-    if (*json && !*rhymes && !report) {
-        err << "quorva: --json needs --rhymes or --report\n" << kUsage << "\nTry 'quorva --help' for more information.\n";
-        result.mode = Mode::Exit;
-        result.exitCode = kUsageError;
-        return result;
-    }
+    // Checked here rather than by CLI11, whose "Excludes:" notes would crowd the help text.
+    if (*rhymes && report) return UsageError(err, "--rhymes and --report cannot be used together");
+    if (*json && !*rhymes && !report) return UsageError(err, "--json needs --rhymes or --report");
     if (report) {
-        if (result.file.empty()) {
-            err << "quorva: --report needs a FILE\n" << kUsage << "\nTry 'quorva --help' for more information.\n";
-            result.mode = Mode::Exit;
-            result.exitCode = kUsageError;
-        } else {
-            result.mode = Mode::Report;
-        }
+        if (result.file.empty()) return UsageError(err, "--report needs a FILE");
+        result.mode = Mode::Report;
         return result;
     }
     if (*rhymes) result.mode = Mode::Rhymes;

@@ -4,6 +4,8 @@
 
 #include "SongMeter.h"
 #include "UserWordList.h"
+#include "Utf8.h"
+#include "WordFolding.h"
 #include "WordSyllablesDialog.h"
 
 #include <FL/Fl.H>
@@ -14,16 +16,18 @@ using namespace window_parts;
 
 namespace {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetter(const Character* c) { return c && Utf8::IsLetter(c->CodePoint()); }
 
-// The run of letters around node `c`, or "".
+// The run of letters around node `c`, or "", as the word lists spell it:
+// an accented word is offered without its accents ("café" as "cafe"),
+// which is also how it is looked up.
 std::string WordAround(Character* c) {
-    if (!c || !IsLetter(c->mChar)) return "";
+    if (!IsLetter(c)) return "";
     Character* first = c;
-    while (first->mpPrev && IsLetter(first->mpPrev->mChar)) first = first->mpPrev;
+    while (IsLetter(first->mpPrev)) first = first->mpPrev;
     std::string word;
-    for (Character* k = first; k && IsLetter(k->mChar); k = k->mpNext) word += k->mChar;
-    return word;
+    for (Character* k = first; IsLetter(k); k = k->mpNext) k->AppendBytes(word);
+    return WordFolding(word.c_str()).Text();
 }
 
 }  // namespace

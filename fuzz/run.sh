@@ -7,6 +7,9 @@
 #   fuzz/run.sh 600 lyrics one harness
 #   fuzz/run.sh 0          only build the harnesses
 #   FUZZ_RUNS=2000000 fuzz/run.sh 600   stop each at 10 minutes or 2 million runs
+#   FUZZ_BUILD=build-asan fuzz/run.sh 10 run the harnesses of a build made with
+#                          -DQUORVA_FUZZ=ON elsewhere (./test.sh's sanitizer
+#                          build, unoptimised), without building here
 # The editor and styled text harnesses need an X display: without one, run
 # it as xvfb-run -a fuzz/run.sh ... (./test.sh does).
 # New inputs that raise coverage are kept in build-fuzz/corpus/<name>, not in
@@ -24,8 +27,12 @@ launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-CC=clang CXX=clang++ cmake -S . -B build-fuzz "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j "$(nproc)"
+build=${FUZZ_BUILD:-build-fuzz}
+if [ -z "${FUZZ_BUILD:-}" ]; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUORVA_FUZZ=ON -DQUORVA_TESTS=OFF -DQUORVA_BENCH=OFF >/dev/null
+  cmake --build build-fuzz -j "$(nproc)"
+fi
 [ "$seconds" -gt 0 ] || exit 0
 mkdir -p build-fuzz/crashes
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
@@ -36,7 +43,7 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 run_one() {
   local name=$1 work=build-fuzz/corpus/$1
   mkdir -p "$work"
-  if build-fuzz/fuzz/fuzz_"$name" -max_total_time="$seconds" $runs -print_final_stats=1 -close_fd_mask=3 \
+  if "$build"/fuzz/fuzz_"$name" -max_total_time="$seconds" $runs -print_final_stats=1 -close_fd_mask=3 \
        -artifact_prefix=build-fuzz/crashes/"$name"- "$work" "fuzz/corpus/$name" 2>build-fuzz/"$name".log; then
     echo ok > build-fuzz/"$name".status
   else
@@ -45,7 +52,7 @@ run_one() {
 }
 
 names=()
-for harness in build-fuzz/fuzz/fuzz_*; do
+for harness in "$build"/fuzz/fuzz_*; do
   name=${harness##*/fuzz_}
   [ -n "$only" ] && [ "$name" != "$only" ] && continue
   names+=("$name")

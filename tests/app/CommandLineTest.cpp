@@ -56,7 +56,8 @@ TEST(CommandLine, HelpAndVersionPrintAndExitZero) {
 
 TEST(CommandLine, UsageErrorsExitTwoWithAShortUsage) {
     for (std::vector<const char*> args : {std::vector<const char*>{"--frobnicate"},
-                                          std::vector<const char*>{"one.txt", "two.txt"}}) {
+                                          std::vector<const char*>{"one.txt", "two.txt"},
+                                          std::vector<const char*>{"--report", "--rhymes", "cat", "song.txt"}}) {
         Parsed p = Parse(args);
         EXPECT_EQ(CommandLine::Mode::Exit, p.command.mode) << args[0];
         EXPECT_EQ(2, p.command.exitCode) << args[0];

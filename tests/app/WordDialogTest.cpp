@@ -46,6 +46,20 @@ TEST_F(WordDialogTest, UnknownWordsAreMarkedWithADottedLine) {
         << "a known word has no mark";
 }
 
+// The word lists spell in ASCII and lookups fold accents: the dialog is
+// offered the whole accented word, folded, never the letters before an accent.
+TEST_F(WordDialogTest, AnAccentedWordIsOfferedWholeWithoutItsAccents) {
+    Load("un caf\u00e9 na\u00efve \u0153uvre", "love");
+    const struct {
+        int position;
+        const char* word;
+    } cases[] = {{4, "cafe"}, {6, "cafe"}, {10, "naive"}, {15, "oeuvre"}};
+    for (const auto& c : cases) {
+        PlaceCursor(w->mpOriginalEditor, c.position);
+        EXPECT_EQ(c.word, w->WordAt(w->mpOriginalEditor, -1, -1)) << c.position;
+    }
+}
+
 TEST_F(WordDialogTest, TheDialogSavesAWordToTheUserListAndBadInputChangesNothing) {
     Load("happy zibbleflorp", "love");
     PlaceCursor(w->mpOriginalEditor, 8);  // inside "zibbleflorp"

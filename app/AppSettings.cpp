@@ -77,9 +77,5 @@ bool AppSettings::Save(std::string& error) const {
         return false;
     }
     if (!ConfigFile::MakeFolderFor(mPath, error)) return false;
-    SafeFileWriter writer(mPath.c_str());
-    if (writer.Stream()) fputs(ToJson().c_str(), writer.Stream());
-    if (writer.Commit()) return true;
-    error = writer.Error();
-    return false;
+    return SafeFileWriter::Write(mPath.c_str(), ToJson(), error);
 }

@@ -2,6 +2,7 @@
 
 #include "FileManip.h"
 #include "SafeFileWriter.h"
+#include "WholeFile.h"
 
 #include <cctype>
 #include <cerrno>
@@ -53,13 +54,8 @@ bool ConfigFile::Write(const std::string& path, const Geometry& geometry,
 
 bool ConfigFile::Read(const std::string& path, Geometry& geometry, bool& hasGeometry,
                       std::vector<std::string>& recent) {
-    FILE* f = fopen(path.c_str(), "r");
-    if (!f) return false;
-    std::string content;
-    char block[4096];
-    size_t n;
-    while ((n = fread(block, 1, sizeof block, f)) > 0) content.append(block, n);
-    fclose(f);
+    std::string content, error;
+    if (!WholeFile::Read(path, content, error)) return false;
     Parse(content, geometry, hasGeometry, recent);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "LyricsFile.h"
 
 #include "SafeFileWriter.h"
+#include "WholeFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -118,19 +119,7 @@ std::string LyricsFile::Compose(const Contents& c) {
 }
 
 bool LyricsFile::Write(const char* path, const Contents& contents, std::string& error) {
-    const std::string bytes = Compose(contents);
-    SafeFileWriter out(path, SafeFileWriter::kMayWriteInPlace);
-    FILE* f = out.Stream();
-    if (!f) {
-        error = out.Error();
-        return false;
-    }
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    if (!out.Commit()) {
-        error = out.Error();
-        return false;
-    }
-    return true;
+    return SafeFileWriter::Write(path, Compose(contents), error, SafeFileWriter::kMayWriteInPlace);
 }
 
 bool LyricsFile::Write(const char* path, const std::string& original, const std::string& parody,
@@ -142,22 +131,8 @@ bool LyricsFile::Write(const char* path, const std::string& original, const std:
 }
 
 bool LyricsFile::Read(const char* path, Contents& contents, std::string& error, size_t* bytes) {
-    FILE* f = fopen(path, "rb");
-    if (!f) {
-        error = strerror(errno);
-        return false;
-    }
     std::string content;
-    char block[65536];
-    size_t n;
-    while ((n = fread(block, 1, sizeof block, f)) > 0) content.append(block, n);
-    bool failed = ferror(f) != 0;
-    int err = errno;
-    fclose(f);
-    if (failed) {
-        error = strerror(err);
-        return false;
-    }
+    if (!WholeFile::Read(path, content, error)) return false;
     if (bytes) *bytes = content.size();
     contents = Parse(content);
     return true;

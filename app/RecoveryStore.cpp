@@ -2,6 +2,7 @@
 
 #include "ConfigFile.h"
 #include "SafeFileWriter.h"
+#include "WholeFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -45,21 +46,6 @@ bool InUse(const std::string& copyPath) {
     bool held = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     close(fd);
     return held;
-}
-
-bool ReadAll(const std::string& path, std::string& bytes, std::string& error) {
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) {
-        error = strerror(errno);
-        return false;
-    }
-    char block[65536];
-    size_t n;
-    while ((n = fread(block, 1, sizeof block, f)) > 0) bytes.append(block, n);
-    bool ok = !ferror(f);
-    if (!ok) error = strerror(errno);
-    fclose(f);
-    return ok;
 }
 
 long long ModifiedAt(const std::string& path) {
@@ -109,19 +95,7 @@ bool RecoveryStore::Write(const RecoveryFile::Copy& copy, std::string& error) {
         return false;
     }
     if (!ConfigFile::MakeFolderFor(mCopyPath, error) || !HoldLock(error)) return false;
-    const std::string bytes = RecoveryFile::Compose(copy);
-    SafeFileWriter out(mCopyPath.c_str());
-    FILE* f = out.Stream();
-    if (!f) {
-        error = out.Error();
-        return false;
-    }
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    if (!out.Commit()) {
-        error = out.Error();
-        return false;
-    }
-    return true;
+    return SafeFileWriter::Write(mCopyPath.c_str(), RecoveryFile::Compose(copy), error);
 }
 
 void RecoveryStore::Remove() {
@@ -142,7 +116,7 @@ std::vector<RecoveryStore::Found> RecoveryStore::FindLeftCopies() const {
         Found f;
         f.path = path;
         std::string bytes;
-        f.damaged = !ReadAll(path, bytes, f.error) || !RecoveryFile::Parse(bytes, f.copy, f.error);
+        f.damaged = !WholeFile::Read(path, bytes, f.error) || !RecoveryFile::Parse(bytes, f.copy, f.error);
         found.push_back(f);
     }
     closedir(dir);

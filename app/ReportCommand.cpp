@@ -7,6 +7,7 @@
 #include "SongAnalysis.h"
 #include "SongReport.h"
 #include "SyllableDictionary.h"
+#include "WholeFile.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -14,22 +15,6 @@
 #include <memory>
 
 namespace {
-
-bool ReadAll(const std::string& path, std::string& content, std::string& error) {
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) {
-        error = strerror(errno);
-        return false;
-    }
-    char block[65536];
-    size_t n;
-    while ((n = fread(block, 1, sizeof block, f)) > 0) content.append(block, n);
-    const bool failed = ferror(f) != 0;
-    const int code = errno;
-    fclose(f);
-    if (failed) error = strerror(code);
-    return !failed;
-}
 
 std::string DataFolder(const std::string& given) {
     if (!given.empty()) return given;
@@ -43,7 +28,7 @@ std::string DataFolder(const std::string& given) {
 int ReportCommand::Run(const std::string& file, bool json, std::ostream& out, std::ostream& err,
                        const std::string& dataFolder) {
     std::string content, error;
-    if (!ReadAll(file, content, error)) {
+    if (!WholeFile::Read(file, content, error)) {
         err << "quorva: cannot read " << file << ": " << error << "\n";
         return kUnreadable;
     }

@@ -1,4 +1,5 @@
 #include "SafeFileWriter.h"
+#include "WholeFile.h"
 
 #include <cerrno>
 #include <climits>
@@ -30,17 +31,6 @@ mode_t ModeFor(const std::string& target) {
     mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
-}
-
-bool ReadAll(const std::string& path, std::string& bytes) {
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) return false;
-    char block[65536];
-    size_t n;
-    while ((n = fread(block, 1, sizeof block, f)) > 0) bytes.append(block, n);
-    bool ok = !ferror(f);
-    fclose(f);
-    return ok;
 }
 
 bool WriteAllAt(int fd, const char* bytes, size_t size) {
@@ -177,6 +167,18 @@ bool SafeFileWriter::Commit() {
     return ok;
 }
 
+bool SafeFileWriter::Write(const char* target, const std::string& bytes, std::string& error, Mode mode) {
+    SafeFileWriter out(target, mode);
+    if (!out.Stream()) {
+        error = out.Error();
+        return false;
+    }
+    fwrite(bytes.data(), 1, bytes.size(), out.Stream());
+    if (out.Commit()) return true;
+    error = out.Error();
+    return false;
+}
+
 bool SafeFileWriter::CommitInPlace() {
     bool collected = !ferror(mpStream);
     if (fclose(mpStream) != 0) collected = false;
@@ -185,8 +187,8 @@ bool SafeFileWriter::CommitInPlace() {
     mInPlaceFd = -1;
     bool ok = collected;
     if (!ok) Fail("could not write", ENOMEM);
-    std::string previous;
-    bool havePrevious = ok && ReadAll(mTarget, previous);
+    std::string previous, unused;  // a read that fails only leaves the previous bytes unknown
+    bool havePrevious = ok && WholeFile::Read(mTarget, previous, unused);
     // Room for the whole content is claimed before a byte is changed, so
     // that a full disk fails here with the file as it was.
     if (ok && mBufferSize > 0 && fallocate(fd, 0, 0, static_cast<off_t>(mBufferSize)) != 0 &&
@@ -203,7 +205,7 @@ bool SafeFileWriter::CommitInPlace() {
         }
     }
     std::string back;
-    if (ok && ReadAll(mTarget, back) && back != std::string(mpBuffer, mBufferSize)) {
+    if (ok && WholeFile::Read(mTarget, back, unused) && back != std::string(mpBuffer, mBufferSize)) {
         Fail("the file does not hold what was written", EIO);
         ok = false;
     }

@@ -23,6 +23,10 @@ public:
     enum Mode { kReplaceOnly, kMayWriteInPlace };
 
     explicit SafeFileWriter(const char* target, Mode mode = kReplaceOnly);
+
+    // The whole job for content already in memory: false with the reason
+    // in `error`, the target then holding its previous bytes.
+    static bool Write(const char* target, const std::string& bytes, std::string& error, Mode mode = kReplaceOnly);
     ~SafeFileWriter();  // removes the temporary file unless Commit succeeded
 
     SafeFileWriter(const SafeFileWriter&) = delete;

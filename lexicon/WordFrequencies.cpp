@@ -2,6 +2,7 @@
 
 #include "DataFolder.h"
 #include "RhymeDictionary.h"
+#include "WholeFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -20,18 +21,9 @@ struct Line {
 };
 
 bool ReadAll(const std::string& path, std::string& text, std::string& error) {
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file) {
-        error = path + ": " + strerror(errno);
-        return false;
-    }
-    char buffer[1 << 16];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-    bool failed = ferror(file);
-    fclose(file);
-    if (failed) error = path + ": could not be read";
-    return !failed;
+    if (WholeFile::Read(path, text, error)) return true;
+    error = path + ": " + error;
+    return false;
 }
 
 // "word rank ordinary"; false for a line of another shape.

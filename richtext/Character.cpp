@@ -21,10 +21,16 @@ const int kDefaultLineHeight = 20;
 // Selects a node's font. FLTK indexes its font table with the number
 // unchecked, so numbers outside the built-in faces (from style arithmetic on
 // the last faces or from a styled file) fall back to Helvetica.
-// Sizes beyond the largest one Xft takes make FLTK end the program.
+// Sizes beyond the largest one Xft takes make FLTK end the program, and
+// long before that every glyph costs its square in memory (a styled file
+// with size 11,000 took a gigabyte): text is measured and drawn at most
+// kLargestDrawnSize pixels high, bigger than any screen, while the node
+// keeps the size the file gave.
+const int kLargestDrawnSize = 1000;
+
 int SafeSize(int size) {
     if (size < 1) return 1;
-    return size > Character::kMaxFileFontSize ? Character::kMaxFileFontSize : size;
+    return size > kLargestDrawnSize ? kLargestDrawnSize : size;
 }
 
 void SelectFont(int font, int size) {

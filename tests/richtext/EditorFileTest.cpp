@@ -345,7 +345,8 @@ TEST_F(StyledFileTest, LastFacesWithBoldAndItalicRoundTrip)
 
 // A face outside FLTK's table is drawn as Helvetica and so stored; a size
 // of 65536 or more made FLTK end the program when the node was measured.
-// Both are clamped by the widget's own calls and round-trip.
+// Both are clamped by the widget's own calls and round-trip; sizes past
+// 1000 are kept but drawn at 1000.
 TEST_F(StyledFileTest, FacesAndSizesTheWidgetCannotUseAreClamped)
 {
     Load("abcd");
@@ -357,6 +358,10 @@ TEST_F(StyledFileTest, FacesAndSizesTheWidgetCannotUseAreClamped)
     EXPECT_EQ(FL_HELVETICA, mEditor->GetChar(1)->mFont);
     EXPECT_EQ(Character::kMaxFileFontSize, mEditor->GetChar(2)->mSize);
     EXPECT_EQ(Character::kMaxFileFontSize, mEditor->GetChar(3)->mSize);
+    const int widthAt1000 = mEditor->GetChar(2)->mWidth;
+    mEditor->Fl_RichTextDisplay::SetSize(2, 2, 1000);
+    EXPECT_EQ(widthAt1000, mEditor->GetChar(2)->mWidth) << "a size past 1000 is drawn as 1000, not a glyph of gigabytes";
+    EXPECT_GT(widthAt1000, 100);
     mEditor->Fl_RichTextDisplay::SetSize(0, 3, 16);  // keeps the window's drawing quick
 
     mEditor->SetSize(1, 1, 70000);

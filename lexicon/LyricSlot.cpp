@@ -1,28 +1,46 @@
 #include "LyricSlot.h"
 
+#include "Utf8.h"
+
 #include <vector>
 
 namespace {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 struct Span {
-    int start, end;  // [start, end)
+    int start, end;  // [start, end) in bytes
 };
+
+// What stands at byte `i`: its length in bytes, and whether it is a letter
+// (of any script) or an apostrophe (straight or curly).
+struct Glyph {
+    int length;
+    bool letter, apostrophe;
+};
+
+Glyph GlyphAt(const std::string& line, size_t i) {
+    const size_t available = line.size() - i;
+    const int32_t codePoint = Utf8::Decode(line.data() + i, available);
+    return {Utf8::CharacterLength(line.data() + i, available), Utf8::IsLetter(codePoint),
+            Utf8::IsApostrophe(codePoint)};
+}
 
 std::vector<Span> Words(const std::string& line) {
     std::vector<Span> words;
-    int n = static_cast<int>(line.size());
-    for (int i = 0; i < n;) {
-        if (!IsLetter(line[static_cast<size_t>(i)])) {
-            i++;
+    const size_t n = line.size();
+    for (size_t i = 0; i < n;) {
+        Glyph g = GlyphAt(line, i);
+        if (!g.letter) {
+            i += static_cast<size_t>(g.length);
             continue;
         }
-        int start = i;
-        while (i < n && (IsLetter(line[static_cast<size_t>(i)]) ||
-                         (line[static_cast<size_t>(i)] == '\'' && i + 1 < n && IsLetter(line[static_cast<size_t>(i + 1)]))))
-            i++;
-        words.push_back({start, i});
+        const size_t start = i;
+        while (i < n) {
+            g = GlyphAt(line, i);
+            const size_t next = i + static_cast<size_t>(g.length);
+            if (g.letter || (g.apostrophe && next < n && GlyphAt(line, next).letter)) i = next;
+            else break;
+        }
+        words.push_back({static_cast<int>(start), static_cast<int>(i)});
     }
     return words;
 }

@@ -1,7 +1,7 @@
 // LyricSlot: the words of a lyric line by position, so that a word of one
 // pane can be matched with the word in the same place of the other pane's
-// line. A word is a run of ASCII letters, with apostrophes inside it
-// (don't, rock'n'roll).
+// line. A word is a run of letters of any script, with apostrophes inside
+// it, straight or curly (don't, rock'n'roll, naïve, don’t).
 #ifndef QUORVA_LYRICSLOT_H
 #define QUORVA_LYRICSLOT_H
 

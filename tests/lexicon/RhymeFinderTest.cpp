@@ -258,6 +258,12 @@ TEST(LyricSlot, TheWordInTheSamePlaceOfTheOtherPanesLine) {
     EXPECT_EQ(1, LyricSlot::WordIndexAt("rock'n'roll all night", 13));
     EXPECT_EQ("rock'n'roll", LyricSlot::WordAt("rock'n'roll all night", 0));
     EXPECT_EQ("", LyricSlot::WordAt("'quoted' words", 2));
+    // Accented letters and curly apostrophes are inside words: "naïve" is
+    // one word, so the slot after it is the same in both panes.
+    EXPECT_EQ("night", LyricSlot::MatchingWord("na\u00efve caf\u00e9 don\u2019t stay", 21,
+                                               "all day don't night"));
+    EXPECT_EQ(2, LyricSlot::WordIndexAt("na\u00efve caf\u00e9 don\u2019t stay", 14));
+    EXPECT_EQ("caf\u00e9", LyricSlot::WordAt("na\u00efve caf\u00e9 don\u2019t stay", 1));
 }
 
 }  // namespace

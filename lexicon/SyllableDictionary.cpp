@@ -5,6 +5,7 @@
 #include "CompoundSplitter.h"
 #include "DataFolder.h"
 #include "FileManip.h"
+#include "Utf8.h"
 #include "WordFolding.h"
 
 #include <cctype>
@@ -156,7 +157,11 @@ const char kSeparators[] = " ,;\t?!&.-\"()";
 bool SyllableDictionary::StartsBeforeItsWord(const char* line, int position) {
     if (position < 0) return true;
     if (!line || position >= static_cast<int>(strlen(line))) return false;
-    return strchr(kSeparators, line[position]) != nullptr;
+    // A typeset separator (a no-break space, an em dash) counts as the ASCII
+    // one it is divided as.
+    const size_t rest = strlen(line + position);
+    const std::string character(line + position, static_cast<size_t>(Utf8::CharacterLength(line + position, rest)));
+    return strchr(kSeparators, WordFolding(character.c_str()).Text()[0]) != nullptr;
 }
 
 void SyllableDictionary::GetSyllableDivisionsInLine(const char* line, int* positions, int& count,

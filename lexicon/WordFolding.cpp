@@ -37,9 +37,26 @@ bool BaseLetter(int32_t codePoint, std::string& out) {
     return true;
 }
 
+// Typeset spaces, dashes and double quotes stand for the ASCII ones that
+// part words: "all you" with a no-break space or "love—you" with an em
+// dash are two words, as with a blank or a hyphen. 0 for anything else.
+char SeparatorFor(int32_t codePoint) {
+    if (codePoint == 0xA0 || codePoint == 0x1680 || (codePoint >= 0x2000 && codePoint <= 0x200A) ||
+        codePoint == 0x202F || codePoint == 0x205F || codePoint == 0x3000)
+        return ' ';
+    if ((codePoint >= 0x2010 && codePoint <= 0x2015) || codePoint == 0x2212) return '-';
+    if ((codePoint >= 0x201C && codePoint <= 0x201F) || codePoint == 0xAB || codePoint == 0xBB) return '"';
+    if (codePoint == 0x2026) return '.';  // the ellipsis
+    return 0;
+}
+
 bool Spell(int32_t codePoint, std::string& out) {
     if (Utf8::IsApostrophe(codePoint)) {
         out += '\'';
+        return true;
+    }
+    if (const char separator = SeparatorFor(codePoint)) {
+        out += separator;
         return true;
     }
     if (!Utf8::IsLetter(codePoint)) return false;

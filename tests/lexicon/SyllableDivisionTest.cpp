@@ -165,6 +165,8 @@ TEST_F(SyllableDivisionTest, LineEdgeCases) {
         {" ,';\t?!&.-\"()", 0, {}, {}},
         {"don't", 1, {0}, {1}},
         {"well-being", 2, {0, 5}, {1, 1}},
+        {"well\xE2\x80\x94" "being", 2, {0, 7}, {1, 1}},  // an em dash parts words as a hyphen does
+        {"well\xC2\xA0" "being", 2, {0, 6}, {1, 1}},       // and a no-break space as a blank
         {"9 happy", 2, {2, 5}, {2, 0}},
         {"a:baby", 3, {0, 1, 3}, {2, 0, 0}},    // after the colon positions lie one byte early
         {"I hoped", 3, {0, 1, 2}, {1, 2, 0}},   // an unfound start gives the byte before the token
@@ -185,6 +187,7 @@ TEST_F(SyllableDivisionTest, StartBeforeItsWordIsRecognised) {
     struct { const char* text; int position; bool before; } table[] = {
         {"jumped", -1, true},   {"I hoped", 1, true},  {"x,hoped", 1, true}, {"I hoped", 2, false},
         {"a:baby", 1, false},   {"happy", 0, false},   {"happy", 3, false},  {"happy", 9, false},
+        {"I\xC2\xA0hoped", 1, true}, {"I\xE2\x80\x94hoped", 1, true}, {"caf\xC3\xA9", 3, false},
     };
     for (const auto& c : table)
         EXPECT_EQ(SyllableDictionary::StartsBeforeItsWord(c.text, c.position), c.before) << c.text << " " << c.position;

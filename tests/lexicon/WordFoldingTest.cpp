@@ -1,5 +1,6 @@
-// The lookup form of a text: accents and curly apostrophes folded, every
-// folded byte traced back to the byte of the original it came from.
+// The lookup form of a text: accents, curly apostrophes and typeset
+// separators folded, every folded byte traced back to the byte of the
+// original it came from.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -30,6 +31,11 @@ TEST(WordFoldingTest, FoldsAccentsAndApostrophesAndTracesEveryByte) {
         {"a\xE2\x82\xAC" "b", "a\xE2\x82\xAC" "b", {0, 1, 2, 3, 4, 5}},  // no letter: kept as it is
         {"caf\xE9", "caf\xE9", {0, 1, 2, 3, 4}},                      // not UTF-8: kept
         {"\xCE\xB1", "\xCE\xB1", {0, 1, 2}},                           // a letter with no ASCII spelling
+        // Typeset marks that part words: no-break space, em dash, curly double quotes, ellipsis.
+        {"a\xC2\xA0" "b", "a b", {0, 1, 3, 4}},
+        {"a\xE2\x80\x94" "b", "a-b", {0, 1, 4, 5}},
+        {"\xE2\x80\x9C" "hi\xE2\x80\x9D", "\"hi\"", {0, 3, 4, 5, 8}},
+        {"oh\xE2\x80\xA6", "oh.", {0, 1, 2, 5}},
     };
     for (const FoldCase& c : cases) {
         WordFolding folding(c.text);

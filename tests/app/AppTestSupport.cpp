@@ -104,6 +104,14 @@ std::string AppTest::Text(Fl_RichTextDisplay* display) {
     return s;
 }
 
+void AppTest::ShowAndDraw() {
+    w->show();
+    while (!w->shown() || !w->visible()) Fl::wait(0.05);
+    for (int i = 0; i < 20; i++) Fl::wait(0.01);
+    w->redraw();
+    Fl::flush();
+}
+
 void AppTest::PlaceCursor(Fl_RichTextEditor* editor, int pos) {
     editor->MoveTextCursor(pos < 0 ? static_cast<Character*>(nullptr) : editor->GetChar(pos));
     editor->DoCursorMovedCallbacks();

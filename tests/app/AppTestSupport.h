@@ -54,6 +54,8 @@ protected:
     // Moves the cursor after the character at pos (-1: before the first) and
     // reports the move as the editor does.
     void PlaceCursor(Fl_RichTextEditor* editor, int pos);
+    // Shows the window and waits until it is mapped and drawn.
+    void ShowAndDraw();
 
     TempFolder mFolder;
     ScriptedDesktop mDesktop;

@@ -18,14 +18,6 @@ const Fl_Color kRed = fl_rgb_color(255, 0, 0);
 const Fl_Color kLetterBlue = fl_rgb_color(30, 60, 150);
 const Fl_Color kBandGrey = fl_rgb_color(150, 150, 150);
 
-void Show(MainAppWindow* w) {
-    w->show();
-    while (!w->shown() || !w->visible()) Fl::wait(0.05);
-    for (int i = 0; i < 20; i++) Fl::wait(0.01);
-    w->redraw();
-    Fl::flush();
-}
-
 std::string ExampleSong() {
     std::ifstream in(std::string(QUORVA_SOURCE_DIR) + "/examples/twinkle-coffee-cup.txt");
     std::stringstream text;
@@ -50,7 +42,7 @@ TEST_F(GutterTest, TheExampleSongShowsCountsAndLettersInBothGutters) {
     const int lineEnd = static_cast<int>(Text(parody).find('\n', Text(parody).find('\n') + 1));
     PlaceCursor(parody, lineEnd - 2);  // after "up" of line 2, before "!"
     Type(parody, " and down");
-    Show(w);
+    ShowAndDraw();
     Snapshot shot(w);
 
     const SongAnalysis& song = w->mpSongMeter->Analysis();
@@ -108,7 +100,7 @@ TEST_F(GutterTest, GuttersScrollWithTheTextAndStayLevel) {
         parody += "love\n";
     }
     Load(original, parody);
-    Show(w);
+    ShowAndDraw();
     w->mpParodyEditor->mTopLine = 40;
     w->mpParodyEditor->ResyncPair();
     for (SongAnalysis::Pane pane : {SongAnalysis::ORIGINAL, SongAnalysis::PARODY}) {
@@ -128,7 +120,7 @@ TEST_F(GutterTest, TheSettingHidesTheGutterAndIsRemembered) {
     w->mpSyllableCountsButton->do_callback();
     EXPECT_EQ(MeterGutter::kTextMargin, w->mpParodyEditor->mLeftMargin);
     EXPECT_EQ(MeterGutter::kTextMargin, w->mpParodyEditor->mpFirstChar->mX);
-    Show(w);
+    ShowAndDraw();
     Snapshot plain(w);
     const int px = w->mpParodyEditor->x();
     EXPECT_EQ(0, plain.Count(px, 130, px + 40, 400, fl_rgb_color(236, 236, 236)));
@@ -167,7 +159,7 @@ TEST_F(GutterTest, TypingUpdatesOnlyTheTouchedLine) {
 // Editing line 2, line 3 stays readable: the band sits in room of its own.
 TEST_F(GutterTest, TheBandCoversNoText) {
     Load("happy day\nhappy day\nhappy day\nhappy day", "love love\nlove love\nlove love\nlove love");
-    Show(w);
+    ShowAndDraw();
     Key(w->mpParodyEditor, FL_Down);  // to line 2, in both panes
     w->redraw();
     Fl::flush();

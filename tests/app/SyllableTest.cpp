@@ -138,17 +138,9 @@ TEST_F(SyllableTest, TriadHelpExplainsTriads) {
     EXPECT_EQ(0u, mDesktop.messages[0].find("A color triad is a group of three colors that are evenly\n"));
 }
 
-void Show(MainAppWindow* w) {
-    w->show();
-    while (!w->shown() || !w->visible()) Fl::wait(0.05);
-    for (int i = 0; i < 20; i++) Fl::wait(0.01);
-    w->redraw();
-    Fl::flush();
-}
-
 TEST_F(SyllableTest, TheBandNumbersTheSyllablesAndMarksTheCurrentOneGreen) {
     Load("happy day\n", "sunny\n");
-    Show(w);
+    ShowAndDraw();
     Fl::focus(w->mpParodyEditor);
     PlaceCursor(w->mpParodyEditor, 3);  // after "sunn": the second syllable
     w->redraw();

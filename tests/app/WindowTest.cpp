@@ -32,14 +32,6 @@ Fl_Widget* FindByLabel(Fl_Group* g, const char* label) {
     return nullptr;
 }
 
-void ShowAndDraw(Fl_Window* win) {
-    win->show();
-    while (!win->shown() || !win->visible()) Fl::wait(0.05);
-    for (int i = 0; i < 20; i++) Fl::wait(0.01);
-    win->redraw();
-    Fl::flush();
-}
-
 TEST_F(WindowTest, PanesHeadersAndSizes) {
     EXPECT_EQ(1300, w->w());
     EXPECT_EQ(800, w->h());
@@ -62,7 +54,7 @@ TEST_F(WindowTest, PanesHeadersAndSizes) {
 }
 
 TEST_F(WindowTest, CannotBeMadeSmallerThan800By600) {
-    ShowAndDraw(w);
+    ShowAndDraw();
     XSizeHints hints;
     long supplied = 0;
     ASSERT_TRUE(XGetWMNormalHints(fl_display, fl_xid(w), &hints, &supplied));
@@ -139,7 +131,7 @@ TEST_F(WindowTest, AboutLinkOpensTheHelpPage) {
 // The desktop finds the window's menu entry by its class and shows the
 // program icon, both sizes of it, for the window.
 TEST_F(WindowTest, ShowsItsClassAndIconToTheDesktop) {
-    ShowAndDraw(w);
+    ShowAndDraw();
     XClassHint hint;
     ASSERT_TRUE(XGetClassHint(fl_display, fl_xid(w), &hint));
     EXPECT_STREQ("quorva", hint.res_name);
@@ -171,7 +163,7 @@ TEST_F(WindowTest, ScreenshotShowsFourPanesWithText) {
     PlaceCursor(w->mpParodyEditor, 2);
     w->GetRhymes(w->mpTopRhymes);
     w->mpBotRhymes->AddText("lower panel\n");
-    ShowAndDraw(w);
+    ShowAndDraw();
     Snapshot shot(w);
     auto at = [&](int x, int y) { return shot.At(x, y); };
     auto darkPixels = [&](int x0, int y0, int x1, int y1) { return shot.Dark(x0, y0, x1, y1); };

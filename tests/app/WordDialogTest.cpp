@@ -22,19 +22,11 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
-void Show(MainAppWindow* w) {
-    w->show();
-    while (!w->shown() || !w->visible()) Fl::wait(0.05);
-    for (int i = 0; i < 20; i++) Fl::wait(0.01);
-    w->redraw();
-    Fl::flush();
-}
-
 TEST_F(WordDialogTest, UnknownWordsAreMarkedWithADottedLine) {
     Load("happy zibbleflorp day", "love");
     const LineAnalysis& line = w->mpSongMeter->Analysis().Line(SongAnalysis::ORIGINAL, 0);
     ASSERT_EQ(std::vector<std::string>({"zibbleflorp"}), line.unknown);
-    Show(w);
+    ShowAndDraw();
     Snapshot shot(w);
     Fl_RichTextEditor* e = w->mpOriginalEditor;
     Character* z = e->GetChar(6);

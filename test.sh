@@ -48,11 +48,11 @@ grep -qs 'CMAKE_CXX_COMPILER:.*clang' build-asan/CMakeCache.txt || rm -rf build-
   renice -n 10 -p "$BASHPID" >/dev/null
   export CC=clang CXX=clang++
   build build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVA_SANITIZE=ON -DQUORVA_FUZZ=ON -DQUORVA_BENCH=OFF
-) >build-fuzz/build.log 2>&1 &
+) >build-fuzz/sanitizer-build.log 2>&1 &
 sanitizer_build=$!
 step "plain tests, sanitizer build beside them"
 run_tests build
-finish "$sanitizer_build" build-fuzz/build.log
+finish "$sanitizer_build" build-fuzz/sanitizer-build.log
 
 step "sanitizer tests, fuzzing beside them"
 nice -n 10 env FUZZ_BUILD=build-asan xvfb-run -a -s "-screen 0 1600x1000x24" fuzz/run.sh "$seconds" \

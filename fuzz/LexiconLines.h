@@ -8,6 +8,7 @@
 #include "FileManip.h"
 #include "PhoneLookup.h"
 #include "Word.h"
+#include "WordFolding.h"
 #include "WordSyllable.h"
 
 #include <cstdlib>
@@ -67,6 +68,11 @@ inline bool IsWellFormedSyllableLine(const char* line) {
     for (const char* p = line; *p; p++) blanks += *p == ' ';
     return blanks == 2;
 }
+
+// Lookups fold accents and curly apostrophes, as the word lists spell in
+// ASCII: an entry spelt with them cannot be found by its own name, and is
+// not expected to be. Only a name that is its own folding is.
+inline bool IsFoundByItsName(const std::string& name) { return WordFolding(name.c_str()).Text() == name; }
 
 // The lines of a file as the loaders get them (FileManip::LoadFile with the
 // line ends removed). Lines of 254 bytes or more are left out: the loader

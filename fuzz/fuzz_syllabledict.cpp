@@ -1,13 +1,10 @@
 // A whole small syllable list through the loader: one entry per line in
 // file order, every entry found when the list is sorted, and words and
-// lines divided with it stay inside their arrays. Lookups fold accents and
-// curly apostrophes, as the word lists spell in ASCII: an entry spelt with
-// them cannot be found by its own name, and is not expected to be.
+// lines divided with it stay inside their arrays.
 #include "DivisionChecks.h"
 #include "FuzzCheck.h"
 #include "FuzzFile.h"
 #include "LexiconLines.h"
-#include "WordFolding.h"
 
 #include <string>
 #include <strings.h>
@@ -51,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& name : names) {
         std::string key = WithoutHyphens(name);
         WordSyllable* found = dictionary.GetWord(key.c_str());
-        if (sorted && WordFolding(key.c_str()).Text() == key) {
+        if (sorted && IsFoundByItsName(key)) {
             FUZZ_CHECK(found);
             char foundName[WordSyllable::MAX_NAME + 1];
             found->GetName(foundName);

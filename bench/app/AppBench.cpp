@@ -4,6 +4,7 @@
 // lists up to the first frame.
 // Needs an X display (run under xvfb-run).
 #include "MainAppWindow.h"
+#include "WindowBench.h"
 #include "WordFrequencies.h"
 
 #include <FL/Fl.H>
@@ -43,35 +44,13 @@ double CpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void ShowAndDraw(MainAppWindow* w) {
-    w->show();
-    while (!w->visible()) Fl::wait(0.01);
-    Fl::flush();
-}
-
-// Settings in a scratch folder, so no config.dat of the user is read.
-void UseScratchSettings() {
-    static char folder[] = "/tmp/quorva-bench-XXXXXX";
-    static bool made = false;
-    if (!made) made = mkdtemp(folder) != nullptr;
-    setenv("LOCALAPPDATA", folder, 1);
-}
-
-void Press(Fl_RichTextEditor* editor, int key, const char* text) {
-    Fl::e_keysym = key;
-    Fl::e_state = 0;
-    Fl::e_text = const_cast<char*>(text);
-    Fl::e_length = static_cast<int>(strlen(text));
-    editor->handle(FL_KEYBOARD);
-}
-
 void KeystrokeInParodyPane(benchmark::State& state, bool utf8) {
-    UseScratchSettings();
+    WindowBench::UseScratchSettings();
     MainAppWindow w;
     const std::string song = Song(static_cast<int>(state.range(0)), utf8);
     w.mpOriginalEditor->AddText(song.c_str());
     w.mpParodyEditor->AddText(song.c_str());
-    ShowAndDraw(&w);
+    WindowBench::ShowAndDraw(&w);
     Fl_RichTextEditor* parody = w.mpParodyEditor;
     Fl::focus(parody);
     // The cursor in the middle of the middle line.
@@ -83,13 +62,7 @@ void KeystrokeInParodyPane(benchmark::State& state, bool utf8) {
     w.StyleCurrentLine();
     Fl::flush();
 
-    bool type = true;  // typing and rubbing out in turn keeps the text as it is
-    for (auto _ : state) {
-        if (type) Press(parody, utf8 ? 0 : 'a', utf8 ? "\xC3\xA9" : "a");
-        else Press(parody, FL_BackSpace, "\b");
-        type = !type;
-        Fl::flush();
-    }
+    WindowBench::TypeAndRubOut(state, parody, utf8 ? 0 : 'a', utf8 ? "\xC3\xA9" : "a");
     w.mFileChanged = false;
     w.hide();
 }
@@ -102,12 +75,12 @@ BENCHMARK(BM_KeystrokeInParodyPaneUtf8)->Arg(100)->Arg(3000)->Unit(benchmark::kM
 // character measured again, the rows laid out anew, the setting saved and
 // the frame redrawn.
 void BM_TextSizeKey(benchmark::State& state) {
-    UseScratchSettings();
+    WindowBench::UseScratchSettings();
     MainAppWindow w;
     const std::string song = Song(static_cast<int>(state.range(0)));
     w.mpOriginalEditor->AddText(song.c_str());
     w.mpParodyEditor->AddText(song.c_str());
-    ShowAndDraw(&w);
+    WindowBench::ShowAndDraw(&w);
     bool larger = true;
     for (auto _ : state) {
         Fl::e_keysym = larger ? '=' : '-';
@@ -124,10 +97,10 @@ void BM_TextSizeKey(benchmark::State& state) {
 BENCHMARK(BM_TextSizeKey)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GetRhymesForACommonWord(benchmark::State& state) {
-    UseScratchSettings();
+    WindowBench::UseScratchSettings();
     MainAppWindow w;
     w.mpParodyEditor->AddText("all you need is love\n");
-    ShowAndDraw(&w);
+    WindowBench::ShowAndDraw(&w);
     w.HandleFocusChange(w.mpParodyEditor);
     w.mpParodyEditor->MoveTextCursor(18);  // inside "love"
     w.GetRhymes(w.mpTopRhymes);  // the first lookup reads the word frequencies
@@ -142,14 +115,14 @@ BENCHMARK(BM_GetRhymesForACommonWord)->Unit(benchmark::kMillisecond)->UseRealTim
 // Get Rhymes up to the drawn panel for each of the 1,000 most common words,
 // ranking and near rhymes on; the counters give the median and the worst.
 void BM_GetRhymesForTheCommonWords(benchmark::State& state) {
-    UseScratchSettings();
+    WindowBench::UseScratchSettings();
     std::vector<std::string> words = WordFrequencies::MostCommon(WordFrequencies::DefaultPath(), 1000);
     if (words.empty()) {
         state.SkipWithError("no data/wordfreq.txt");
         return;
     }
     MainAppWindow w;
-    ShowAndDraw(&w);
+    WindowBench::ShowAndDraw(&w);
     w.HandleFocusChange(w.mpParodyEditor);
     // The first lookup reads the word frequencies and the first bold text
     // loads its font: both once a run, not a lookup.
@@ -188,10 +161,10 @@ void BM_GetRhymesForTheCommonWords(benchmark::State& state) {
 BENCHMARK(BM_GetRhymesForTheCommonWords)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_StartUpToFirstFrame(benchmark::State& state) {
-    UseScratchSettings();
+    WindowBench::UseScratchSettings();
     for (auto _ : state) {
         MainAppWindow* w = new MainAppWindow();
-        ShowAndDraw(w);
+        WindowBench::ShowAndDraw(w);
         state.PauseTiming();
         w->hide();
         delete w;

@@ -6,6 +6,7 @@
 //   xvfb-run -a build/bench/app/meter_bench
 #include "MainAppWindow.h"
 #include "SongMeter.h"
+#include "WindowBench.h"
 
 #include <FL/Fl.H>
 #include <benchmark/benchmark.h>
@@ -32,15 +33,8 @@ std::string Verses(int lines, bool parody) {
     return text;
 }
 
-std::string ScratchFolder() {
-    static char folder[] = "/tmp/quorva-meter-bench-XXXXXX";
-    static bool made = false;
-    if (!made) made = mkdtemp(folder) != nullptr;
-    return folder;
-}
-
 std::string SongFile(int lines) {
-    const std::string path = ScratchFolder() + "/song" + std::to_string(lines) + ".txt";
+    const std::string path = WindowBench::ScratchFolder() + "/song" + std::to_string(lines) + ".txt";
     FILE* f = fopen(path.c_str(), "w");
     fprintf(f, "<ORIGINAL>\n%s</ORIGINAL>\n<PARODY>\n%s</PARODY>\n", Verses(lines, false).c_str(),
             Verses(lines, true).c_str());
@@ -48,31 +42,15 @@ std::string SongFile(int lines) {
     return path;
 }
 
-void UseScratchSettings() { setenv("LOCALAPPDATA", ScratchFolder().c_str(), 1); }
-
-void ShowAndDraw(MainAppWindow* w) {
-    w->show();
-    while (!w->visible()) Fl::wait(0.01);
-    Fl::flush();
-}
-
-void Press(Fl_RichTextEditor* editor, int key, const char* text) {
-    Fl::e_keysym = key;
-    Fl::e_state = 0;
-    Fl::e_text = const_cast<char*>(text);
-    Fl::e_length = static_cast<int>(strlen(text));
-    editor->handle(FL_KEYBOARD);
-}
-
 void BM_KeystrokeWithGutterAndMirror(benchmark::State& state) {
-    UseScratchSettings();
+    WindowBench::UseScratchSettings();
     MainAppWindow w;
     // The second argument: 1 gutter and letters shown, 0 hidden (the same keystroke without them).
     w.mpSyllableCountsButton->value(static_cast<int>(state.range(1)));
     w.mpSyllableCountsButton->do_callback();
     const int lines = static_cast<int>(state.range(0));
     w.OpenFile(SongFile(lines).c_str());
-    ShowAndDraw(&w);
+    WindowBench::ShowAndDraw(&w);
     Fl_RichTextEditor* parody = w.mpParodyEditor;
     Fl::focus(parody);
     // The cursor at the end of a word in the middle line.
@@ -82,13 +60,7 @@ void BM_KeystrokeWithGutterAndMirror(benchmark::State& state) {
     w.StyleCurrentLine();
     Fl::flush();
 
-    bool type = true;  // typing and rubbing out in turn keeps the text as it is
-    for (auto _ : state) {
-        if (type) Press(parody, 'a', "a");
-        else Press(parody, FL_BackSpace, "\b");
-        type = !type;
-        Fl::flush();
-    }
+    WindowBench::TypeAndRubOut(state, parody, 'a', "a");
     w.mFileChanged = false;
     w.mpSyllableCountsButton->value(1);  // the next window starts as a user's would
     w.mpSyllableCountsButton->do_callback();
@@ -105,10 +77,10 @@ BENCHMARK(BM_KeystrokeWithGutterAndMirror)
     });
 
 void BM_OpenLyricsFileToFirstFrame(benchmark::State& state) {
-    UseScratchSettings();
+    WindowBench::UseScratchSettings();
     MainAppWindow w;  // the word lists load once, as at start-up
     const std::string path = SongFile(static_cast<int>(state.range(0)));
-    ShowAndDraw(&w);
+    WindowBench::ShowAndDraw(&w);
     for (auto _ : state) {
         w.OpenFile(path.c_str());
         w.redraw();

@@ -182,9 +182,9 @@ const char* const kLines[] = {
     "We livestream and doomscroll, facetime the moonwalkers till dawn",
 };
 
-void BM_DivideLine(benchmark::State& state) {
+// Divides one line as often as the benchmark asks.
+void DivideLine(benchmark::State& state, const char* line) {
     SyllableDictionary& dict = Syllables();
-    const char* line = kLines[state.range(0)];
     int positions[SyllableDictionary::MAX_LINE_SYLLABLES];
     AccentType accents[SyllableDictionary::MAX_LINE_SYLLABLES];
     int count = 0;
@@ -198,6 +198,8 @@ void BM_DivideLine(benchmark::State& state) {
     state.SetLabel(line);
     state.counters["syllables"] = count;
 }
+
+void BM_DivideLine(benchmark::State& state) { DivideLine(state, kLines[state.range(0)]); }
 BENCHMARK(BM_DivideLine)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 // Lines as pasted from the web: curly apostrophes and accented letters,
@@ -208,22 +210,7 @@ const char* const kUtf8Lines[] = {
     "I don\xE2\x80\x99t want a caf\xC3\xA9 au lait, a na\xC3\xAFve jalape\xC3\xB1o in the sun",
 };
 
-void BM_DivideLineUtf8(benchmark::State& state) {
-    SyllableDictionary& dict = Syllables();
-    const char* line = kUtf8Lines[state.range(0)];
-    int positions[SyllableDictionary::MAX_LINE_SYLLABLES];
-    AccentType accents[SyllableDictionary::MAX_LINE_SYLLABLES];
-    int count = 0;
-    {
-        QuietStdout quiet;
-        for (auto _ : state) {
-            dict.GetSyllableDivisionsInLine(line, positions, count, accents);
-            benchmark::DoNotOptimize(positions);
-        }
-    }
-    state.SetLabel(line);
-    state.counters["syllables"] = count;
-}
+void BM_DivideLineUtf8(benchmark::State& state) { DivideLine(state, kUtf8Lines[state.range(0)]); }
 BENCHMARK(BM_DivideLineUtf8)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The division of the words songs use: forms with apostrophes looked up
 // whole, the apostrophe rules, compounds of listed words, and whole lines.
+#include "DividedLine.h"
 #include "LexiconTestFiles.h"
 #include "SyllableDictionary.h"
 
@@ -49,25 +50,7 @@ protected:
     }
     void ExpectTokens(const std::vector<TokenCase>& cases) { ExpectTokens(mDict, cases); }
 
-    struct Line {
-        int count;
-        std::vector<int> positions;
-        std::vector<int> accents;
-        std::string trace;
-    };
-    Line DivideLine(const char* text) {
-        std::vector<int> positions(SyllableDictionary::MAX_LINE_SYLLABLES);
-        std::vector<AccentType> accents(SyllableDictionary::MAX_LINE_SYLLABLES);
-        int count = -7;
-        testing::internal::CaptureStdout();
-        mDict.GetSyllableDivisionsInLine(text, positions.data(), count, accents.data());
-        Line line{count, {}, {}, testing::internal::GetCapturedStdout()};
-        for (int i = 0; i < count; i++) {
-            line.positions.push_back(positions[i]);
-            line.accents.push_back(accents[i]);
-        }
-        return line;
-    }
+    DividedLine DivideLine(const char* text) { return DividedLine(mDict, text); }
 
     SyllableDictionary mDict;
 };
@@ -179,7 +162,7 @@ TEST_F(SungFormsTest, LyricLines) {
         {"don't it's", {0, 6}, {1, 1}},
     };
     for (const auto& c : table) {
-        Line line = DivideLine(c.text);
+        DividedLine line = DivideLine(c.text);
         EXPECT_EQ(line.count, static_cast<int>(c.positions.size())) << c.text;
         EXPECT_EQ(line.positions, c.positions) << c.text;
         EXPECT_EQ(line.accents, c.accents) << c.text;

@@ -1,3 +1,4 @@
+#include "DividedLine.h"
 #include "LexiconTestFiles.h"
 #include "SyllableDictionary.h"
 
@@ -33,23 +34,9 @@ protected:
         return {count, std::vector<int>(starts, starts + (count > 0 ? count : 0)), 0};
     }
 
-    struct Line {
-        int count;
-        std::vector<int> positions;
-        std::vector<int> accents;
-    };
-    Line DivideLine(const char* text) {
-        std::vector<int> positions(SyllableDictionary::MAX_LINE_SYLLABLES);
-        std::vector<AccentType> accents(SyllableDictionary::MAX_LINE_SYLLABLES);
-        int count = -7;
-        testing::internal::CaptureStdout();
-        mDict.GetSyllableDivisionsInLine(text, positions.data(), count, accents.data());
-        mTrace = testing::internal::GetCapturedStdout();
-        Line line{count, {}, {}};
-        for (int i = 0; i < count; i++) {
-            line.positions.push_back(positions[i]);
-            line.accents.push_back(accents[i]);
-        }
+    DividedLine DivideLine(const char* text) {
+        DividedLine line(mDict, text);
+        mTrace = line.trace;
         return line;
     }
 
@@ -150,7 +137,7 @@ TEST_F(SyllableDivisionTest, EmptyWordIsAProblem) {
 }
 
 TEST_F(SyllableDivisionTest, DividesALine) {
-    Line line = DivideLine("The horses, running fast - wanted it's quiet!");
+    DividedLine line = DivideLine("The horses, running fast - wanted it's quiet!");
     EXPECT_EQ(line.count, 10);
     EXPECT_EQ(line.positions, (std::vector<int>{4, 8, 12, 15, 20, 27, 31, 34, 39, 42}));
     EXPECT_EQ(line.accents, (std::vector<int>{2, 0, 2, 0, 1, 2, 0, 1, 2, 0}));
@@ -173,7 +160,7 @@ TEST_F(SyllableDivisionTest, LineEdgeCases) {
         {"Happy\n", 2, {0, 3}, {2, 0}},
     };
     for (const auto& c : table) {
-        Line line = DivideLine(c.text);
+        DividedLine line = DivideLine(c.text);
         EXPECT_EQ(line.count, c.count) << c.text;
         EXPECT_EQ(line.positions, c.positions) << c.text;
         EXPECT_EQ(line.accents, c.accents) << c.text;
@@ -232,7 +219,7 @@ TEST_F(SyllableDivisionTest, LongTokensAreDividedByTheirFirst255Letters) {
     // starts a syllable, so only the limit of 16 counts.
     std::string token;
     for (int i = 0; i < 150; i++) token += "ab";
-    Line line = DivideLine(("x " + token + " it").c_str());
+    DividedLine line = DivideLine(("x " + token + " it").c_str());
     ASSERT_EQ(line.count, 17);
     EXPECT_EQ(line.positions[0], 2);
     EXPECT_EQ(line.positions[15], 2 + 29);
@@ -242,7 +229,7 @@ TEST_F(SyllableDivisionTest, LongTokensAreDividedByTheirFirst255Letters) {
 TEST_F(SyllableDivisionTest, LinesStopRecordingAt1024Syllables) {
     std::string text;
     for (int i = 0; i < 1100; i++) text += "go ";
-    Line line = DivideLine(text.c_str());  // arrays of exactly 1024 entries
+    DividedLine line = DivideLine(text.c_str());  // arrays of exactly 1024 entries
     EXPECT_EQ(line.count, SyllableDictionary::MAX_LINE_SYLLABLES);
     EXPECT_EQ(line.positions.back(), 3 * 1023);
 

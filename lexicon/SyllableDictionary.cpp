@@ -157,6 +157,8 @@ const char kSeparators[] = " ,;\t?!&.-\"()";
 bool SyllableDictionary::StartsBeforeItsWord(const char* line, int position) {
     if (position < 0) return true;
     if (!line || position >= static_cast<int>(strlen(line))) return false;
+    const unsigned char byte = static_cast<unsigned char>(line[position]);
+    if (byte < 0x80) return strchr(kSeparators, byte) != nullptr;
     // A typeset separator (a no-break space, an em dash) counts as the ASCII
     // one it is divided as.
     const size_t rest = strlen(line + position);

@@ -5,12 +5,22 @@
 #ifndef QUORVA_APPSETTINGS_H
 #define QUORVA_APPSETTINGS_H
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <variant>
 
 class AppSettings {
 public:
+    // What is read of a file: at most kMaxSettings settings (the first in
+    // the file; those already read may change), each with a key of at most
+    // kMaxKeyBytes and a string of at most kMaxStringBytes. Anything more
+    // comes from a damaged or hostile file and is ignored: the program's
+    // own settings are a few short ones.
+    static constexpr size_t kMaxSettings = 256;
+    static constexpr size_t kMaxKeyBytes = 256;
+    static constexpr size_t kMaxStringBytes = 64 * 1024;
+
     // "<config folder>/settings.json"; empty when there is no config folder.
     static std::string DefaultPath();
 
@@ -19,8 +29,12 @@ public:
     const std::string& Path() const { return mPath; }
 
     // Reads the file. A missing file is no error (every setting keeps its
-    // default); a damaged one is reported and read as empty.
+    // default); a damaged one is reported and read as empty, and renamed to
+    // "<path>.damaged" (replacing an older one) so that no save writes over it.
     bool Load(std::string& error);
+    static constexpr const char* kDamagedSuffix = ".damaged";
+    // Where the last Load kept a damaged file; empty when it did not.
+    const std::string& DamagedCopy() const { return mDamagedCopy; }
 
     // Writes every setting safely, creating the folder when needed.
     bool Save(std::string& error) const;
@@ -42,7 +56,10 @@ private:
     template <typename T>
     T Get(const std::string& key, const T& fallback) const;
 
+    void KeepDamagedFile(std::string& error);
+
     std::string mPath;
+    std::string mDamagedCopy;
     std::map<std::string, Value> mValues;
 };
 

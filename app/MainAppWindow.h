@@ -158,8 +158,15 @@ public:
     static void fileOpenRecent_cb(Fl_Widget* w, void* path);
     void SaveConfig();
     void RestoreConfig();
+    bool WriteConfig(std::string& message);
+    void WriteConfigAfterChange();
+    static void configTimer_cb(void* window);
+    void resize(int x, int y, int w, int h) override;  // a moved or sized window is remembered
+    double mConfigQuiet = 1.0;  // seconds after the window last moved before config.dat is written
     void LoadSettings();
     void SaveSettings();
+    // Says, once, why the settings were not read; called once the window is shown.
+    void TellSettingsProblem();
 
     // Editor coordination and the context menu
     void HandleFocusChange(Fl_RichTextEditor* editor);
@@ -233,6 +240,7 @@ public:
 
 private:
     int ClearDocument();
+    void EmptyDocument();
     void KeepFileFrame(const LyricsFile::Contents& contents);
     void TellWhatWasChangedOnOpening(const LyricsFile::Contents& contents);
     LyricsFile::Contents DocumentContents() const;
@@ -264,6 +272,10 @@ private:
 
     // What the open file holds beside the two panes (notes, line ends).
     LyricsFile::Contents mFileFrame;
+
+    bool mRestoringConfig = false;  // config.dat is being read: nothing to write
+    bool mConfigFailed = false;     // a failed write of config.dat was told; until one succeeds
+    std::string mSettingsProblem;  // why the settings file was not read; told once
 
     std::unique_ptr<RecoveryStore> mpRecovery;
     bool mRecoveryPending = false;  // changes not yet in the recovery copy

@@ -58,6 +58,12 @@ int MainAppWindow::CheckSave() {
 // Empties both panes after the unsaved-changes prompt; 1 when cancelled.
 int MainAppWindow::ClearDocument() {
     if (CheckSave() == 1) return 1;
+    EmptyDocument();
+    return 0;
+}
+
+// The document and its recovery copy go; no questions asked.
+void MainAppWindow::EmptyDocument() {
     DiscardRecoveryCopy();
     for (Fl_RichTextEditor* editor : {mpOriginalEditor, mpParodyEditor}) {
         editor->mSelectStart = editor->mSelectEnd = -1;  // the selected characters go too
@@ -73,14 +79,15 @@ int MainAppWindow::ClearDocument() {
     mFileFrame = LyricsFile::Contents();
     mFileChanged = false;
     SetWindowTitle(nullptr);
-    return 0;
 }
 
 void MainAppWindow::NewFile() { ClearDocument(); }
 
+// The current document goes only once the new file has been read: a
+// cancelled chooser or a failed read keeps it, and its recovery copy.
 void MainAppWindow::OpenFile(const char* path) {
     std::string chosen = path ? path : "";  // the caller's string may be freed on the way
-    if (ClearDocument() == 1) return;
+    if (CheckSave() == 1) return;
     if (!path) {
         const char* name = Desktop().ChooseFile("Open file?", false);
         if (!name) return;
@@ -94,6 +101,7 @@ void MainAppWindow::OpenFile(const char* path) {
         Desktop().Alert(("Error -- could not open file.\n" + std::string(path) + "\n" + error).c_str());
         return;
     }
+    EmptyDocument();
     if (bytes == 0) return;  // an empty file leaves the new, unnamed document
 
     mpFileName = strdup(path);

@@ -49,6 +49,7 @@ void MainAppWindow::AddRecentFile(const char* path) {
         mRecentFiles.Remove(mRecentFiles.mCount - 1);
     }
     RebuildRecentMenu();
+    if (!mRestoringConfig) WriteConfigAfterChange();
 }
 
 // One item per entry, labelled with the whole path. The label is set with
@@ -72,27 +73,71 @@ void MainAppWindow::fileOpenRecent_cb(Fl_Widget* w, void* path) {
     self->OpenFile(copy.c_str());
 }
 
-void MainAppWindow::SaveConfig() {
+// Writes config.dat; false with the message for the user when it fails.
+bool MainAppWindow::WriteConfig(std::string& message) {
+    Fl::remove_timeout(configTimer_cb, this);
     std::string path = ConfigFile::DefaultPath();
     if (path.empty()) {
-        Desktop().Alert("Error - problem finding your local app data folder - cannot save config.dat");
-        return;
+        message = "Error - problem finding your local app data folder - cannot save config.dat";
+        return false;
     }
     ConfigFile::Geometry geometry = {x_root(), y_root(), w(), h()};
     std::vector<std::string> recent;
     for (int i = mRecentFiles.mCount - 1; i >= 0; i--) recent.push_back(mRecentFiles.mpItems[i]);
     std::string error;
     if (!ConfigFile::MakeFolderFor(path, error) || !ConfigFile::Write(path, geometry, recent, error)) {
-        Desktop().Alert(("Could not open config.dat file to resave it\n" + error).c_str());
+        message = "Could not open config.dat file to resave it\n" + error;
+        return false;
+    }
+    return true;
+}
+
+void MainAppWindow::SaveConfig() {
+    std::string message;
+    if (!WriteConfig(message)) {
+        Desktop().Alert(message.c_str());
         return;  // the settings beside it would fail the same way: one message is enough
     }
     SaveSettings();
 }
 
-// A damaged settings file is named on standard error; the defaults hold.
+// config.dat is written again at each change of the recent list, and soon
+// after the window was moved or sized, so that a program that is killed
+// keeps them. A failure is told once, until a write succeeds again.
+void MainAppWindow::WriteConfigAfterChange() {
+    std::string message;
+    if (WriteConfig(message)) {
+        mConfigFailed = false;
+        return;
+    }
+    if (mConfigFailed) return;
+    mConfigFailed = true;
+    Desktop().Alert(message.c_str());
+}
+
+void MainAppWindow::configTimer_cb(void* window) { WindowOf(window)->WriteConfigAfterChange(); }
+
+void MainAppWindow::resize(int x, int y, int w, int h) {
+    bool changed = x != this->x() || y != this->y() || w != this->w() || h != this->h();
+    Fl_Double_Window::resize(x, y, w, h);
+    if (!changed || !shown() || mRestoringConfig) return;
+    Fl::remove_timeout(configTimer_cb, this);  // one write once the dragging stops
+    Fl::add_timeout(mConfigQuiet, configTimer_cb, this);
+}
+
+// A settings file that cannot be read is named on standard error at once
+// and in the window once it is shown; the defaults hold.
 void MainAppWindow::LoadSettings() {
     std::string error;
-    if (!mSettings.Load(error)) fprintf(stderr, "Quorva: ignoring damaged settings: %s\n", error.c_str());
+    if (mSettings.Load(error)) return;
+    fprintf(stderr, "Quorva: ignoring damaged settings: %s\n", error.c_str());
+    mSettingsProblem = "The settings could not be read, so they are back to their defaults:\n" + error;
+}
+
+void MainAppWindow::TellSettingsProblem() {
+    if (mSettingsProblem.empty()) return;
+    Desktop().Alert(mSettingsProblem.c_str());
+    mSettingsProblem.clear();  // once
 }
 
 void MainAppWindow::SaveSettings() {
@@ -107,6 +152,7 @@ void MainAppWindow::RestoreConfig() {
     bool hasGeometry = false;
     std::vector<std::string> recent;
     if (!ConfigFile::Read(path, geometry, hasGeometry, recent)) return;
+    mRestoringConfig = true;  // nothing new to write
     if (hasGeometry) {
         // Saved numbers may be damaged or come from another screen layout.
         WindowPlacement::Rect r = WindowPlacement(kMinWidth, kMinHeight)
@@ -114,4 +160,5 @@ void MainAppWindow::RestoreConfig() {
         resize(r.x, r.y, r.w, r.h);
     }
     for (const std::string& file : recent) AddRecentFile(file.c_str());
+    mRestoringConfig = false;
 }

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     MainAppWindow* window = new MainAppWindow();
     if (!command.file.empty()) window->OpenFromCommandLine(command.file.c_str());
     window->show(1, argv);  // only the program name: no toolkit switches are parsed
+    window->TellSettingsProblem();
     window->OfferRecovery();  // unsaved changes of a program that crashed or was killed
     return Fl::run();
 }

@@ -29,13 +29,18 @@ int FileManip::GetAppPath(char* buf) {
     return 1;
 }
 
+// An empty or relative folder in the environment is taken as unset: it
+// would put the settings under "/" or wherever the program was started.
+static const char* AbsoluteFolderFrom(const char* variable) {
+    const char* value = getenv(variable);
+    return value && value[0] == '/' ? value : nullptr;
+}
+
 const char* FileManip::GetLocalAppData() {
-    const char* local = getenv("LOCALAPPDATA");
-    if (local) return local;
-    const char* xdg = getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0]) return xdg;
-    const char* home = getenv("HOME");
-    if (!home || !home[0]) return nullptr;
+    if (const char* local = AbsoluteFolderFrom("LOCALAPPDATA")) return local;
+    if (const char* xdg = AbsoluteFolderFrom("XDG_CONFIG_HOME")) return xdg;
+    const char* home = AbsoluteFolderFrom("HOME");
+    if (!home) return nullptr;
     static std::string config;
     config = std::string(home) + "/.config";
     return config.c_str();

@@ -49,6 +49,66 @@ TEST(AppSettings, AMissingFileIsNoErrorAndADamagedOneIsReported) {
     }
 }
 
+// The text is that of a JSON dump indented by two, as older versions wrote;
+// bytes that are not UTF-8 are written as U+FFFD instead of stopping the save.
+TEST(AppSettings, WritesTheSameTextAsBeforeAndAnyBytes) {
+    AppSettings settings("");
+    EXPECT_EQ("{}\n", settings.ToJson());
+    settings.SetInt("textSize", -3);
+    settings.SetBool("nearRhymes", true);
+    settings.SetString("name", "a\"b\\\x01\xFF");
+    EXPECT_EQ("{\n  \"name\": \"a\\\"b\\\\\\u0001\xEF\xBF\xBD\",\n  \"nearRhymes\": true,\n  \"textSize\": -3\n}\n",
+              settings.ToJson());
+    AppSettings back("");
+    std::string error;
+    ASSERT_TRUE(back.FromJson(settings.ToJson(), error)) << error;
+    EXPECT_EQ(settings.ToJson(), back.ToJson());
+}
+
+// A huge file is read only up to the bounds: the first settings, short keys,
+// strings of a sane length, integers that fit; nested values are passed over.
+TEST(AppSettings, ReadsOnlyUpToTheBounds) {
+    std::string text = "{\"nested\": {\"deep\": [1, {\"x\": 2}]}, \"big\": 99999999999, ";
+    text += "\"" + std::string(AppSettings::kMaxKeyBytes + 1, 'k') + "\": 1, ";
+    text += "\"long\": \"" + std::string(AppSettings::kMaxStringBytes + 1, 's') + "\", ";
+    for (size_t i = 0; i < AppSettings::kMaxSettings + 50; i++) text += "\"key" + std::to_string(i) + "\": 1, ";
+    text += "\"key0\": 2}";
+    AppSettings settings("");
+    std::string error;
+    ASSERT_TRUE(settings.FromJson(text, error)) << error;
+    EXPECT_EQ(2, settings.GetInt("key0", 0)) << "a setting already read takes its last value";
+    EXPECT_EQ(1, settings.GetInt("key" + std::to_string(AppSettings::kMaxSettings - 1), 0));
+    EXPECT_EQ(0, settings.GetInt("key" + std::to_string(AppSettings::kMaxSettings), 0));
+    EXPECT_EQ(7, settings.GetInt("big", 7));
+    EXPECT_EQ("", settings.GetString("long", ""));
+    EXPECT_EQ(0, settings.GetInt("x", 0));
+    EXPECT_EQ(std::string::npos, settings.ToJson().find("nested"));
+
+    // The program's own settings are written whatever the file held.
+    settings.SetBool("mine", true);
+    EXPECT_TRUE(settings.GetBool("mine", false));
+}
+
+// A damaged file is moved aside, so that the save at exit does not write
+// over it, and the caller is told where it is.
+TEST(AppSettings, ADamagedFileIsKeptBesideUnderItsOwnName) {
+    TempFolder dir;
+    const std::string path = dir.Put("settings.json", "{\"textSize\": 1");
+    AppSettings settings(path);
+    std::string error;
+    EXPECT_FALSE(settings.Load(error));
+    EXPECT_EQ(path + ".damaged", settings.DamagedCopy());
+    EXPECT_NE(std::string::npos, error.find("kept as " + path + ".damaged")) << error;
+    EXPECT_EQ("{\"textSize\": 1", ReadBytes(path + ".damaged"));
+    ASSERT_TRUE(settings.Save(error)) << error;
+    EXPECT_EQ("{\"textSize\": 1", ReadBytes(path + ".damaged"));
+
+    // The next start reads the new file and keeps nothing aside.
+    AppSettings next(path);
+    EXPECT_TRUE(next.Load(error)) << error;
+    EXPECT_EQ("", next.DamagedCopy());
+}
+
 TEST(AppSettings, LivesBesideConfigDat) {
     const char* old = getenv("LOCALAPPDATA");
     std::string saved = old ? old : "";

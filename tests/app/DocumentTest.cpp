@@ -108,12 +108,55 @@ TEST_F(DocumentTest, AnExistingOrUnreadableFileFromTheCommandLineOpensAsBefore) 
     EXPECT_EQ("x", Text(w->mpOriginalEditor));
     EXPECT_EQ("Quorva 2.0.1 - " + song, Title());
 
-    // A folder in the way is not a missing file: the open fails as before.
+    // A folder in the way is not a missing file: the open fails as before,
+    // and the song open until then stays.
     const std::string inFile = song + "/below.txt";
     w->OpenFromCommandLine(inFile.c_str());
     ASSERT_EQ(1u, mDesktop.alerts.size());
     EXPECT_EQ(0u, mDesktop.alerts[0].rfind("Error -- could not open file.", 0)) << mDesktop.alerts[0];
-    EXPECT_EQ("Quorva 2.0.1 - unnamed", Title());
+    EXPECT_EQ("Quorva 2.0.1 - " + song, Title());
+    EXPECT_EQ("x", Text(w->mpOriginalEditor));
+}
+
+// The song goes only once another file has been read: "Don't Save" followed
+// by a cancelled chooser or a file that cannot be read keeps the song, its
+// name, its changed mark and its recovery copy.
+TEST_F(DocumentTest, ACancelledOrFailedOpenKeepsTheSongAndItsRecoveryCopy) {
+    const std::string song = mFolder.Put("song.txt", "<ORIGINAL>\nx\n</ORIGINAL>\n");
+    w->OpenFile(song.c_str());
+    Type(w->mpOriginalEditor, "draft ");
+    w->WriteRecoveryCopy();
+    const std::string copy = w->Recovery().CopyPath();
+    ASSERT_NE("<missing>", ReadBytes(copy));
+
+    struct Attempt {
+        const char* what;
+        std::string chosen;  // "" cancels the chooser
+    };
+    const Attempt attempts[] = {
+        {"cancelled chooser", ""},
+        {"missing file", mFolder / "gone.txt"},
+        {"a folder", mFolder.Path()},
+    };
+    for (const Attempt& attempt : attempts) {
+        mDesktop.choices.push_back(kDontSave);
+        mDesktop.files.push_back(attempt.chosen);
+        w->OpenFile(nullptr);
+        EXPECT_EQ("draft x", Text(w->mpOriginalEditor)) << attempt.what;
+        EXPECT_EQ("Quorva 2.0.1 - " + song + "*", Title()) << attempt.what;
+        EXPECT_TRUE(w->mFileChanged) << attempt.what;
+        EXPECT_NE("<missing>", ReadBytes(copy)) << attempt.what;
+    }
+    EXPECT_EQ(2u, mDesktop.alerts.size());
+
+    // A file that is read replaces the song, and the copy goes with it.
+    const std::string other = mFolder.Put("other.txt", "<ORIGINAL>\ny\n</ORIGINAL>\n");
+    mDesktop.choices.push_back(kDontSave);
+    mDesktop.files.push_back(other);
+    w->OpenFile(nullptr);
+    EXPECT_EQ("y", Text(w->mpOriginalEditor));
+    EXPECT_EQ("Quorva 2.0.1 - " + other, Title());
+    EXPECT_EQ("<missing>", ReadBytes(copy));
 }
 
 TEST_F(DocumentTest, OpeningAnEmptyFileLeavesAnUnnamedDocument) {
@@ -218,12 +261,12 @@ TEST_F(DocumentTest, PromptAnswersDecideWhetherTheCommandGoesOn) {
     EXPECT_EQ("draft", Text(w->mpOriginalEditor));
     EXPECT_TRUE(w->mFileChanged);
 
-    // Don't Save, then cancel the chooser: an empty unnamed document.
+    // Don't Save, then cancel the chooser: nothing was opened, so the draft stays.
     mDesktop.choices.push_back(kDontSave);
     mDesktop.files.push_back("");
     w->OpenFile(nullptr);
-    EXPECT_EQ("", Text(w->mpOriginalEditor));
-    EXPECT_EQ("Quorva 2.0.1 - unnamed", Title());
+    EXPECT_EQ("draft", Text(w->mpOriginalEditor));
+    EXPECT_EQ("Quorva 2.0.1 - unnamed*", Title());
 
     // The chooser for saving is the one in which a new name can be typed.
     EXPECT_EQ((std::vector<std::string>{"Save file as?", "Open file?"}), mDesktop.chooserTitles);

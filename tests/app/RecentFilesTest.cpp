@@ -72,13 +72,73 @@ TEST_F(RecentFilesTest, PickingAnItemOpensThatFile) {
     EXPECT_EQ("first", Text(w->mpOriginalEditor));
     EXPECT_EQ((std::vector<std::string>{a, b}), Entries(w));
 
-    // A file that has gone: an alert, an empty document, the entry stays.
+    // A file that has gone: an alert, the open song stays, and so does the entry.
     remove(b.c_str());
     menu = w->mpRecentMenu->menu();
     menu[1].do_callback(w->mpRecentMenu, menu[1].user_data());
     EXPECT_EQ(1u, mDesktop.alerts.size());
-    EXPECT_EQ("", Text(w->mpOriginalEditor));
+    EXPECT_EQ("first", Text(w->mpOriginalEditor));
     EXPECT_EQ((std::vector<std::string>{a, b}), Entries(w));
+}
+
+// config.dat follows the list at once and the window's place soon after it
+// moved, without waiting for Exit: a program that is killed loses neither.
+TEST_F(RecentFilesTest, TheListAndThePlaceAreWrittenWithoutWaitingForExit) {
+    const std::string config = mFolder / "Quorva/config/config.dat";
+    const std::string song = mFolder.Put("song.txt", "<ORIGINAL>\nla\n</ORIGINAL>\n");
+    w->OpenFile(song.c_str());
+    EXPECT_EQ("0 0 1300 800\n" + song + "\n", ReadBytes(config));
+    w->AddRecentFile("/other.txt");
+    EXPECT_EQ("0 0 1300 800\n" + song + "\n/other.txt\n", ReadBytes(config));
+
+    ShowAndDraw();
+    w->mConfigQuiet = 0.05;
+    w->resize(w->x(), w->y(), 900, 640);
+    for (int i = 0; i < 100 && ReadBytes(config).find(" 900 640\n") == std::string::npos; i++) Fl::wait(0.02);
+    EXPECT_NE(std::string::npos, ReadBytes(config).find(" 900 640\n" + song + "\n/other.txt\n"))
+        << ReadBytes(config);
+
+    // A new window, as after a kill: the list is back.
+    mWindow.reset(new MainAppWindow());
+    w = mWindow.get();
+    EXPECT_EQ((std::vector<std::string>{"/other.txt", song}), Entries(w));
+    EXPECT_EQ(900, w->w());
+    EXPECT_TRUE(mDesktop.alerts.empty());
+}
+
+// A damaged settings.json is kept aside as settings.json.damaged and the
+// user is told so once in the window; the settings written at exit go to a
+// new settings.json.
+TEST_F(RecentFilesTest, ADamagedSettingsFileIsKeptAndToldOnceInTheWindow) {
+    const std::string settings = mFolder / "Quorva/config/settings.json";
+    std::string error;
+    ASSERT_TRUE(ConfigFile::MakeFolderFor(settings, error)) << error;
+    mFolder.Put("Quorva/config/settings.json", "{\"textSize\": [");
+    mWindow.reset(new MainAppWindow());
+    w = mWindow.get();
+    EXPECT_TRUE(mDesktop.alerts.empty()) << "nothing is shown before the window";
+    ShowAndDraw();
+    w->TellSettingsProblem();
+    w->TellSettingsProblem();
+    ASSERT_EQ(1u, mDesktop.alerts.size());
+    EXPECT_NE(std::string::npos, mDesktop.alerts[0].find("kept as " + settings + ".damaged")) << mDesktop.alerts[0];
+
+    w->SaveConfig();
+    EXPECT_EQ("{\"textSize\": [", ReadBytes(settings + ".damaged"));
+    EXPECT_NE("<missing>", ReadBytes(settings));
+    mWindow.reset(new MainAppWindow());
+    w = mWindow.get();
+    w->TellSettingsProblem();
+    EXPECT_EQ(1u, mDesktop.alerts.size()) << "a good file is read without a word";
+}
+
+// A config folder that cannot be written is told once, not at each file opened.
+TEST_F(RecentFilesTest, AConfigurationThatCannotBeWrittenAfterAChangeIsReportedOnce) {
+    mFolder.Put("Quorva", "a file where the folder should be");
+    w->AddRecentFile("/one.txt");
+    w->AddRecentFile("/two.txt");
+    ASSERT_EQ(1u, mDesktop.alerts.size());
+    EXPECT_EQ(0u, mDesktop.alerts[0].find("Could not open config.dat file to resave it\n")) << mDesktop.alerts[0];
 }
 
 TEST_F(RecentFilesTest, ConfigurationSurvivesARestart) {

@@ -121,6 +121,41 @@ TEST(FileManipFolders, LocalAppDataPrefersLocalAppDataThenXdgThenHome) {
     }
 }
 
+// An empty or relative value is passed over, as if the variable were unset.
+TEST(FileManipFolders, LocalAppDataTakesOnlyAbsoluteFolders) {
+    const char* names[3] = {"LOCALAPPDATA", "XDG_CONFIG_HOME", "HOME"};
+    std::string keep[3];
+    bool had[3];
+    for (int i = 0; i < 3; i++) {
+        const char* value = getenv(names[i]);
+        had[i] = value != nullptr;
+        keep[i] = value ? value : "";
+    }
+    struct Case {
+        const char *local, *xdg, *home, *expected;
+    };
+    const Case cases[] = {
+        {"", "/xdg", "/home/u", "/xdg"},
+        {"", "", "/home/u", "/home/u/.config"},
+        {"relative", "x/y", "/home/u", "/home/u/.config"},
+        {"", "", "", nullptr},
+        {"", "", "home", nullptr},
+        {"/la", "", "", "/la"},
+    };
+    for (const Case& c : cases) {
+        setenv("LOCALAPPDATA", c.local, 1);
+        setenv("XDG_CONFIG_HOME", c.xdg, 1);
+        setenv("HOME", c.home, 1);
+        const char* found = FileManip::GetLocalAppData();
+        if (c.expected) EXPECT_STREQ(found, c.expected) << c.local << "|" << c.xdg << "|" << c.home;
+        else EXPECT_EQ(found, nullptr) << c.local << "|" << c.xdg << "|" << c.home;
+    }
+    for (int i = 0; i < 3; i++) {
+        if (had[i]) setenv(names[i], keep[i].c_str(), 1);
+        else unsetenv(names[i]);
+    }
+}
+
 TEST(FileManipFolders, IsDirIgnoresOneTrailingSlash) {
     TempDir dir;
     EXPECT_TRUE(FileManip::IsDir(dir.path().c_str()));

@@ -5,6 +5,8 @@
 #ifndef QUORVA_DESKTOPSERVICES_H
 #define QUORVA_DESKTOPSERVICES_H
 
+class RecoveryOffer;
+
 class DesktopServices {
 public:
     virtual ~DesktopServices() = default;
@@ -23,6 +25,10 @@ public:
 
     // fl_open_uri; on failure false, with the reason in `message`.
     virtual bool OpenUri(const char* uri, char* message, int messageSize) = 0;
+
+    // The recovery copies of an offer in one list (RecoveryDialog), where
+    // the user may discard some; the row to recover, or -1 for none.
+    virtual int ChooseRecovery(RecoveryOffer& offer) = 0;
 
     virtual void Exit(int status) = 0;
 };

@@ -1,5 +1,8 @@
 #include "FltkDesktop.h"
 
+#include "RecoveryDialog.h"
+
+#include <FL/Fl.H>
 #include <FL/Fl_Color_Chooser.H>
 #include <FL/Fl_Native_File_Chooser.H>
 #include <FL/fl_ask.H>
@@ -62,3 +65,10 @@ bool FltkDesktop::OpenUri(const char* uri, char* message, int messageSize) {
 }
 
 void FltkDesktop::Exit(int status) { exit(status); }
+
+int FltkDesktop::ChooseRecovery(RecoveryOffer& offer) {
+    RecoveryDialog dialog(offer, *this);
+    dialog.show();
+    while (dialog.shown()) Fl::wait();
+    return dialog.Chosen();
+}

@@ -12,6 +12,7 @@ public:
     const char* ChooseFile(const char* title, bool forSaving) override;
     bool ChooseColor(const char* title, unsigned char& r, unsigned char& g, unsigned char& b) override;
     bool OpenUri(const char* uri, char* message, int messageSize) override;
+    int ChooseRecovery(RecoveryOffer& offer) override;
     void Exit(int status) override;
 };
 

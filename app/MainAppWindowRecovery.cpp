@@ -4,6 +4,7 @@
 // At start, copies left by programs that ended without that are offered.
 #include "MainAppWindowParts.h"
 
+#include "RecoveryOffer.h"
 #include "RecoveryStore.h"
 
 #include <FL/Fl.H>
@@ -67,23 +68,26 @@ void MainAppWindow::DiscardRecoveryCopy() {
     mpRecovery->Remove();
 }
 
+// One copy is offered with a question, as it always was; more, or a
+// damaged one, in one list, so that many copies are not many questions and
+// damaged ones can be discarded.
 void MainAppWindow::OfferRecovery() {
-    for (const RecoveryStore::Found& found : mpRecovery->FindLeftCopies()) {
-        if (found.damaged) {
-            Desktop().Alert(("The recovery copy\n" + found.path + "\ncannot be read (" + found.error +
-                             "). It is kept as it is.")
-                                .c_str());
-            continue;
-        }
-        std::string question = "Recover unsaved changes to " + NameOf(found.copy.documentName) + " from " +
-                               LocalTime(found.copy.savedAt) + "?";
-        if (Desktop().Choice(question.c_str(), "No", "Recover", nullptr) == 1) {
-            // One document per window: further copies wait for the next start.
-            if (RestoreRecoveryCopy(found.path, found.copy)) return;
-        } else {
-            mpRecovery->Decline(found.path);
-        }
+    RecoveryOffer offer(*mpRecovery);
+    if (offer.Empty()) return;
+    const RecoveryOffer::Entry& first = offer.Entries()[0];
+    if (offer.Entries().size() == 1 && first.state != RecoveryOffer::State::Damaged) {
+        std::string question = "Recover unsaved changes to " + NameOf(first.copy.documentName) + " from " +
+                               LocalTime(first.copy.savedAt) + "?";
+        if (Desktop().Choice(question.c_str(), "No", "Recover", nullptr) == 1)
+            RestoreRecoveryCopy(first.copyPath, first.copy);
+        else
+            mpRecovery->Decline(first.copyPath);
+        return;
     }
+    int row = Desktop().ChooseRecovery(offer);
+    if (row < 0 || static_cast<size_t>(row) >= offer.Entries().size()) return;  // all are kept
+    const RecoveryOffer::Entry& chosen = offer.Entries()[static_cast<size_t>(row)];
+    if (chosen.state != RecoveryOffer::State::Damaged) RestoreRecoveryCopy(chosen.copyPath, chosen.copy);
 }
 
 // Shows the copy as the changed document it was, under its own name; the

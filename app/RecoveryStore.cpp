@@ -141,3 +141,16 @@ void RecoveryStore::RemoveDeclined() {
     }
     mDeclined.clear();
 }
+
+bool RecoveryStore::Discard(const std::string& path, std::string& error) const {
+    if (path == mCopyPath || InUse(path)) {
+        error = "another window is using it";
+        return false;
+    }
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+        error = strerror(errno);
+        return false;
+    }
+    unlink((path + kLockSuffix).c_str());
+    return true;
+}

@@ -7,7 +7,8 @@
 // system drops the lock when the program ends in any way, so the copy of a
 // crashed or killed program is found at the next start. A copy is removed
 // only on purpose: this window's after a save, Close or Exit, a declined
-// one at the next save. A damaged copy is never removed.
+// one at the next save, any one the user discards. A damaged copy is
+// removed only when the user discards it.
 #ifndef QUORVA_RECOVERYSTORE_H
 #define QUORVA_RECOVERYSTORE_H
 
@@ -52,6 +53,12 @@ public:
     // Makes a found copy this window's own, as if this window had written
     // it: it is replaced by the next Write and removed by Remove.
     bool Adopt(const std::string& path);
+
+    // Removes a found copy for good, damaged or not, unless a running
+    // program holds it; false with the reason when it stays.
+    bool Discard(const std::string& path, std::string& error) const;
+
+    const std::string& Folder() const { return mFolder; }
 
     // A declined copy stays until RemoveDeclined, which the next save runs.
     void Decline(const std::string& path) { mDeclined.push_back(path); }

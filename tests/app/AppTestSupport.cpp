@@ -1,5 +1,7 @@
 #include "AppTestSupport.h"
 
+#include "RecoveryOffer.h"
+
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 #include <cstdlib>
@@ -46,6 +48,17 @@ bool ScriptedDesktop::OpenUri(const char* uri, char* message, int messageSize) {
     openedUris.push_back(uri);
     if (!uriWorks) snprintf(message, static_cast<size_t>(messageSize), "no browser found");
     return uriWorks;
+}
+
+int ScriptedDesktop::ChooseRecovery(RecoveryOffer& offer) {
+    std::vector<std::string> labels;
+    for (const RecoveryOffer::Entry& entry : offer.Entries()) labels.push_back(RecoveryOffer::Label(entry));
+    recoveryLists.push_back(labels);
+    if (!recoveryAnswer) {
+        ADD_FAILURE() << "unexpected list of recovery copies";
+        return -1;
+    }
+    return recoveryAnswer(offer);
 }
 
 void AppTest::SetUp() {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ public:
     bool ChooseColor(const char* title, unsigned char& r, unsigned char& g, unsigned char& b) override;
     bool OpenUri(const char* uri, char* message, int messageSize) override;
     void Exit(int) override { exits++; }
+    // The list of recovery copies is answered by `recoveryAnswer`, which may
+    // discard rows of the offer; the labels shown are kept in recoveryLists.
+    int ChooseRecovery(RecoveryOffer& offer) override;
+    std::function<int(RecoveryOffer&)> recoveryAnswer;
+    std::vector<std::vector<std::string>> recoveryLists;
 
 private:
     std::string mChosen;

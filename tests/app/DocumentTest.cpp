@@ -2,6 +2,7 @@
 // lyrics file on disk.
 #include "AppTestSupport.h"
 #include "ConfigFile.h"
+#include "RecoveryStore.h"
 
 #include <sys/stat.h>
 
@@ -81,7 +82,7 @@ TEST_F(DocumentTest, OpeningAnUnreadableFileSaysWhy) {
     ASSERT_EQ(1u, mDesktop.alerts.size());
     EXPECT_EQ("Error -- could not open file.\n" + (mFolder / "gone.txt") + "\nNo such file or directory",
               mDesktop.alerts[0]);
-    EXPECT_EQ("Quorva 2.0.1 - unnamed", Title());
+    EXPECT_EQ("Quorva 2.0.1", Title()) << "the window is as it was";
     EXPECT_EQ(0, w->mRecentFiles.mCount);
 }
 

@@ -313,6 +313,47 @@ TEST(EndToEnd, ChangesOfAKilledProgramAreRecoveredAtTheNextStart) {
     EXPECT_EQ("<ORIGINAL>\nhappy birthday\n</ORIGINAL>\n<PARODY>\nsoggy noodles\n</PARODY>\n", ReadBytes(song));
     EXPECT_FALSE(HasRecoveryCopy(dir));
 }
+// A killed program keeps the files it opened in its recent list; at the
+// next start the copies left in the recovery folder, damaged ones among
+// them, come in one list where the damaged ones are discarded.
+TEST(EndToEnd, AKilledProgramKeepsItsRecentFilesAndDamagedCopiesAreDiscardedFromOneList) {
+    TempFolder dir;
+    const std::string song = dir.Put("song.txt", "<ORIGINAL>\nhappy\n</ORIGINAL>\n");
+    {
+        Program quorva(dir.Path(), song);
+        ASSERT_FALSE(quorva.Window().empty());
+        EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
+        quorva.KillHard();
+    }
+    EXPECT_NE(std::string::npos, ReadBytes(dir / "Quorva/config/config.dat").find("\n" + song + "\n"));
+
+    ASSERT_EQ(0, mkdir((dir / "Quorva/config/recovery").c_str(), 0755));
+    for (int i = 0; i < 30; i++)
+        dir.Put("Quorva/config/recovery/copy-1-" + std::to_string(i) + ".lyrics", "damaged");
+    Program again(dir.Path(), "");
+    ASSERT_FALSE(again.Window().empty());
+    std::string list;
+    ASSERT_TRUE(WaitFor([&] {
+        list = Program::FindWindow("Recover Unsaved Changes");
+        return !list.empty();
+    }, 20)) << "the list of recovery copies did not appear";
+    again.Do("mousemove --sync --window " + list + " 325 414 click 1");  // Select Damaged
+    Program::Settle();
+    again.Do("mousemove --sync --window " + list + " 470 414 click 1");  // Discard Selected
+    std::string question;
+    ASSERT_TRUE(WaitFor([&] {
+        question = LastWindowOf(again.Pid());
+        return !question.empty() && question != list && question != again.Window();
+    }, 10)) << "no question before discarding";
+    again.Do("mousemove --sync --window " + question + " 20 20");
+    Program::Settle();
+    again.Do("key Return");  // "Discard"
+    EXPECT_TRUE(WaitFor([&] { return !HasRecoveryCopy(dir); })) << Run("ls " + dir.Path() + "/Quorva/config/recovery");
+    EXPECT_TRUE(WaitFor([&] { return Program::FindWindow("Recover Unsaved Changes").empty(); }))
+        << "discarding the last copy ends the list";
+    EXPECT_NE(std::string::npos, ReadBytes(dir / "Quorva/config/config.dat").find("\n" + song + "\n"));
+}
+
 }  // namespace
 
 // A damaged syllable list stops the program at start, after a message box

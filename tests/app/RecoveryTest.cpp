@@ -3,6 +3,7 @@
 #include "AppTestSupport.h"
 #include "ConfigFile.h"
 #include "FaultTools.h"
+#include "RecoveryOffer.h"
 #include "RecoveryStore.h"
 
 #include <FL/Fl.H>
@@ -208,10 +209,13 @@ TEST_F(Recovery, TwoKilledProgramsAreRestoredOneAfterTheOther) {
     ASSERT_EQ(2u, CopyFiles().size());
 
     Restart();
-    mDesktop.choices.push_back(1);
-    w->OfferRecovery();  // the newest first; the other waits for the next start
-    ASSERT_EQ(1u, mDesktop.questions.size());
-    EXPECT_TRUE(AskedAbout("unnamed")) << mDesktop.questions[0];
+    mDesktop.recoveryAnswer = [](RecoveryOffer&) { return 0; };  // "Recover" on the first row
+    w->OfferRecovery();  // both in one list, the newest first; the other waits for the next start
+    EXPECT_TRUE(mDesktop.questions.empty());
+    ASSERT_EQ(1u, mDesktop.recoveryLists.size());
+    ASSERT_EQ(2u, mDesktop.recoveryLists[0].size());
+    EXPECT_NE(std::string::npos, mDesktop.recoveryLists[0][0].find("  unnamed")) << mDesktop.recoveryLists[0][0];
+    EXPECT_NE(std::string::npos, mDesktop.recoveryLists[0][1].find("  " + song)) << mDesktop.recoveryLists[0][1];
     EXPECT_EQ("unnamed\n", Text(w->mpOriginalEditor));
     EXPECT_EQ("y\n", Text(w->mpParodyEditor));
     EXPECT_EQ(nullptr, w->mpFileName);
@@ -222,9 +226,9 @@ TEST_F(Recovery, TwoKilledProgramsAreRestoredOneAfterTheOther) {
 
     Restart();
     mDesktop.choices.push_back(1);
-    w->OfferRecovery();
-    ASSERT_EQ(3u, mDesktop.questions.size());  // the second: Exit's unsaved-changes prompt
-    EXPECT_TRUE(AskedAbout(song)) << mDesktop.questions[2];
+    w->OfferRecovery();  // the one left is asked about as always
+    ASSERT_EQ(2u, mDesktop.questions.size());  // the first: Exit's unsaved-changes prompt
+    EXPECT_TRUE(AskedAbout(song)) << mDesktop.questions[1];
     EXPECT_EQ("named a", Text(w->mpOriginalEditor));
     EXPECT_EQ("xb", Text(w->mpParodyEditor));
 }
@@ -259,10 +263,13 @@ TEST_F(Recovery, ADamagedCopyIsReportedAndKept) {
     ASSERT_TRUE(ConfigFile::MakeFolderFor(RecoveryFolder() + "/x", error));
     const std::string damaged = "Quorva recovery copy 1\nname: /a.txt\ntime: 12\nline-ends: lf\ncheck: 0\n<ORIG";
     mFolder.Put("Quorva/config/recovery/copy-1-2-3.lyrics", damaged);
+    mDesktop.recoveryAnswer = [](RecoveryOffer&) { return -1; };  // "Keep All"
     w->OfferRecovery();
     EXPECT_TRUE(mDesktop.questions.empty());
-    ASSERT_EQ(1u, mDesktop.alerts.size());
-    EXPECT_NE(std::string::npos, mDesktop.alerts[0].find("copy-1-2-3.lyrics")) << mDesktop.alerts[0];
+    EXPECT_TRUE(mDesktop.alerts.empty());
+    ASSERT_EQ(1u, mDesktop.recoveryLists.size());
+    ASSERT_EQ(1u, mDesktop.recoveryLists[0].size());
+    EXPECT_EQ(0u, mDesktop.recoveryLists[0][0].find("damaged copy copy-1-2-3.lyrics (")) << mDesktop.recoveryLists[0][0];
     EXPECT_EQ(damaged, ReadBytes(RecoveryFolder() + "/copy-1-2-3.lyrics"));
     // The window works on, and a save leaves the damaged copy alone.
     Type(w->mpOriginalEditor, "words");
@@ -331,6 +338,50 @@ TEST_F(Recovery, AFullDiskIsReportedOnce) {
     Type(w->mpOriginalEditor, "x");
     EXPECT_TRUE(CopyWritten());
     EXPECT_EQ(1u, mDesktop.alerts.size());
+}
+
+// Many copies, damaged ones among them, are one list and not one question
+// or alert each; the damaged ones can be discarded there, and the rest are
+// offered again at the next start.
+TEST_F(Recovery, ManyCopiesAreOneListWhereDamagedOnesCanBeDiscarded) {
+    std::string error;
+    ASSERT_TRUE(ConfigFile::MakeFolderFor(RecoveryFolder() + "/x", error));
+    for (int i = 0; i < 40; i++) {
+        RecoveryStore left(RecoveryFolder());
+        RecoveryFile::Copy copy;
+        copy.documentName = mFolder / ("song" + std::to_string(i) + ".txt");
+        copy.savedAt = 1765790000 + i;
+        copy.contents.original = "draft " + std::to_string(i);
+        ASSERT_TRUE(left.Write(copy, error)) << error;
+    }
+    for (int i = 0; i < 30; i++) mFolder.Put("Quorva/config/recovery/copy-1-" + std::to_string(i) + ".lyrics", "junk");
+    ASSERT_EQ(70u, CopyFiles().size());
+
+    mDesktop.recoveryAnswer = [](RecoveryOffer& offer) {
+        std::vector<size_t> damaged;
+        for (size_t row = 0; row < offer.Entries().size(); row++)
+            if (offer.Entries()[row].state == RecoveryOffer::State::Damaged) damaged.push_back(row);
+        std::string why;
+        EXPECT_TRUE(offer.Discard(damaged, why)) << why;
+        return -1;  // "Keep All"
+    };
+    w->OfferRecovery();
+    EXPECT_TRUE(mDesktop.questions.empty());
+    EXPECT_TRUE(mDesktop.alerts.empty());
+    ASSERT_EQ(1u, mDesktop.recoveryLists.size());
+    EXPECT_EQ(70u, mDesktop.recoveryLists[0].size());
+    EXPECT_EQ(40u, CopyFiles().size());
+    EXPECT_EQ("", Text(w->mpOriginalEditor));
+
+    // Kept: the next start lists the 40 again, newest first, and recovers the one picked.
+    Restart();
+    mDesktop.recoveryAnswer = [](RecoveryOffer&) { return 2; };
+    w->OfferRecovery();
+    ASSERT_EQ(2u, mDesktop.recoveryLists.size());
+    EXPECT_EQ(40u, mDesktop.recoveryLists[1].size());
+    EXPECT_EQ("draft 37", Text(w->mpOriginalEditor));
+    EXPECT_EQ("Quorva 2.0.1 - " + (mFolder / "song37.txt") + "*", Title());
+    EXPECT_TRUE(mDesktop.questions.empty());
 }
 
 }  // namespace

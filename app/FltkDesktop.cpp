@@ -68,6 +68,7 @@ void FltkDesktop::Exit(int status) { exit(status); }
 
 int FltkDesktop::ChooseRecovery(RecoveryOffer& offer) {
     RecoveryDialog dialog(offer, *this);
+    dialog.position((Fl::w() - dialog.w()) / 2, (Fl::h() - dialog.h()) / 2);
     dialog.show();
     while (dialog.shown()) Fl::wait();
     return dialog.Chosen();

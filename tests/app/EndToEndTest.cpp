@@ -348,7 +348,7 @@ TEST(EndToEnd, AKilledProgramKeepsItsRecentFilesAndDamagedCopiesAreDiscardedFrom
     again.Do("mousemove --sync --window " + question + " 20 20");
     Program::Settle();
     again.Do("key Return");  // "Discard"
-    EXPECT_TRUE(WaitFor([&] { return !HasRecoveryCopy(dir); })) << Run("ls " + dir.Path() + "/Quorva/config/recovery");
+    EXPECT_TRUE(WaitFor([&] { return !HasRecoveryCopy(dir); })) << "copies are left";
     EXPECT_TRUE(WaitFor([&] { return Program::FindWindow("Recover Unsaved Changes").empty(); }))
         << "discarding the last copy ends the list";
     EXPECT_NE(std::string::npos, ReadBytes(dir / "Quorva/config/config.dat").find("\n" + song + "\n"));

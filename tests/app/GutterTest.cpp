@@ -212,7 +212,7 @@ TEST_F(GutterTest, ALineWithNothingBesideItIsNeutral) {
         int cursor;  // in the parody's row 1
     } cases[] = {
         {"beside an empty line", "love\n\nlove", "love\nhappy day\nlove", 8},
-        {"beyond the original's end", "happy day", "happy day\nabove", 13},
+        {"beyond the original's end", "happy day", "happy day\nabout", 13},
     };
     for (const auto& k : cases) {
         if (w->mFileChanged) mDesktop.choices.push_back(2);  // Don't Save

@@ -125,9 +125,13 @@ void MainAppWindow::ReplaceWithRhyme(Fl_RichTextDisplay* panel) {
     if (!mpActiveEditor) return;
     int rhymeStart, rhymeEnd;
     char* rhyme = GetSelectedText(panel, rhymeStart, rhymeEnd);
-    if (!rhyme) return;
+    if (!rhyme) {
+        Desktop().Message("Choose a rhyme first: click it in the panel (or select it), then Replace.");
+        return;
+    }
     int targetStart, targetEnd;
     char* target = GetSelectedText(mpActiveEditor, targetStart, targetEnd);
+    if (!target) Desktop().Message("No word at the cursor: put the cursor in the word to replace, or select it.");
     if (target) {
         mpActiveEditor->SelectText(targetStart, targetEnd);
         mpActiveEditor->DeleteSelected();

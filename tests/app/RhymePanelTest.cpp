@@ -157,6 +157,7 @@ TEST_F(RhymePanelTest, ChangingAnOptionListsTheShownRhymesAnew) {
     }
 }
 
+// Without a rhyme or a word Replace changes nothing, and says why.
 TEST_F(RhymePanelTest, ReplaceWithoutAChosenRhymeOrWordDoesNothing) {
     Load("", "my love\n");
     w->HandleFocusChange(w->mpParodyEditor);
@@ -164,12 +165,26 @@ TEST_F(RhymePanelTest, ReplaceWithoutAChosenRhymeOrWordDoesNothing) {
     MainAppWindow::replaceBot_cb(nullptr, w);  // empty panel
     EXPECT_EQ("my love\n", Text(w->mpParodyEditor));
     EXPECT_FALSE(w->mFileChanged);
+    ASSERT_EQ(1u, mDesktop.messages.size()) << "not silently";
+    EXPECT_EQ(0u, mDesktop.messages[0].find("Choose a rhyme first")) << mDesktop.messages[0];
 
     // A refilled panel has no old selection left to insert.
     w->mpBotRhymes->AddText("dove\n");
     w->mpBotRhymes->SelectText(0, 3);
     ASSERT_EQ(0, w->GetRhymes(w->mpBotRhymes));
     EXPECT_FALSE(w->mpBotRhymes->IsTextSelected());
+
+    // A rhyme chosen, but no word at the cursor (after the line's end).
+    Load("", "my love \n");
+    w->HandleFocusChange(w->mpParodyEditor);
+    PlaceCursor(w->mpParodyEditor, 4);
+    ASSERT_EQ(0, w->GetRhymes(w->mpBotRhymes));
+    w->mpBotRhymes->SelectText(0, 5);  // "rhymes"
+    PlaceCursor(w->mpParodyEditor, 7);
+    MainAppWindow::replaceBot_cb(nullptr, w);
+    EXPECT_EQ("my love \n", Text(w->mpParodyEditor));
+    ASSERT_EQ(2u, mDesktop.messages.size()) << "not silently";
+    EXPECT_EQ(0u, mDesktop.messages[1].find("No word at the cursor")) << mDesktop.messages[1];
 }
 
 TEST_F(RhymePanelTest, CopyTakesOnlyTheSelection) {

@@ -131,12 +131,13 @@ void MainAppWindow::ReplaceWithRhyme(Fl_RichTextDisplay* panel) {
     }
     int targetStart, targetEnd;
     char* target = GetSelectedText(mpActiveEditor, targetStart, targetEnd);
-    if (!target) Desktop().Message("No word at the cursor: put the cursor in the word to replace, or select it.");
     if (target) {
         mpActiveEditor->SelectText(targetStart, targetEnd);
         mpActiveEditor->DeleteSelected();
         mpActiveEditor->InsertText(rhyme);
         mpActiveEditor->DoTextModifiedCallbacks();
+    } else {
+        Desktop().Message("No word at the cursor: put the cursor in the word to replace, or select it.");
     }
     free(rhyme);
     free(target);

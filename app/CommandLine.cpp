@@ -5,6 +5,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
 // An exit with a message and the short usage on `err`.
@@ -14,6 +17,11 @@ CommandLine UsageError(std::ostream& err, const std::string& message) {
     result.mode = CommandLine::Mode::Exit;
     result.exitCode = CommandLine::kUsageError;
     return result;
+}
+
+bool TraceAskedByEnvironment() {
+    const char* value = getenv("QUORVA_TRACE");
+    return value && value[0] && strcmp(value, "0") != 0;
 }
 
 }  // namespace
@@ -44,6 +52,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
     CLI::Option* json = app.add_flag("--json", result.json,
                                      "With --rhymes or --report: print JSON\n"
                                      "(report keys below)");
+    app.add_flag("--trace", result.trace,
+                 "Print the syllable division's trace on stdout\n"
+                 "while the window runs (also QUORVA_TRACE=1)");
     app.footer(std::string("Without options Quorva opens its window, with FILE when one is given.\n\n") +
                SongReport::JsonKeysHelp());
 
@@ -61,6 +72,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
         return UsageError(err, e.what());
     }
     // Checked here rather than by CLI11, whose "Excludes:" notes would crowd the help text.
+    result.trace = result.trace || TraceAskedByEnvironment();
     if (*rhymes && report) return UsageError(err, "--rhymes and --report cannot be used together");
     if (*json && !*rhymes && !report) return UsageError(err, "--json needs --rhymes or --report");
     if (report) {

@@ -79,6 +79,7 @@ MainAppWindow::MainAppWindow()
     mpTopRhymeOptions = mpBotRhymeOptions = nullptr;
     mpRecovery = std::make_unique<RecoveryStore>();
 
+    mSyllableDictionary.SetTrace(false);  // the division's trace is for those who ask (--trace)
     LoadSettings();
     setupShortcuts();
     setup();

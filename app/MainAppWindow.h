@@ -254,6 +254,16 @@ private:
     Fl_Menu_Button* buildRhymeOptionsMenu(int x, int y);
     void SyncRhymeOptionsMenus();
     std::string SlotStress(int chosenStart, Word* chosen);
+    // What a rhyme panel lists (the word as chosen and the stress of its
+    // slot), so that a change of the rhyme options can list it anew.
+    struct ShownRhymes {
+        std::string word;  // "" while it lists no word's rhymes
+        std::string stress;
+    };
+    ShownRhymes mTopShown, mBotShown;
+    ShownRhymes& ShownIn(Fl_RichTextDisplay* panel);
+    void ListRhymes(Fl_RichTextDisplay* panel, Word& word, const std::string& text, const std::string& stress);
+    void RefreshRhymeListings();
     void configureEditor(Fl_RichTextEditor* editor);
     void SetRowColorOfEditors();
     void RestyleAndRedraw();

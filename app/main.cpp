@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     Fl::option(Fl::OPTION_VISIBLE_FOCUS, false);
     WordSyllable::SetFormatErrorHook(ShowFormatError);  // before the dictionaries load
     MainAppWindow* window = new MainAppWindow();
+    window->mSyllableDictionary.SetTrace(command.trace);  // quiet unless asked for
     if (!command.file.empty()) window->OpenFromCommandLine(command.file.c_str());
     window->show(1, argv);  // only the program name: no toolkit switches are parsed
     window->TellSettingsProblem();

@@ -649,6 +649,18 @@ void Fl_RichTextDisplay::GetCurrentWord(int& start, int& end) {
     end = e;
 }
 
+void Fl_RichTextDisplay::GetWordAtCursor(int& start, int& end) {
+    GetCurrentWord(start, end);
+    if (start >= 0) return;
+    Character* next = mpCurrentChar ? mpCurrentChar->mpNext : mpFirstChar;
+    if (!next || !IsLetter(next)) return;
+    const int s = mpCurrentChar ? GetCharPos(mpCurrentChar) + 1 : 0;
+    int e = s;
+    for (Character* c = next->mpNext; c && IsLetter(c); c = c->mpNext) e++;
+    start = s;
+    end = e;
+}
+
 // ================================================================ rows
 
 int Fl_RichTextDisplay::GetLineStart(int pos) {

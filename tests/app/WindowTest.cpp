@@ -182,4 +182,20 @@ TEST_F(WindowTest, ScreenshotShowsFourPanesWithText) {
     EXPECT_EQ(Fl::get_color(w->mpBotRhymes->color()), at(1100, 750));
 }
 
+// Every keystroke printed the syllable division's trace (about 950 lines
+// for a short song) on stdout; the window is quiet unless asked (--trace).
+TEST_F(WindowTest, TheWindowPrintsNoTraceUnlessAskedTo) {
+    testing::internal::CaptureStdout();
+    Load("happy birthday to you\n", "");
+    Type(w->mpParodyEditor, "jumped zebra happy");
+    fflush(stdout);
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+
+    testing::internal::CaptureStdout();
+    w->mSyllableDictionary.SetTrace(true);
+    Type(w->mpParodyEditor, " day");
+    fflush(stdout);
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStdout().find("Accented syllable"));
+}
+
 }  // namespace

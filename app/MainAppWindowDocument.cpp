@@ -66,6 +66,7 @@ int MainAppWindow::ClearDocument() {
     }
     mpOriginalEditor->ResyncPair();
     if (mpSongMeter) mpSongMeter->Reload();
+    UpdateStatusLine();
     free(mpFileName);
     mpFileName = nullptr;
     ClearLine(mOriginalLine);
@@ -154,6 +155,7 @@ void MainAppWindow::LoadPanes(const std::string& original, const std::string& pa
     }
     mpOriginalEditor->ResyncPair();
     StyleCurrentLine();
+    UpdateStatusLine();
 }
 
 static std::string PaneText(const Fl_RichTextDisplay* pane) {

@@ -237,6 +237,7 @@ public:
     void ReplaceAllInPane();
     void UpdateStatusLine();
     void SetCountsShown(bool shown);
+    static void findDraw_cb(Fl_RichTextDisplay* display, void* window);
 
     // Tool bar, About window and help
     static void helpAbout_cb(Fl_Widget* w, void* window);

@@ -9,6 +9,7 @@
 #include "StatusLine.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
 
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +23,34 @@ const char kCountsSetting[] = "songCounts";
 // status line was added.
 const char kStatusLineSetting[] = "statusLine";
 
+// A frame around each row of the selection: a match found while the find
+// bar has the focus stays plain to see on a row coloured by its syllables.
+void DrawMatchFrame(Fl_RichTextDisplay* display) {
+    if (!display->IsTextSelected()) return;
+    const int ox = display->x() - display->mHorScrollPos;
+    const int oy = display->y() - display->mLineHeight * display->mTopLine;
+    const int lastRow = display->mTopLine + display->mNumVisibleLines;
+    Character* c = display->GetChar(display->mSelectStart);
+    fl_color(FL_RED);
+    for (int i = display->mSelectStart; c && i <= display->mSelectEnd;) {
+        const int row = c->mLine;
+        const int baseline = c->mY;
+        const int left = c->mX;
+        int right = c->mX + c->mWidth;
+        for (; c && c->mLine == row && i <= display->mSelectEnd; c = c->mpNext, i++)
+            if (c->mChar != '\n') right = c->mX + c->mWidth;
+        if (row < display->mTopLine || row > lastRow) continue;
+        const int top = oy + display->RowOffset(row) + baseline - display->mLineHeight + 3;
+        fl_rect(ox + left - 1, top, right - left + 2, display->mLineHeight + 1);
+    }
+}
+
 }  // namespace
+
+void MainAppWindow::findDraw_cb(Fl_RichTextDisplay* display, void* window) {
+    MainAppWindow* self = WindowOf(window);
+    if (self->mpFindBar && self->mpFindBar->visible() && display == self->mpActiveEditor) DrawMatchFrame(display);
+}
 
 // The find bar (hidden) and the status line take the bottom of the window;
 // the panes give up the room.
@@ -38,6 +66,8 @@ void MainAppWindow::setupBottomBars() {
             case FindBar::kClose: CloseFindBar(); break;
         }
     });
+    mpOriginalEditor->AddDrawCallback(findDraw_cb, this);
+    mpParodyEditor->AddDrawCallback(findDraw_cb, this);
     mpStatusLine = new StatusLine(0, h() - StatusLine::kHeight, w());
     mpStatusLine->SetCountsHandler([this](bool shown) { SetCountsShown(shown); });
     const bool counts = mSettings.GetBool(kCountsSetting, true);

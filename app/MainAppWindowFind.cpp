@@ -117,9 +117,13 @@ void MainAppWindow::CloseFindBar() {
 
 void MainAppWindow::FindInPane(bool forward) {
     if (!mpActiveEditor) return;
-    if (!mpFindBar->visible() || mpFindBar->Pattern().empty()) {
+    if (mpFindBar->Pattern().empty()) {
         OpenFindBar(false);  // nothing to find yet: ask for it
         return;
+    }
+    if (!mpFindBar->visible()) {  // F3 after the bar was closed: the same search, with its notices
+        mpFindBar->show();
+        LayoutBottomBars();
     }
     const TextSearch search(mpFindBar->Pattern(), mpFindBar->Options());
     switch (EditorFind::Find(mpActiveEditor, search, forward)) {

@@ -82,6 +82,11 @@ TEST_F(FindTest, F3SelectsEveryMatchInTurnAndSaysWhenItWraps) {
     EXPECT_FALSE(w->mpFindBar->visible());
     EXPECT_TRUE(w->shown()) << "Escape closes the bar, not the window";
     EXPECT_EQ(Fl::focus(), w->mpParodyEditor);
+
+    Field()->value("aab");
+    Press(w->mpParodyEditor, FL_F + 3);  // after the bar was closed: the same search
+    EXPECT_TRUE(w->mpFindBar->visible());
+    EXPECT_EQ("10-12", Selected(w->mpParodyEditor));
 }
 
 TEST_F(FindTest, MatchCaseAndWholeWordNarrowTheSearch) {

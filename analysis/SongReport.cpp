@@ -1,5 +1,7 @@
 #include "SongReport.h"
 
+#include "SongCounts.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -77,6 +79,8 @@ std::string SongReport::Text() const {
     const Summary s = Summarize();
     out << "Summary: " << s.pairs << " line pairs, " << s.fit << " fit, " << s.offByCount << " off by count, "
         << s.brokenRhymes << " broken rhyme" << (s.brokenRhymes == 1 ? "" : "s") << "\n";
+    out << "Original: " << SongCounts::Describe(SongCounts::Of(mSong, SongAnalysis::ORIGINAL)) << "\n";
+    out << "Parody: " << SongCounts::Describe(SongCounts::Of(mSong, SongAnalysis::PARODY)) << "\n";
     return out.str();
 }
 
@@ -97,20 +101,27 @@ std::string SongReport::Json() const {
                          {"rhymeWith", partner >= 0 ? nlohmann::json(partner + 1) : nlohmann::json(nullptr)}});
     }
     const Summary s = Summarize();
+    auto countsJson = [this](SongAnalysis::Pane pane) {
+        const PaneCounts counts = SongCounts::Of(mSong, pane);
+        return nlohmann::json{{"lines", counts.lines}, {"words", counts.words}, {"syllables", counts.syllables}};
+    };
     nlohmann::json report = {
         {"lines", lines},
         {"summary",
-         {{"pairs", s.pairs}, {"fit", s.fit}, {"offByCount", s.offByCount}, {"brokenRhymes", s.brokenRhymes}}}};
+         {{"pairs", s.pairs}, {"fit", s.fit}, {"offByCount", s.offByCount}, {"brokenRhymes", s.brokenRhymes}}},
+        {"counts", {{"original", countsJson(SongAnalysis::ORIGINAL)}, {"parody", countsJson(SongAnalysis::PARODY)}}}};
     return report.dump(2) + "\n";
 }
 
 const char* SongReport::JsonKeysHelp() {
-    return "JSON of --report --json: {\"lines\": [...], \"summary\": {...}}.\n"
+    return "JSON of --report --json: {\"lines\": [...], \"summary\": {...}, \"counts\": {...}}.\n"
            "  Each line: \"line\" (from 1), \"original\" and \"parody\" (each {\"text\", \"syllables\",\n"
            "  \"stress\" (u unstressed, S stressed syllable of a longer word, s stressed one-syllable\n"
            "  word), \"lastWord\", \"unknown\" (words in neither word list)}), \"letter\" (rhyme-scheme\n"
            "  letter of the original line, \"\" for none), \"countDifference\" (parody minus original),\n"
            "  \"clashes\" (syllable positions from 0 marked red), \"rhymeKept\" (true, false, or null when\n"
            "  there is nothing to rhyme with), \"rhymeWith\" (a line number to rhyme with, or null).\n"
-           "  \"summary\": \"pairs\", \"fit\", \"offByCount\", \"brokenRhymes\".\n";
+           "  \"summary\": \"pairs\", \"fit\", \"offByCount\", \"brokenRhymes\".\n"
+           "  \"counts\": \"original\" and \"parody\", each {\"lines\" (lines with a word), \"words\",\n"
+           "  \"syllables\"}.\n";
 }

@@ -146,6 +146,7 @@ void MainAppWindow::setup() {
     mpParodyEditor->SetRowHighlighting(mRowHighlighting);
     SetRowColorOfEditors();
     setupSongMeter();
+    setupBottomBars();
     RestoreConfig();
     mTextSize.Set(mSettings.GetInt(TextSize::kSettingKey, TextSize::kDefault));
     ApplyTextSize();

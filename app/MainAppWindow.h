@@ -33,7 +33,9 @@
 #include <vector>
 
 class DesktopServices;
+class FindBar;
 class RecoveryStore;
+class StatusLine;
 class Fl_Group;
 class Fl_Menu_Button;
 class SongMeter;
@@ -102,6 +104,8 @@ public:
     std::unique_ptr<SongMeter> mpSongMeter;  // song analysis, meter gutters and rhyme-scheme letters
     std::unique_ptr<UserWordList> mpUserWords;          // the user's own syllable divisions
     std::unique_ptr<WordSyllablesDialog> mpWordDialog;  // "Syllables of 'WORD'", while open
+    FindBar* mpFindBar = nullptr;        // under the panes while finding; a child of the window
+    StatusLine* mpStatusLine = nullptr;  // under everything; a child of the window
 
     MainAppWindow();
     ~MainAppWindow() override;
@@ -228,6 +232,19 @@ public:
     void OpenWordDialog(const std::string& word);
     bool SaveUserWord(const std::string& line, std::string& error);
     static void wordSyllables_cb(Fl_Widget* w, void* window);
+
+    // Find and Replace in the pane with the focus, and the status line
+    // (MainAppWindowFind.cpp)
+    void setupBottomBars();
+    void LayoutBottomBars();
+    void OpenFindBar(bool inReplace);
+    void CloseFindBar();
+    void FindInPane(bool forward);
+    void ReplaceInPane();
+    void ReplaceAllInPane();
+    void UpdateStatusLine();
+    void SetCountsShown(bool shown);
+    static void findDraw_cb(Fl_RichTextDisplay* display, void* window);
 
     // Tool bar, About window and help
     static void helpAbout_cb(Fl_Widget* w, void* window);

@@ -72,6 +72,7 @@ void MainAppWindow::EmptyDocument() {
     }
     mpOriginalEditor->ResyncPair();
     if (mpSongMeter) mpSongMeter->Reload();
+    UpdateStatusLine();
     free(mpFileName);
     mpFileName = nullptr;
     ClearLine(mOriginalLine);
@@ -162,6 +163,7 @@ void MainAppWindow::LoadPanes(const std::string& original, const std::string& pa
     }
     mpOriginalEditor->ResyncPair();
     StyleCurrentLine();
+    UpdateStatusLine();
 }
 
 static std::string PaneText(const Fl_RichTextDisplay* pane) {

@@ -2,7 +2,8 @@
 // the parody pane with both on, for songs of 100, 300 and 3,000 lines (the
 // cost must not grow with the song beyond what the editor itself costs);
 // opening a 3,000-line lyrics file up to the first frame; and the whole
-// `quorva --report` process on such a file. Run under a display:
+// `quorva --report` process on such a file; the keystroke with the status
+// line's song counts on and off. Run under a display:
 //   xvfb-run -a build/bench/app/meter_bench
 #include "MainAppWindow.h"
 #include "SongMeter.h"
@@ -68,6 +69,44 @@ void BM_KeystrokeWithGutterAndMirror(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeWithGutterAndMirror)
     ->ArgsProduct({{100, 300, 3000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("median_", [](const std::vector<double>& v) {
+        std::vector<double> s(v);
+        std::sort(s.begin(), s.end());
+        return s[s.size() / 2];
+    });
+
+// The status line's song counts: the same keystroke in a 300-line song with
+// the counts on and off (third argument), the gutters shown or hidden (second).
+// With the gutters hidden the counts alone keep the analysis going.
+void BM_KeystrokeWithCounts(benchmark::State& state) {
+    WindowBench::UseScratchSettings();
+    MainAppWindow w;
+    w.mpSyllableCountsButton->value(static_cast<int>(state.range(1)));
+    w.mpSyllableCountsButton->do_callback();
+    w.SetCountsShown(state.range(2) != 0);
+    const int lines = static_cast<int>(state.range(0));
+    w.OpenFile(SongFile(lines).c_str());
+    WindowBench::ShowAndDraw(&w);
+    Fl_RichTextEditor* parody = w.mpParodyEditor;
+    Fl::focus(parody);
+    w.HandleFocusChange(parody);
+    int middle = parody->GetLineStart(static_cast<int>(Verses(lines, true).size() / 2)) + 14;
+    parody->MoveTextCursor(middle);
+    parody->ScrollToCursor();
+    w.StyleCurrentLine();
+    Fl::flush();
+
+    WindowBench::TypeAndRubOut(state, parody, 'a', "a");
+    w.mFileChanged = false;
+    w.mpSyllableCountsButton->value(1);  // the next window starts as a user's would
+    w.mpSyllableCountsButton->do_callback();
+    w.SetCountsShown(true);
+    w.hide();
+}
+BENCHMARK(BM_KeystrokeWithCounts)
+    ->ArgsProduct({{300}, {1, 0}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->ComputeStatistics("median_", [](const std::vector<double>& v) {

@@ -51,6 +51,10 @@ TEST(ReportCommand, TextReportOfTheExampleSong) {
     EXPECT_NE(std::string::npos,
               out.find("Summary: 12 line pairs, 12 fit, 0 off by count, 0 broken rhymes\n"))
         << out;
+    // The counts the status line shows; "day’s", "I’ll" and "café" are one word each.
+    EXPECT_NE(std::string::npos, out.find("\nOriginal: 64 words, 84 syllables, 12 lines\n"
+                                          "Parody: 67 words, 84 syllables, 12 lines\n"))
+        << out;
 }
 
 TEST(ReportCommand, JsonReportHasTheDocumentedKeys) {

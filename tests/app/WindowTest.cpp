@@ -2,6 +2,7 @@
 // a look at the window on screen.
 #include "AppTestSupport.h"
 #include "Snapshot.h"
+#include "StatusLine.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Tile.H>
@@ -32,7 +33,15 @@ Fl_Widget* FindByLabel(Fl_Group* g, const char* label) {
     return nullptr;
 }
 
+// The panes as they were before the status line, which its setting turns off.
 TEST_F(WindowTest, PanesHeadersAndSizes) {
+    AppSettings settings(w->mSettings.Path());
+    settings.SetBool("statusLine", false);
+    std::string error;
+    ASSERT_TRUE(settings.Save(error)) << error;
+    mWindow.reset(new MainAppWindow());
+    w = mWindow.get();
+    EXPECT_FALSE(w->mpStatusLine->visible());
     EXPECT_EQ(1300, w->w());
     EXPECT_EQ(800, w->h());
     ExpectRect(w->mpTile, 0, 98, 1300, 702);

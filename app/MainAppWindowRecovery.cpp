@@ -4,6 +4,7 @@
 // At start, copies left by programs that ended without that are offered.
 #include "MainAppWindowParts.h"
 
+#include "RecoveredDocument.h"
 #include "RecoveryStore.h"
 
 #include <FL/Fl.H>
@@ -75,8 +76,14 @@ void MainAppWindow::OfferRecovery() {
                                 .c_str());
             continue;
         }
-        std::string question = "Recover unsaved changes to " + NameOf(found.copy.documentName) + " from " +
-                               LocalTime(found.copy.savedAt) + "?";
+        std::string question =
+            found.previousVersion
+                ? "A save of " + NameOf(found.copy.documentName) + " at " + LocalTime(found.copy.savedAt) +
+                      " did not finish. Recover the version from before that save?"
+                : "Recover unsaved changes to " + NameOf(found.copy.documentName) + " from " +
+                      LocalTime(found.copy.savedAt) + "?";
+        const std::string note = RecoveredDocument::Note(found.copy);
+        if (!note.empty()) question += "\n" + note;
         if (Desktop().Choice(question.c_str(), "No", "Recover", nullptr) == 1) {
             // One document per window: further copies wait for the next start.
             if (RestoreRecoveryCopy(found.path, found.copy)) return;
@@ -92,7 +99,9 @@ bool MainAppWindow::RestoreRecoveryCopy(const std::string& path, const RecoveryF
     if (ClearDocument() == 1) return false;
     LoadPanes(copy.contents.original, copy.contents.parody);
     KeepFileFrame(copy.contents);
-    mpFileName = copy.documentName.empty() ? nullptr : strdup(copy.documentName.c_str());
+    const std::string name = RecoveredDocument::NameToTake(copy);
+    mpFileName = name.empty() ? nullptr : strdup(name.c_str());
+    mDiskStamp = RecoveredDocument::StampToTake(copy);
     mFileChanged = true;
     SetWindowTitle(mpFileName);
     mpRecovery->Adopt(path);

@@ -15,18 +15,25 @@ std::string PreviousVersion::BesidePath(const std::string& document) {
 
 bool PreviousVersion::Keep(const std::string& bytes, std::string& error) {
     mBytes = bytes;
-    const std::string beside = BesidePath(mDocument);
-    if (SafeFileWriter::Write(beside.c_str(), bytes, error)) {
-        struct stat st;
-        if (stat(mDocument.c_str(), &st) == 0) chmod(beside.c_str(), st.st_mode & 0666);  // no wider than the song
-        mWhere = beside;
-        return true;
-    }
-    std::string besideError = error;
+    if (KeepBeside(bytes, error)) return true;
     if (mFallback && mFallback(mDocument, bytes, mWhere, error)) return true;
-    if (!mFallback) error = besideError;
     mWhere.clear();
     return false;
+}
+
+bool PreviousVersion::KeepBeside(const std::string& bytes, std::string& error) {
+    const std::string beside = BesidePath(mDocument);
+    // A copy already there is from a save that did not finish: it may be
+    // the only whole version left, and the file the half-written one.
+    struct stat st;
+    if (lstat(beside.c_str(), &st) == 0) {
+        error = beside + " is kept from an earlier save";
+        return false;
+    }
+    if (!SafeFileWriter::Write(beside.c_str(), bytes, error)) return false;
+    if (stat(mDocument.c_str(), &st) == 0) chmod(beside.c_str(), st.st_mode & 0666);  // no wider than the song
+    mWhere = beside;
+    return true;
 }
 
 void PreviousVersion::Finish(bool saved) {

@@ -4,8 +4,9 @@
 // file half new and half old; the copy then still holds the old version.
 //
 // The copy goes beside the document, as "NAME.quorva-previous", when the
-// folder allows; otherwise to a fallback the caller gives (the recovery
-// folder). A copy found beside a document at its next opening means a save
+// folder allows and no such copy is there yet (one left by an unfinished
+// save is never replaced); otherwise to a fallback the caller gives (the
+// recovery folder). A copy found beside a document at its next opening means a save
 // of it did not finish.
 #ifndef QUORVA_PREVIOUSVERSION_H
 #define QUORVA_PREVIOUSVERSION_H
@@ -35,6 +36,8 @@ public:
     const std::string& Where() const { return mWhere; }
 
 private:
+    bool KeepBeside(const std::string& bytes, std::string& error);
+
     std::string mDocument;
     Fallback mFallback;
     std::string mWhere;

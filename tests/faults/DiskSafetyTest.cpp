@@ -134,6 +134,27 @@ TEST(InPlaceSaveKilled, AReadOnlyFolderSendsThePreviousVersionToTheRecoveryFolde
     chmod((folder / "songs").c_str(), 0755);
 }
 
+// The copy an unfinished save left beside the song may be the only whole
+// version: the next save keeps its own copy elsewhere.
+TEST(InPlaceSaveKilled, ACopyLeftBesideTheSongIsNeverReplaced) {
+    TempFolder folder;
+    const std::string song = folder.Put("song.txt", "<ORIGINAL>\nhalf written");
+    folder.Put("song.txt.quorva-previous", kOld);
+    std::string keptAt;
+    PreviousVersion previous(song, [&keptAt](const std::string&, const std::string&, std::string& where,
+                                             std::string&) {
+        where = keptAt = "elsewhere";
+        return true;
+    });
+    std::string error;
+    ASSERT_TRUE(previous.Keep("<ORIGINAL>\nhalf written", error)) << error;
+    EXPECT_EQ("elsewhere", keptAt);
+    EXPECT_EQ(kOld, ReadBytes(folder / "song.txt.quorva-previous"));
+    PreviousVersion without(song, nullptr);
+    EXPECT_FALSE(without.Keep("x", error));
+    EXPECT_EQ(folder / "song.txt.quorva-previous is kept from an earlier save", error);
+}
+
 TEST(DiskFileStamp, TellsEveryKindOfChange) {
     TempFolder folder;
     const std::string path = folder.Put("song.txt", kOld);

@@ -234,6 +234,22 @@ TEST_F(DiskFileTest, RecoveryCopiesSayWhatBecameOfTheirFile) {
     }
 }
 
+// The previous version kept in the recovery folder by a save that did not
+// finish is offered as what it is, and recovered under the song's name.
+TEST_F(DiskFileTest, APreviousVersionIsOfferedAsSuch) {
+    const std::string song = mFolder.Put("song.txt", "<ORIGINAL>\nnew half");
+    std::string where, error;
+    ASSERT_TRUE(RecoveryStore().KeepPreviousVersion(song, kSong, where, error)) << error;
+    mDesktop.choices.push_back(1);  // Recover
+    w->OfferRecovery();
+    ASSERT_EQ(1u, mDesktop.questions.size());
+    EXPECT_EQ(0u, mDesktop.questions[0].rfind("A save of " + song + " at ", 0)) << mDesktop.questions[0];
+    EXPECT_NE(std::string::npos, mDesktop.questions[0].find(" did not finish. Recover the version from before that save?"));
+    EXPECT_EQ("happy", Text(w->mpOriginalEditor));
+    EXPECT_STREQ(song.c_str(), w->mpFileName);
+    EXPECT_TRUE(w->mFileChanged);
+}
+
 TEST_F(DiskFileTest, AnEmptyFileOpensUnderItsName) {
     const std::string path = mFolder.Put("empty.txt", "");
     w->OpenFile(path.c_str());

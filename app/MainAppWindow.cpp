@@ -92,6 +92,7 @@ MainAppWindow::MainAppWindow()
 MainAppWindow::~MainAppWindow() {
     Fl::remove_timeout(recoveryTimer_cb, this);  // the recovery copy stays, as after a crash
     Fl::remove_timeout(configTimer_cb, this);
+    Fl::remove_timeout(diskCheck_cb, this);
     ClearLine(mOriginalLine);
     ClearLine(mParodyLine);
     free(mpFileName);

@@ -14,6 +14,7 @@
 #include <FL/Fl_Tile.H>
 
 #include "AppSettings.h"
+#include "DiskFileStamp.h"
 #include "Fl_EntryButton.h"
 #include "Fl_Entry_Menu_Button.h"
 #include "Fl_RichTextDisplay.h"
@@ -136,7 +137,9 @@ public:
     void OpenFile(const char* path);
     void OpenFromCommandLine(const char* path);
     bool WriteFile(const char* path);
-    int WriteDocument();
+    // Writes the document under its name; `overwriteAgreed`: the user has
+    // just agreed to replace that file, so a change on disk is not asked about.
+    int WriteDocument(bool overwriteAgreed = false);
     int SaveFile();
     int SaveAs();
     void HandleExit();
@@ -156,6 +159,13 @@ public:
     const RecoveryStore& Recovery() const { return *mpRecovery; }
     double mRecoveryQuiet = 3.0;         // seconds after the last change before a copy is written
     double mRecoveryLongestWait = 30.0;  // seconds a copy may wait while changes go on
+
+    // The document's file on disk (MainAppWindowDisk.cpp): its stamp at
+    // opening and saving, the checks before a save and on getting the focus.
+    void RememberDiskState();
+    bool MaySaveOverDisk(bool overwriteAgreed);
+    void CheckDiskOnFocus();
+    static void diskCheck_cb(void* window);
 
     // Recent files and config.dat
     void AddRecentFile(const char* path);
@@ -303,6 +313,12 @@ private:
     bool mRestoringConfig = false;  // config.dat is being read: nothing to write
     bool mConfigFailed = false;     // a failed write of config.dat was told; until one succeeds
     std::string mSettingsProblem;  // why the settings file was not read; told once
+    void ReloadFromDisk();
+    bool KeepChangesInRecoveryCopy(std::string& error);
+    void TellOfUnfinishedSave();
+
+    DiskFileStamp mDiskStamp;   // the file as opened or last saved
+    DiskFileStamp mAskedStamp;  // the changed file the user was last asked about
 
     std::unique_ptr<RecoveryStore> mpRecovery;
     bool mRecoveryPending = false;  // changes not yet in the recovery copy

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -19,6 +20,7 @@ namespace {
 const char kPrefix[] = "copy-";
 const char kSuffix[] = ".lyrics";
 const char kLockSuffix[] = ".lock";
+const char kPreviousPrefix[] = "copy-previous-";
 
 bool EndsWith(const std::string& s, const char* end) {
     size_t n = strlen(end);
@@ -30,12 +32,12 @@ bool IsCopyName(const std::string& name) {
 }
 
 // A name no other window has: the process and the moment it was made.
-std::string NewCopyName() {
+std::string NewCopyName(const char* prefix = kPrefix) {
     static int sCount = 0;
     long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                         std::chrono::system_clock::now().time_since_epoch())
                         .count();
-    return std::string(kPrefix) + std::to_string(getpid()) + "-" + std::to_string(now) + "-" +
+    return std::string(prefix) + std::to_string(getpid()) + "-" + std::to_string(now) + "-" +
            std::to_string(++sCount) + kSuffix;
 }
 
@@ -104,6 +106,29 @@ void RecoveryStore::Remove() {
     ReleaseLock();
 }
 
+void RecoveryStore::Release() {
+    if (mLockFd >= 0) unlink((mCopyPath + kLockSuffix).c_str());
+    ReleaseLock();
+    mCopyPath = mFolder + "/" + NewCopyName();
+}
+
+bool RecoveryStore::KeepPreviousVersion(const std::string& document, const std::string& bytes, std::string& where,
+                                        std::string& error) {
+    if (mFolder.empty()) {
+        error = "there is no config folder";
+        return false;
+    }
+    RecoveryFile::Copy copy;
+    copy.documentName = document;
+    copy.savedAt = static_cast<long long>(time(nullptr));
+    copy.contents = LyricsFile::Parse(bytes);
+    where = mFolder + "/" + NewCopyName(kPreviousPrefix);
+    if (ConfigFile::MakeFolderFor(where, error) && SafeFileWriter::Write(where.c_str(), RecoveryFile::Compose(copy), error))
+        return true;
+    where.clear();
+    return false;
+}
+
 std::vector<RecoveryStore::Found> RecoveryStore::FindLeftCopies() const {
     std::vector<Found> found;
     std::vector<long long> times;
@@ -115,6 +140,7 @@ std::vector<RecoveryStore::Found> RecoveryStore::FindLeftCopies() const {
         if (!IsCopyName(name) || path == mCopyPath || InUse(path)) continue;
         Found f;
         f.path = path;
+        f.previousVersion = name.compare(0, strlen(kPreviousPrefix), kPreviousPrefix) == 0;
         std::string bytes;
         f.damaged = !WholeFile::Read(path, bytes, f.error) || !RecoveryFile::Parse(bytes, f.copy, f.error);
         found.push_back(f);

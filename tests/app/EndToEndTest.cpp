@@ -570,4 +570,43 @@ TEST(EndToEnd, TextSizeKeysScaleBothPanesAndAreRememberedAfterARestart) {
     }
 }
 
+// Another program appends to the song while it is open with unsaved
+// changes: Ctrl+S asks first. Escape (Cancel) writes nothing; asked again,
+// Return (Reload) shows the file as it is now and keeps the typed changes
+// in a recovery copy; getting the focus back after a further change asks too.
+TEST(EndToEnd, SaveAsksBeforeOverwritingAChangeMadeByAnotherProgram) {
+    TempFolder dir;
+    const std::string song = dir.Put("song.txt", "<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy day\n</PARODY>\n");
+    Program quorva(dir.Path(), song);
+    ASSERT_FALSE(quorva.Window().empty());
+    const std::string title = "Quorva 2.0.1 - " + song;
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == title; })) << quorva.Title();
+    const int windows = quorva.WindowCount();
+    quorva.Click(900, 132);
+    quorva.Type(" oh");
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == title + "*"; })) << quorva.Title();
+
+    const std::string external = ReadBytes(song) + "EXTERNAL\n";
+    dir.Put("song.txt", external);
+    quorva.Key("ctrl+s");
+    EXPECT_TRUE(CancelDialog(quorva, windows)) << "no question was asked";
+    EXPECT_EQ(external, ReadBytes(song));
+    EXPECT_EQ(title + "*", quorva.Title());
+
+    quorva.Key("ctrl+s");
+    ASSERT_TRUE(WaitFor([&] { return quorva.WindowCount() > windows; })) << "no question the second time";
+    std::string dialog = LastWindowOf(quorva.Pid());
+    quorva.Do("windowfocus --sync " + dialog + " key Return");
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == title; })) << quorva.Title();
+    // The message naming the recovery copy; the file is as the other program left it.
+    EXPECT_TRUE(CancelDialog(quorva, windows)) << "no message about the recovery copy";
+    EXPECT_EQ(external, ReadBytes(song));
+    EXPECT_TRUE(HasRecoveryCopy(dir));
+
+    // Changed again while the window is away: the focus coming back asks.
+    dir.Put("song.txt", external + "MORE\n");
+    quorva.Do("windowfocus --sync " + quorva.Window());
+    EXPECT_TRUE(CancelDialog(quorva, windows)) << "the focus did not notice the change";
+}
+
 }  // namespace

@@ -72,6 +72,7 @@ TEST_F(WindowFault, ReadOnlyFolderAndFileKeepThePreviousFile) {
     std::string song = OpenAndChangeSongIn(folder);
     chmod(song.c_str(), 0444);  // a writable file would be written in place
     chmod(folder.c_str(), 0555);
+    mDesktop.choices.push_back(1);  // "Save Anyway" to the read-only question: the write itself fails
     int result;
     {
         NoFileOverride asOrdinaryUser;

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "SongReport.h"
+#include "TerminalText.h"
 #include "Version.h"
 
 #include <CLI/CLI.hpp>
@@ -9,7 +10,8 @@ namespace {
 
 // An exit with a message and the short usage on `err`.
 CommandLine UsageError(std::ostream& err, const std::string& message) {
-    err << "quorva: " << message << "\nUsage: quorva [OPTIONS] [FILE]\nTry 'quorva --help' for more information.\n";
+    err << "quorva: " << TerminalText::Escape(message)
+        << "\nUsage: quorva [OPTIONS] [FILE]\nTry 'quorva --help' for more information.\n";
     CommandLine result;
     result.mode = CommandLine::Mode::Exit;
     result.exitCode = CommandLine::kUsageError;

@@ -1,0 +1,18 @@
+#include "StandardOutput.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+int StandardOutput::Finish(int code, std::ostream& err) {
+    errno = 0;
+    std::cout.flush();
+    const bool streamFailed = !std::cout.good();
+    const bool flushFailed = fflush(stdout) != 0 || ferror(stdout);
+    if (!streamFailed && !flushFailed) return code;
+    const int reason = errno;
+    err << "quorva: cannot write the output" << (reason ? std::string(": ") + strerror(reason) : std::string())
+        << "\n";
+    return code == 0 ? 1 : code;
+}

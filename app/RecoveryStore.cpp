@@ -41,11 +41,19 @@ std::string NewCopyName() {
 
 // True when a running program holds the copy's lock.
 bool InUse(const std::string& copyPath) {
-    int fd = open((copyPath + kLockSuffix).c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking: a FIFO in the lock's place must not hang the start.
+    int fd = open((copyPath + kLockSuffix).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     bool held = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     close(fd);
     return held;
+}
+
+// A FIFO, a device or a folder in the recovery folder is no copy of ours
+// (links are followed: a link to /dev/zero is a device).
+bool IsRegularFile(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 long long ModifiedAt(const std::string& path) {
@@ -112,7 +120,7 @@ std::vector<RecoveryStore::Found> RecoveryStore::FindLeftCopies() const {
     while (dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
         std::string path = mFolder + "/" + name;
-        if (!IsCopyName(name) || path == mCopyPath || InUse(path)) continue;
+        if (!IsCopyName(name) || path == mCopyPath || !IsRegularFile(path) || InUse(path)) continue;
         Found f;
         f.path = path;
         std::string bytes;

@@ -49,11 +49,13 @@ bool InUse(const std::string& copyPath) {
     return held;
 }
 
-// A FIFO, a device or a folder in the recovery folder is no copy of ours
-// (links are followed: a link to /dev/zero is a device).
-bool IsRegularFile(const std::string& path) {
+// A FIFO, a device or a socket in the recovery folder is no copy of ours,
+// and reading it could block or never end: it is passed over (links are
+// followed: a link to /dev/zero is a device). A folder of a copy's name is
+// still reported as a damaged copy, as before: reading it fails at once.
+bool MayBeACopy(const std::string& path) {
     struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return stat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
 }
 
 long long ModifiedAt(const std::string& path) {
@@ -120,7 +122,7 @@ std::vector<RecoveryStore::Found> RecoveryStore::FindLeftCopies() const {
     while (dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
         std::string path = mFolder + "/" + name;
-        if (!IsCopyName(name) || path == mCopyPath || !IsRegularFile(path) || InUse(path)) continue;
+        if (!IsCopyName(name) || path == mCopyPath || !MayBeACopy(path) || InUse(path)) continue;
         Found f;
         f.path = path;
         std::string bytes;

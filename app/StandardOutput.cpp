@@ -6,7 +6,8 @@
 #include <iostream>
 
 int StandardOutput::Finish(int code, std::ostream& err) {
-    errno = 0;
+    // errno is not cleared first: the output is the last thing a printing
+    // mode does, so a failed write of it is what errno tells.
     std::cout.flush();
     const bool streamFailed = !std::cout.good();
     const bool flushFailed = fflush(stdout) != 0 || ferror(stdout);

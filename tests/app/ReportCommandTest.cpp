@@ -212,10 +212,12 @@ TEST(ReportCommand, PipesDevicesAndHugeFilesAreRefused) {
 
 TEST(ReportCommand, AByteOrderMarkBeforeTheFirstTag) {
     TempFolder folder;
-    std::string example = ReadBytes(kExample);
-    Outcome run = Quorva("--report '" + folder.Put("bom.txt", "\xef\xbb\xbf" + example) + "'");
-    EXPECT_EQ(0, run.status) << run.err;
-    EXPECT_EQ(Quorva("--report '" + kExample + "'").out, run.out);
+    const std::string song = "<ORIGINAL>\nTwinkle, twinkle, little star,\n</ORIGINAL>\n"
+                             "<PARODY>\nSparkle, sparkle, coffee cup,\n</PARODY>\n";
+    Outcome marked = Quorva("--report '" + folder.Put("bom.txt", "\xef\xbb\xbf" + song) + "'");
+    EXPECT_EQ(0, marked.status) << marked.err;
+    EXPECT_NE(std::string::npos, marked.out.find("original 7 SuSuSus  Twinkle, twinkle, little star,")) << marked.out;
+    EXPECT_EQ(Quorva("--report '" + folder.Put("plain.txt", song) + "'").out, marked.out);
 }
 
 // A full disk under standard output is an error in every printing mode.

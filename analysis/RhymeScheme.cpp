@@ -30,18 +30,15 @@ struct Sharers {
 
 using SharerIndex = std::unordered_map<std::string_view, Sharers>;
 
-Sharers* Find(SharerIndex& index, const std::string& key) {
-    if (key.empty()) return nullptr;
-    auto found = index.find(key);
-    return found == index.end() ? nullptr : &found->second;
-}
+// The entry of `key` (made empty when new; references into the index stay
+// valid), or null for an empty key: one lookup a line and index.
+Sharers* EntryOf(SharerIndex& index, const std::string& key) { return key.empty() ? nullptr : &index[key]; }
 
-void Add(SharerIndex& index, const std::string& key, int line, bool partnered) {
-    if (key.empty()) return;
-    Sharers& s = index[key];
-    if (s.first < 0) s.first = line;
-    s.last = line;
-    if (!partnered) s.unpartnered.push_back(line);
+void Add(Sharers* sharers, int line, bool partnered) {
+    if (!sharers) return;
+    if (sharers->first < 0) sharers->first = line;
+    sharers->last = line;
+    if (!partnered) sharers->unpartnered.push_back(line);
 }
 
 // Lines that rhyme with a new line are those of the same last word and
@@ -49,7 +46,7 @@ void Add(SharerIndex& index, const std::string& key, int line, bool partnered) {
 // the letter of the latest of them and the first of them as its partner;
 // each of them still without a partner takes the new line.
 void JoinEarlier(Sharers* sharers, int line, std::vector<SchemeMark>& marks, SchemeMark& mark, int& latest) {
-    if (!sharers) return;
+    if (!sharers || sharers->first < 0) return;
     if (mark.partner < 0 || sharers->first < mark.partner) mark.partner = sharers->first;
     if (sharers->last > latest) latest = sharers->last;
     for (int j : sharers->unpartnered) {
@@ -61,9 +58,10 @@ void JoinEarlier(Sharers* sharers, int line, std::vector<SchemeMark>& marks, Sch
 
 // The parody lines of one letter whose last word is not empty, in order,
 // and for a large group an index of them by rhyme sound (the key, or the
-// word when it has none).
+// word when it has none), made when first needed.
 struct LetterGroup {
     std::vector<int> lines;
+    bool indexed = false;  // bySound is made the first time a nearby search fails
     std::unordered_map<std::string_view, std::vector<int>> bySound;  // at most two lines a sound
 };
 
@@ -86,7 +84,7 @@ void Compare(const std::vector<LineAnalysis>& parody, const LineAnalysis& line, 
 // A rhyming line of a large group: one nearby in the group, or one of the
 // same sound anywhere in it.
 int RhymingInLargeGroup(const std::vector<LineAnalysis>& parody, const LineAnalysis& line, int self,
-                        const LetterGroup& group, int& firstOther) {
+                        LetterGroup& group, int& firstOther) {
     const std::vector<int>& lines = group.lines;
     const size_t at = static_cast<size_t>(std::lower_bound(lines.begin(), lines.end(), self) - lines.begin());
     const size_t from = at > static_cast<size_t>(kNearby) ? at - kNearby : 0;
@@ -95,6 +93,13 @@ int RhymingInLargeGroup(const std::vector<LineAnalysis>& parody, const LineAnaly
     Compare(parody, line, self, lines, from, to, nearbyFirst, rhyming);
     firstOther = lines[0] != self ? lines[0] : lines[1];
     if (rhyming >= 0 || line.lastWord.empty()) return rhyming;
+    if (!group.indexed) {
+        for (int j : lines) {
+            std::vector<int>& same = group.bySound[Sound(parody[static_cast<size_t>(j)])];
+            if (same.size() < 2) same.push_back(j);
+        }
+        group.indexed = true;
+    }
     auto same = group.bySound.find(Sound(line));
     if (same == group.bySound.end()) return -1;
     for (int j : same->second)
@@ -122,16 +127,18 @@ void RhymeScheme::MarkStanza(const std::vector<LineAnalysis>& original, const st
         const LineAnalysis& line = original[static_cast<size_t>(i)];
         if (line.lastWord.empty()) continue;
         int latest = -1;
-        JoinEarlier(Find(byWord, line.lastWord), i, originalMarks, mark, latest);
-        JoinEarlier(Find(byKey, line.rhymeKey), i, originalMarks, mark, latest);
+        Sharers* sameWord = EntryOf(byWord, line.lastWord);
+        Sharers* sameKey = EntryOf(byKey, line.rhymeKey);
+        JoinEarlier(sameWord, i, originalMarks, mark, latest);
+        JoinEarlier(sameKey, i, originalMarks, mark, latest);
         if (latest >= 0) {
             mark.letter = originalMarks[static_cast<size_t>(latest)].letter;
         } else {
             mark.letter = next;
             if (next < 'Z') next++;  // a stanza of more than 26 rhyme sounds shares the last letter
         }
-        Add(byWord, line.lastWord, i, mark.partner >= 0);
-        Add(byKey, line.rhymeKey, i, mark.partner >= 0);
+        Add(sameWord, i, mark.partner >= 0);
+        Add(sameKey, i, mark.partner >= 0);
     }
     MarkParody(parody, first, end, originalMarks, parodyMarks);
 }
@@ -146,13 +153,6 @@ void RhymeScheme::MarkParody(const std::vector<LineAnalysis>& parody, int first,
         if (!letter || line.lastWord.empty()) continue;
         groups[letter - 'A'].lines.push_back(j);
     }
-    for (LetterGroup& group : groups) {
-        if (group.lines.size() <= static_cast<size_t>(kWholeGroup)) continue;
-        for (int j : group.lines) {
-            std::vector<int>& same = group.bySound[Sound(parody[static_cast<size_t>(j)])];
-            if (same.size() < 2) same.push_back(j);
-        }
-    }
     for (int i = first; i < std::min(end, Size(parody)); i++) {
         SchemeMark& mark = parodyMarks[static_cast<size_t>(i)];
         mark = SchemeMark();
@@ -160,7 +160,7 @@ void RhymeScheme::MarkParody(const std::vector<LineAnalysis>& parody, int first,
         mark.letter = originalMarks[static_cast<size_t>(i)].letter;
         if (!mark.letter) continue;
         const LineAnalysis& line = parody[static_cast<size_t>(i)];
-        const LetterGroup& group = groups[mark.letter - 'A'];
+        LetterGroup& group = groups[mark.letter - 'A'];
         int firstOther = -1, rhyming = -1;
         if (group.lines.size() <= static_cast<size_t>(kWholeGroup)) {
             Compare(parody, line, i, group.lines, 0, group.lines.size(), firstOther, rhyming);

@@ -94,19 +94,23 @@ BENCHMARK(BM_KeystrokeWithGutterAndMirror)
         return s[s.size() / 2];
     });
 
-// A keystroke at the end of the last line of one long stanza, in the
-// original pane (whose lines decide the letters of the whole stanza) or the
-// parody pane: the marking of the stanza must stay cheap per keystroke.
+// A keystroke at the end of the last line of one long stanza (third
+// argument 1), or of the same song in four-line stanzas (0), in the original
+// pane (whose lines decide the letters of the whole stanza) or the parody
+// pane: the marking of the stanza must stay cheap per keystroke.
 void BM_KeystrokeAtEndOfLongStanza(benchmark::State& state) {
     WindowBench::UseScratchSettings();
     MainAppWindow w;
     const int lines = static_cast<int>(state.range(0));
-    w.OpenFile(SongFile(lines, true).c_str());
+    const bool oneStanza = state.range(2) != 0;
+    w.OpenFile(SongFile(lines, oneStanza).c_str());
     WindowBench::ShowAndDraw(&w);
-    Fl_RichTextEditor* pane = state.range(1) ? w.mpParodyEditor : w.mpOriginalEditor;
+    const bool parody = state.range(1) != 0;
+    Fl_RichTextEditor* pane = parody ? w.mpParodyEditor : w.mpOriginalEditor;
     Fl::focus(pane);
     // The end of the last line (the text ends with a line end).
-    const int lastLine = static_cast<int>(OneStanza(lines, state.range(1) != 0).size()) - 1;
+    const int lastLine =
+        static_cast<int>((oneStanza ? OneStanza(lines, parody) : Verses(lines, parody)).size()) - 1;
     pane->MoveTextCursor(lastLine);
     pane->ScrollToCursor();
     w.StyleCurrentLine();
@@ -117,7 +121,7 @@ void BM_KeystrokeAtEndOfLongStanza(benchmark::State& state) {
     w.hide();
 }
 BENCHMARK(BM_KeystrokeAtEndOfLongStanza)
-    ->ArgsProduct({{20000}, {0, 1}})
+    ->ArgsProduct({{20000}, {0, 1}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

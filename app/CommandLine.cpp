@@ -40,8 +40,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
                  "syllable counts, stress patterns, rhyme-scheme\n"
                  "letter, whether the parody keeps the rhyme,\n"
                  "unknown words; then a summary. Exit 1 when\n"
-                 "FILE cannot be read, 2 when it is not a\n"
-                 "lyrics file");
+                 "FILE cannot be read or no word lists are\n"
+                 "found, 2 when it is not a lyrics file");
     // One --json for both printing modes; without either it is a usage error (below).
     CLI::Option* json = app.add_flag("--json", result.json,
                                      "With --rhymes or --report: print JSON\n"

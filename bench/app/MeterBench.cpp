@@ -126,7 +126,8 @@ BENCHMARK(BM_KeystrokeAtEndOfLongStanza)
     ->UseRealTime();
 
 // The analysis alone of that keystroke (no window): the last line of one
-// stanza of N lines changed and changed back, in either pane.
+// stanza of N lines changed and changed back, in either pane, at its end
+// (its last word changes) or at its start (third argument 1).
 void BM_AnalysisOfKeystrokeAtEndOfStanza(benchmark::State& state) {
     static SyllableDictionary syllables;
     static RhymeDictionary rhymes;
@@ -141,11 +142,11 @@ void BM_AnalysisOfKeystrokeAtEndOfStanza(benchmark::State& state) {
     bool typed = false;
     for (auto _ : state) {
         typed = !typed;
-        song.SetLine(pane, lines - 1, typed ? last + "a" : last);
+        song.SetLine(pane, lines - 1, !typed ? last : state.range(2) ? "a" + last : last + "a");
     }
 }
 BENCHMARK(BM_AnalysisOfKeystrokeAtEndOfStanza)
-    ->ArgsProduct({{100, 20000}, {0, 1}})
+    ->ArgsProduct({{100, 20000}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 

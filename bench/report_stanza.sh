@@ -3,7 +3,8 @@
 # four: the rhyme-scheme marking must not grow faster than the lines. Makes
 # both songs (LINES lines of original and of parody, no blank line in the
 # first; a blank line after every four lines in the second), runs the report
-# of each once and prints the wall-clock times and their ratio.
+# of each once and prints the wall-clock and CPU (user + system) times and
+# the ratio of the CPU times.
 #
 #   bench/report_stanza.sh [build/quorva [LINES]]
 set -euo pipefail
@@ -29,7 +30,14 @@ def song(every):
 open(work + "/one-stanza.txt", "w").write(song(0))
 open(work + "/four-line-stanzas.txt", "w").write(song(4))
 PY
-seconds() { /usr/bin/time -f %e "$quorva" --report "$1" 2>&1 >/dev/null | tail -1; }
+seconds() { /usr/bin/time -f '%e %U %S' "$quorva" --report "$1" 2>&1 >/dev/null | tail -1; }
 one=$(seconds "$work/one-stanza.txt")
 four=$(seconds "$work/four-line-stanzas.txt")
-python3 -c "import sys; one, four = float(sys.argv[1]), float(sys.argv[2]); print('%s lines: one stanza %.2f s, four-line stanzas %.2f s, ratio %.2f' % (sys.argv[3], one, four, one / four))" "$one" "$four" "$lines"
+python3 - "$lines" "$one" "$four" <<'PY'
+import sys
+lines = sys.argv[1]
+one, four = ([float(x) for x in arg.split()] for arg in sys.argv[2:4])
+cpu = lambda t: t[1] + t[2]
+print("%s lines: one stanza %.2f s (cpu %.2f s), four-line stanzas %.2f s (cpu %.2f s), cpu ratio %.2f"
+      % (lines, one[0], cpu(one), four[0], cpu(four), cpu(one) / cpu(four)))
+PY

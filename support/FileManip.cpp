@@ -1,5 +1,7 @@
 #include "FileManip.h"
 
+#include "WholeFile.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -42,8 +44,13 @@ const char* FileManip::GetLocalAppData() {
 }
 
 int FileManip::LoadFile(const char* path, List<char*>& lines, bool stripNewline) {
-    FILE* f = fopen(path, "r");
+    // Only a regular file within the reader's limit: a FIFO or a device in
+    // a word list's place would block or never end.
+    std::string error;
+    const int fd = WholeFile::OpenRegular(path, error);
+    FILE* f = fd < 0 ? nullptr : fdopen(fd, "r");
     if (!f) {
+        if (fd >= 0) close(fd);
         fprintf(stderr, "ERROR: could not open %s for reading\n", path);
         return -1;
     }

@@ -47,27 +47,33 @@ bool ReadBounded(int fd, std::string& bytes, std::string& error, size_t limit) {
 
 }  // namespace
 
-bool WholeFile::Read(const std::string& path, std::string& bytes, std::string& error, size_t limit) {
+int WholeFile::OpenRegular(const std::string& path, std::string& error, size_t limit) {
     // Non-blocking, so that opening a FIFO with no writer returns at once.
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = strerror(errno);
-        return false;
+        return -1;
     }
     struct stat st;
-    bool ok = fstat(fd, &st) == 0;
-    if (!ok) error = strerror(errno);
-    if (ok && !(error = RefusedType(st.st_mode)).empty()) ok = false;
-    if (ok && static_cast<unsigned long long>(st.st_size) > limit) {
+    if (fstat(fd, &st) != 0) error = strerror(errno);
+    else error = RefusedType(st.st_mode);
+    if (error.empty() && static_cast<unsigned long long>(st.st_size) > limit)
         error = TooLarge(static_cast<unsigned long long>(st.st_size), limit);
-        ok = false;
+    if (!error.empty()) {
+        close(fd);
+        return -1;
     }
-    if (ok) {
-        const size_t start = bytes.size();
-        bytes.reserve(start + static_cast<size_t>(st.st_size));
-        ok = ReadBounded(fd, bytes, error, limit);
-        if (!ok) bytes.resize(start);
-    }
+    return fd;
+}
+
+bool WholeFile::Read(const std::string& path, std::string& bytes, std::string& error, size_t limit) {
+    const int fd = OpenRegular(path, error, limit);
+    if (fd < 0) return false;
+    struct stat st;
+    const size_t start = bytes.size();
+    if (fstat(fd, &st) == 0) bytes.reserve(start + static_cast<size_t>(st.st_size));
+    const bool ok = ReadBounded(fd, bytes, error, limit);
+    if (!ok) bytes.resize(start);
     close(fd);
     return ok;
 }

@@ -21,6 +21,11 @@ public:
     static bool Read(const std::string& path, std::string& bytes, std::string& error,
                      size_t limit = kDefaultLimit);
 
+    // The checks of Read without the reading, for readers of their own
+    // (line by line): a descriptor of the opened regular file of at most
+    // `limit` bytes, or -1 with the reason in `error`.
+    static int OpenRegular(const std::string& path, std::string& error, size_t limit = kDefaultLimit);
+
     // "16 MB", "200.5 MB", "812 bytes": a size for a message.
     static std::string SizeText(unsigned long long bytes);
 };

@@ -1,5 +1,6 @@
 #include "FileManip.h"
 
+#include "TerminalText.h"
 #include "WholeFile.h"
 
 #include <cctype>
@@ -51,7 +52,7 @@ int FileManip::LoadFile(const char* path, List<char*>& lines, bool stripNewline)
     FILE* f = fd < 0 ? nullptr : fdopen(fd, "r");
     if (!f) {
         if (fd >= 0) close(fd);
-        fprintf(stderr, "ERROR: could not open %s for reading\n", path);
+        fprintf(stderr, "ERROR: could not open %s for reading\n", TerminalText::Escape(path).c_str());
         return -1;
     }
     char piece[256];

@@ -140,7 +140,8 @@ TEST(ReportCommand, WordListsAreFoundAsTheWindowFindsThem) {
                          folder / "elsewhere/quorva/data" + "'")
                             .c_str()));
     const std::string copy = folder / "bin/quorva";
-    Outcome found = Quorva("--report '" + kExample + "'", copy, "XDG_DATA_DIRS='" + folder / "none:" + folder / "elsewhere'");
+    Outcome found =
+        Quorva("--report '" + kExample + "'", copy, "XDG_DATA_DIRS='" + folder / "none:" + folder / "elsewhere'");
     EXPECT_EQ(0, found.status) << found.err;
     EXPECT_EQ("", found.err);
     EXPECT_EQ(std::string::npos, found.out.find("unknown in")) << found.out;

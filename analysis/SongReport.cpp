@@ -1,6 +1,7 @@
 #include "SongReport.h"
 
 #include "SongCounts.h"
+#include "TerminalText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +13,7 @@ namespace {
 std::string Join(const std::vector<std::string>& words) {
     std::string text;
     for (const std::string& w : words) text += (text.empty() ? "" : ", ") + w;
-    return text;
+    return TerminalText::Escape(text);
 }
 
 nlohmann::json LineJson(const LineAnalysis& line) {
@@ -63,15 +64,18 @@ std::string SongReport::Text() const {
         const int difference = parody.syllables - original.syllables;
         if (difference) out << " parody " << (difference > 0 ? "+" : "") << difference << " syllables";
         out << "\n";
-        out << "  original " << original.syllables << " " << original.stress << "  " << original.text << "\n";
-        out << "  parody   " << parody.syllables << " " << parody.stress << "  " << parody.text << "\n";
+        out << "  original " << original.syllables << " " << original.stress << "  "
+            << TerminalText::Escape(original.text) << "\n";
+        out << "  parody   " << parody.syllables << " " << parody.stress << "  " << TerminalText::Escape(parody.text)
+            << "\n";
         const std::string rhyme = RhymeState(i);
         if (rhyme == "kept") {
             out << "  rhyme kept\n";
         } else if (rhyme == "broken") {
             const int partner = mSong.Mark(SongAnalysis::PARODY, i).partner;
-            out << "  rhyme broken: \"" << parody.lastWord << "\" should rhyme with line " << partner + 1 << " (\""
-                << mSong.Line(SongAnalysis::PARODY, partner).lastWord << "\")\n";
+            out << "  rhyme broken: \"" << TerminalText::Escape(parody.lastWord) << "\" should rhyme with line "
+                << partner + 1 << " (\"" << TerminalText::Escape(mSong.Line(SongAnalysis::PARODY, partner).lastWord)
+                << "\")\n";
         }
         if (!original.unknown.empty()) out << "  unknown in original: " << Join(original.unknown) << "\n";
         if (!parody.unknown.empty()) out << "  unknown in parody: " << Join(parody.unknown) << "\n";
@@ -110,7 +114,9 @@ std::string SongReport::Json() const {
         {"summary",
          {{"pairs", s.pairs}, {"fit", s.fit}, {"offByCount", s.offByCount}, {"brokenRhymes", s.brokenRhymes}}},
         {"counts", {{"original", countsJson(SongAnalysis::ORIGINAL)}, {"parody", countsJson(SongAnalysis::PARODY)}}}};
-    return report.dump(2) + "\n";
+    // Any byte that is not UTF-8 becomes U+FFFD: the output is valid JSON
+    // whatever the file holds.
+    return report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 const char* SongReport::JsonKeysHelp() {
@@ -123,5 +129,7 @@ const char* SongReport::JsonKeysHelp() {
            "  there is nothing to rhyme with), \"rhymeWith\" (a line number to rhyme with, or null).\n"
            "  \"summary\": \"pairs\", \"fit\", \"offByCount\", \"brokenRhymes\".\n"
            "  \"counts\": \"original\" and \"parody\", each {\"lines\" (lines with a word), \"words\",\n"
-           "  \"syllables\"}.\n";
+           "  \"syllables\"}.\n"
+           "  Bytes of the file that are not UTF-8 come out as U+FFFD. In the text report, control\n"
+           "  characters and such bytes are shown as \\xHH (C1 controls as \\u0080 to \\u009f).\n";
 }

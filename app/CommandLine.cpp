@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "SongReport.h"
+#include "TerminalText.h"
 #include "Version.h"
 
 #include <CLI/CLI.hpp>
@@ -12,7 +13,8 @@ namespace {
 
 // An exit with a message and the short usage on `err`.
 CommandLine UsageError(std::ostream& err, const std::string& message) {
-    err << "quorva: " << message << "\nUsage: quorva [OPTIONS] [FILE]\nTry 'quorva --help' for more information.\n";
+    err << "quorva: " << TerminalText::Escape(message)
+        << "\nUsage: quorva [OPTIONS] [FILE]\nTry 'quorva --help' for more information.\n";
     CommandLine result;
     result.mode = CommandLine::Mode::Exit;
     result.exitCode = CommandLine::kUsageError;
@@ -46,8 +48,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
                  "syllable counts, stress patterns, rhyme-scheme\n"
                  "letter, whether the parody keeps the rhyme,\n"
                  "unknown words; then a summary. Exit 1 when\n"
-                 "FILE cannot be read, 2 when it is not a\n"
-                 "lyrics file");
+                 "FILE cannot be read or no word lists are\n"
+                 "found, 2 when it is not a lyrics file");
     // One --json for both printing modes; without either it is a usage error (below).
     CLI::Option* json = app.add_flag("--json", result.json,
                                      "With --rhymes or --report: print JSON\n"

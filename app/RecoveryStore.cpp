@@ -43,11 +43,21 @@ std::string NewCopyName(const char* prefix = kPrefix) {
 
 // True when a running program holds the copy's lock.
 bool InUse(const std::string& copyPath) {
-    int fd = open((copyPath + kLockSuffix).c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking: a FIFO in the lock's place must not hang the start.
+    int fd = open((copyPath + kLockSuffix).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     bool held = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     close(fd);
     return held;
+}
+
+// A FIFO, a device or a socket in the recovery folder is no copy of ours,
+// and reading it could block or never end: it is passed over (links are
+// followed: a link to /dev/zero is a device). A folder of a copy's name is
+// still reported as a damaged copy, as before: reading it fails at once.
+bool MayBeACopy(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
 }
 
 long long ModifiedAt(const std::string& path) {
@@ -137,7 +147,7 @@ std::vector<RecoveryStore::Found> RecoveryStore::FindLeftCopies() const {
     while (dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
         std::string path = mFolder + "/" + name;
-        if (!IsCopyName(name) || path == mCopyPath || InUse(path)) continue;
+        if (!IsCopyName(name) || path == mCopyPath || !MayBeACopy(path) || InUse(path)) continue;
         Found f;
         f.path = path;
         f.previousVersion = name.compare(0, strlen(kPreviousPrefix), kPreviousPrefix) == 0;

@@ -3,6 +3,7 @@
 #include "MainAppWindow.h"
 #include "RhymesCommand.h"
 #include "ReportCommand.h"
+#include "StandardOutput.h"
 
 #include "WordSyllable.h"
 
@@ -18,10 +19,13 @@ static void ShowFormatError(const char* message) {
 
 int main(int argc, char** argv) {
     CommandLine command = CommandLine::Parse(argc, argv, std::cout, std::cerr);
-    if (command.mode == CommandLine::Mode::Exit) return command.exitCode;
+    if (command.mode == CommandLine::Mode::Exit) return StandardOutput::Finish(command.exitCode, std::cerr);
     if (command.mode == CommandLine::Mode::Rhymes)
-        return RhymesCommand::Run(command.rhymesWord, command.json, std::cout, std::cerr);
-    if (command.mode == CommandLine::Mode::Report) return ReportCommand::Run(command.file, command.json, std::cout, std::cerr);
+        return StandardOutput::Finish(RhymesCommand::Run(command.rhymesWord, command.json, std::cout, std::cerr),
+                                      std::cerr);
+    if (command.mode == CommandLine::Mode::Report)
+        return StandardOutput::Finish(ReportCommand::Run(command.file, command.json, std::cout, std::cerr),
+                                      std::cerr);
 
     Fl::option(Fl::OPTION_VISIBLE_FOCUS, false);
     WordSyllable::SetFormatErrorHook(ShowFormatError);  // before the dictionaries load

@@ -253,6 +253,28 @@ TEST_F(AnalysisTest, PaneCountsFollowLineEdits) {
     EXPECT_EQ("7 words, 1 syllable, 1 line", SongCounts::Describe({1, 7, 1}));
 }
 
+// An edit before a line's last word marks nothing again; the marks stay
+// those of a full analysis, partners included.
+TEST_F(AnalysisTest, EditsBeforeTheLastWordKeepTheMarks) {
+    mSong.SetText(SongAnalysis::ORIGINAL, "little star\nthe day\nfar\nway");
+    mSong.SetText(SongAnalysis::PARODY, "cup\nhot\nup\npot");
+    mSong.SetLine(SongAnalysis::ORIGINAL, 0, "little bright star");
+    mSong.SetLine(SongAnalysis::PARODY, 1, "so hot");
+    mSong.SetLine(SongAnalysis::PARODY, 3, "a pot");
+    mSong.SetLine(SongAnalysis::PARODY, 3, "a cut");  // the last word changes: marked again
+
+    SongAnalysis fresh(mAnalyzer);
+    fresh.SetText(SongAnalysis::ORIGINAL, "little bright star\nthe day\nfar\nway");
+    fresh.SetText(SongAnalysis::PARODY, "cup\nso hot\nup\na cut");
+    for (SongAnalysis::Pane pane : {SongAnalysis::ORIGINAL, SongAnalysis::PARODY})
+        for (int i = 0; i < 4; i++) {
+            EXPECT_EQ(fresh.Mark(pane, i).letter, mSong.Mark(pane, i).letter) << pane << " " << i;
+            EXPECT_EQ(fresh.Mark(pane, i).broken, mSong.Mark(pane, i).broken) << pane << " " << i;
+            EXPECT_EQ(fresh.Mark(pane, i).partner, mSong.Mark(pane, i).partner) << pane << " " << i;
+        }
+    EXPECT_EQ(fresh.Line(SongAnalysis::ORIGINAL, 0).syllables, mSong.Line(SongAnalysis::ORIGINAL, 0).syllables);
+}
+
 TEST(EndRhymeRule, SameWordOrSameRhymeKey) {
     auto line = [](const char* word, const char* key) {
         LineAnalysis a;

@@ -299,12 +299,7 @@ int Fl_RichTextEditor::handleEventDndEnter()
 int Fl_RichTextEditor::handleEventDndDrag()
 {
     bool past = false;
-    int pos = ConvertPixelToCharPos(Fl::e_x, Fl::e_y, past);
-    Character* last = LastChar();
-    if (last && past && GetRowAt(Fl::e_y) > last->mLine)
-        MoveTextCursor(last);
-    else
-        MoveTextCursor(pos - 1);
+    MoveTextCursor(ConvertPixelToCursorPos(Fl::e_x, Fl::e_y, past) - 1);
     redraw();
     return 1;
 }
@@ -476,13 +471,16 @@ int Fl_RichTextEditor::HandleKeyCtrlLeft(int, Fl_RichTextEditor* e)
     return 1;
 }
 
+// At the very start the cursor stands at the end of no word: it goes to the
+// end of the first one.
 int Fl_RichTextEditor::HandleKeyCtrlRight(int, Fl_RichTextEditor* e)
 {
     Character* cur = e->mpCurrentChar;
-    if (!cur || !cur->mpNext) return 1;
+    Character* next = cur ? cur->mpNext : e->mpFirstChar;
+    if (!next) return 1;
     e->DeselectText();
-    Character* w = GetWordEndChar(cur);
-    if (w == cur) w = GetWordEndChar(cur->mpNext);
+    Character* w = cur ? GetWordEndChar(cur) : nullptr;
+    if (!cur || w == cur) w = GetWordEndChar(next);
     e->mpCurrentChar = w;
     e->mCursorPlacement = CURSOR_AT_LINE_END;
     e->ResyncRowHighlighting();
@@ -748,9 +746,10 @@ int Fl_RichTextEditor::HandleKeyCtrlShiftRight(int, Fl_RichTextEditor* e)
             e->mSelectEnd = e->GetCharPos(e->mpCurrentChar);
         }
     } else {
+        // From the very start the selection begins at the first character.
         Character* old = e->mpCurrentChar;
-        if (canMove) HandleKeyCtrlRight(0, e);
-        e->mSelectStart = e->GetCharPos(old);
+        if (canMove || (!old && e->mpFirstChar)) HandleKeyCtrlRight(0, e);
+        e->mSelectStart = old ? e->GetCharPos(old) : (e->mpCurrentChar ? 0 : -1);
         e->mSelectEnd = e->GetCharPos(e->mpCurrentChar);
     }
     e->mShowCursor = false;
@@ -910,10 +909,15 @@ int Fl_RichTextEditor::HandleKeyCtrlDelete(int, Fl_RichTextEditor* e)
         e->mShowCursor = true;
         e->DoSelectionModifiedCallbacks();
     }
+    // At the end of the text nothing follows the cursor; a null cursor
+    // would make Ctrl+Shift+Right select from the start.
     Character* kept = e->mpCurrentChar;
-    e->mpCurrentChar = kept ? kept->mpNext : e->mpFirstChar;
-    HandleKeyCtrlShiftRight(0, e);
-    if (e->IsTextSelected()) e->DeleteSelected();
+    Character* after = kept ? kept->mpNext : e->mpFirstChar;
+    if (after) {
+        e->mpCurrentChar = after;
+        HandleKeyCtrlShiftRight(0, e);
+        if (e->IsTextSelected()) e->DeleteSelected();
+    }
     e->mpCurrentChar = kept;
     e->DoTextModifiedCallbacks();
     return 1;
@@ -959,7 +963,9 @@ int Fl_RichTextEditor::HandleKeyCtrlA(int, Fl_RichTextEditor* e)
     e->mSelectStart = 0;
     e->mSelectEnd = e->GetCharPos(e->LastChar());
     e->mShowCursor = false;
-    e->DoTextModifiedCallbacks();
+    // Selecting changes no text: a text-modified notification would mark
+    // the document changed.
+    e->DoSelectionModifiedCallbacks();
     return 1;
 }
 

@@ -37,6 +37,15 @@ void MainAppWindow::MarkFileUnchanged() {
     SetWindowTitle(mpFileName);
 }
 
+void MainAppWindow::MarkPanesSaved() {
+    mpOriginalEditor->MarkSavePoint();
+    mpParodyEditor->MarkSavePoint();
+}
+
+bool MainAppWindow::PanesAsSaved() {
+    return mpOriginalEditor->IsAtSavePoint() && mpParodyEditor->IsAtSavePoint();
+}
+
 // ---------------------------------------------------------------- document commands
 
 int MainAppWindow::CheckSave() {
@@ -72,6 +81,7 @@ int MainAppWindow::ClearDocument() {
     ClearLine(mParodyLine);
     mFileFrame = LyricsFile::Contents();
     mFileChanged = false;
+    MarkPanesSaved();
     SetWindowTitle(nullptr);
     return 0;
 }
@@ -100,6 +110,7 @@ void MainAppWindow::OpenFile(const char* path) {
     LoadPanes(contents.original, contents.parody);
     KeepFileFrame(contents);
     mFileChanged = false;
+    MarkPanesSaved();
     SetWindowTitle(mpFileName);
     AddRecentFile(mpFileName);
     TellWhatWasChangedOnOpening(contents);
@@ -145,6 +156,9 @@ void MainAppWindow::OpenFromCommandLine(const char* path) {
 void MainAppWindow::LoadPanes(const std::string& original, const std::string& parody) {
     mpOriginalEditor->AddText(original.c_str());
     mpParodyEditor->AddText(parody.c_str());
+    // Text put in without undo records: no undo reaches the text before it.
+    mpOriginalEditor->EmptyUndoStack();
+    mpParodyEditor->EmptyUndoStack();
     mpSongMeter->Reload();
     for (Fl_RichTextEditor* editor : {mpOriginalEditor, mpParodyEditor}) {
         editor->MoveTextCursor(static_cast<Character*>(nullptr));
@@ -224,6 +238,7 @@ int MainAppWindow::WriteDocument() {
     bool written = WriteFile(mpFileName);
     if (written) {
         mFileChanged = false;
+        MarkPanesSaved();
         DiscardRecoveryCopy();
         mpRecovery->RemoveDeclined();
     }

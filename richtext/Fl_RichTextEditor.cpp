@@ -3,6 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -76,7 +77,8 @@ Fl_RichTextEditor::Fl_RichTextEditor(int x, int y, int w, int h)
       mpRedoStack(new UndoStack(kUndoCapacity)),
       mpClipboard(nullptr),
       mClipboardText(nullptr),
-      mDragging(false)
+      mDragging(false),
+      mUndoTypingRuns(true)
 {
     mHasCursor = true;
 }
@@ -213,11 +215,11 @@ Character* Fl_RichTextEditor::LastChar()
 int Fl_RichTextEditor::handle(int event)
 {
     switch (event) {
-    case FL_PUSH: return handleEventPush();
+    case FL_PUSH: EndTypingRun(); return handleEventPush();
     case FL_RELEASE: return handleEventRelease();
     case FL_DRAG: return handleEventDrag();
     case FL_FOCUS: return handleEventFocus();
-    case FL_UNFOCUS: return handleEventUnfocus();
+    case FL_UNFOCUS: EndTypingRun(); return handleEventUnfocus();
     case FL_KEYBOARD: return handleEventKeyboard(event);
     case FL_HIDE: return 1;
     case FL_PASTE: return handleEventPaste();
@@ -349,8 +351,9 @@ int Fl_RichTextEditor::HandleKey()
     int del = 0;
     if (Fl::e_text && Fl::compose(del)) {
         // A compose sequence may take back the bytes it showed so far.
+        if (del > 0) EndTypingRun();
         if (del > 0 && !IsTextSelected()) SelectBytesBeforeCursor(del);
-        InsertText(Fl::e_text);
+        TypeText(Fl::e_text);
         DoTextModifiedCallbacks();
         // Without word wrap a long row would carry the cursor out of sight.
         ScrollToCursor();
@@ -358,6 +361,7 @@ int Fl_RichTextEditor::HandleKey()
     }
     KeyHandler handler = GetKeyHandler(Fl::e_keysym, Fl::e_state & kModifierMask);
     if (!handler) return 0;
+    EndTypingRun();  // a cursor move or another edit
     int result = handler(Fl::e_keysym, this);
     ScrollToCursor();
     ResyncRowHighlighting();
@@ -791,6 +795,7 @@ void Fl_RichTextEditor::PushUndo(Undo* record)
 {
     EmptyRedoStack();
     mpUndoStack->Push(record);
+    mpRunRecord = nullptr;  // typing starts a new record after it
 }
 
 void Fl_RichTextEditor::CutSelected(UndoDelete** record)
@@ -851,6 +856,40 @@ void Fl_RichTextEditor::InsertText(const char* text)
     Character* first = before ? before->mpNext : mpFirstChar;
     Character* last = follower ? follower->mpPrev : LastChar();
     PushUndo(new UndoInsert(this, first, last, before, replaced));
+}
+
+// The run's record may grow only while it is the newest change and the
+// cursor stands right after it.
+bool Fl_RichTextEditor::CanJoinTypingRun()
+{
+    return mUndoTypingRuns && mpRunRecord && mpUndoStack->Peek() == mpRunRecord && !IsTextSelected() &&
+           mpCurrentChar && mpCurrentChar == mpRunRecord->mpLast && (!mpRedoStack || mpRedoStack->mCount == 0);
+}
+
+static double SteadySeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void Fl_RichTextEditor::TypeText(const char* text)
+{
+    if (!text || !*text) return;
+    const bool joins = mTypingRun.Joins(text, SteadySeconds()) && CanJoinTypingRun();
+    if (!joins) {
+        InsertText(text);
+        mpRunRecord = static_cast<UndoInsert*>(mpUndoStack->Peek());  // the record InsertText pushed
+        return;
+    }
+    AddText(text);
+    mShowCursor = true;
+    mpRunRecord->mpLast = mpCurrentChar;
+    mpRunRecord->mState = Undo::NewState();  // a text the record did not leave before
+}
+
+void Fl_RichTextEditor::EndTypingRun()
+{
+    mTypingRun.End();
+    mpRunRecord = nullptr;
 }
 
 int Fl_RichTextEditor::HandleKeyEnter(int, Fl_RichTextEditor* e)
@@ -1119,6 +1158,7 @@ int Fl_RichTextEditor::HandleKeyRedo(int, Fl_RichTextEditor* e)
 
 bool Fl_RichTextEditor::UndoLast()
 {
+    EndTypingRun();
     Undo* record = mpUndoStack->Pop();
     if (!record) return false;
     record->PerformUndo();
@@ -1133,6 +1173,7 @@ bool Fl_RichTextEditor::UndoLast()
 // redoing is no new change.
 bool Fl_RichTextEditor::RedoLast()
 {
+    EndTypingRun();
     Undo* record = mpRedoStack ? mpRedoStack->Pop() : nullptr;
     if (!record) return false;
     record->PerformRedo();
@@ -1142,6 +1183,7 @@ bool Fl_RichTextEditor::RedoLast()
 
 void Fl_RichTextEditor::PerformUndo()
 {
+    EndTypingRun();
     Undo* record = mpUndoStack->Pop();
     if (!record) return;
     record->PerformUndo();
@@ -1152,9 +1194,9 @@ void Fl_RichTextEditor::PerformUndo()
 // The redo list goes too: its records point into the same text.
 void Fl_RichTextEditor::EmptyUndoStack()
 {
+    EndTypingRun();
     EmptyRedoStack();
-    if (!mpUndoStack) return;
-    while (Undo* record = mpUndoStack->Pop()) delete record;
+    if (mpUndoStack) mpUndoStack->Clear();
 }
 
 void Fl_RichTextEditor::EmptyRedoStack()
@@ -1183,11 +1225,24 @@ void Fl_RichTextEditor::MakeUndoHyperlink(int start, int end)
     PushUndo(new UndoHyperlink(this, copy, copy->GetLastChar(), first->mpPrev));
 }
 
+// Saving ends the typing run: a character typed after it makes a new text.
+void Fl_RichTextEditor::MarkSavePoint()
+{
+    EndTypingRun();
+    mpUndoStack->MarkSaved();
+}
+
+bool Fl_RichTextEditor::IsAtSavePoint()
+{
+    return mpUndoStack->IsSaved();
+}
+
 // ---------------------------------------------------------------------------
 // Document swapping
 
 void Fl_RichTextEditor::SaveEditorContent(EditorContent* content)
 {
+    EndTypingRun();
     content->mpUndoStack = mpUndoStack;
     content->mpRedoStack = mpRedoStack;
     content->mpFirstChar = mpFirstChar;
@@ -1198,6 +1253,7 @@ void Fl_RichTextEditor::SaveEditorContent(EditorContent* content)
 
 void Fl_RichTextEditor::RestoreEditorContent(EditorContent* content)
 {
+    EndTypingRun();
     mpUndoStack = content->mpUndoStack;
     mpRedoStack = content->mpRedoStack;
     mpFirstChar = content->mpFirstChar;

@@ -1,5 +1,6 @@
 #include "NumberWords.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace {
@@ -16,6 +17,12 @@ bool AllDigits(const std::string& s) {
     for (char c : s)
         if (!IsDigit(c)) return false;
     return true;
+}
+
+// An ASCII sign that is neither part of a numeral nor a letter.
+bool IsMark(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u < 0x80 && !isalnum(u) && c != '$' && c != '%';
 }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -184,8 +191,12 @@ bool SpeakNumber(std::string part, Words& words) {
 
 std::vector<std::string> NumberWords::Speak(const char* token, size_t length) {
     if (!token || length == 0 || length > kMaxNumeralBytes) return {};
-    if (!IsDigit(token[0]) && token[0] != '$') return {};  // most tokens: words, at no cost
-    std::string text(token, length);
+    // Marks around a numeral are not spoken: "1999:", "'80s", a line break.
+    size_t begin = 0;
+    while (begin < length && IsMark(token[begin])) begin++;
+    while (length > begin && IsMark(token[length - 1])) length--;
+    if (begin == length || (!IsDigit(token[begin]) && token[begin] != '$')) return {};  // most tokens: words
+    std::string text(token + begin, length - begin);
     const bool dollars = text[0] == '$';
     if (dollars) text.erase(0, 1);
     if (text.empty() || !IsDigit(text[0])) return {};

@@ -12,7 +12,8 @@
 //     "$" (dollars) and a trailing "%" (percent);
 //   - a slash is not spoken ("24/7"); a number with a leading zero ("007"),
 //     or longer than the billions, is read digit by digit.
-// Tokens with other letters or signs ("b4", "4ever", "#1") are no numerals.
+// Signs around a numeral are not spoken ("#1", "'80s", "1999:"); tokens with
+// other letters or signs inside ("b4", "4ever", "1.2.3") are no numerals.
 #ifndef QUORVA_NUMBERWORDS_H
 #define QUORVA_NUMBERWORDS_H
 

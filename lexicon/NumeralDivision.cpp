@@ -2,6 +2,7 @@
 
 #include "NumberWords.h"
 
+#include <cctype>
 #include <vector>
 
 void NumeralDivision::MarkWord(const std::string& word, std::vector<AccentType>& marks) {
@@ -25,11 +26,14 @@ bool NumeralDivision::Divide(const char* line, int offset, int length, int* posi
             MarkWord(word.substr(from, hyphen - from), marks);
         MarkWord(word.substr(from), marks);
     }
-    // The characters a syllable may start on: not the "," or "." inside a
-    // numeral, which the styling takes for the blank before a word.
+    // The characters a syllable may start on: digits, letters, "$" and "%";
+    // not the "," or "." inside a numeral, which the styling takes for the
+    // blank before a word, nor a sign around it or the line break.
     std::vector<int> starts;
-    for (int k = offset; k < offset + length; k++)
-        if (!SyllableDictionary::StartsBeforeItsWord(line, k)) starts.push_back(k);
+    for (int k = offset; k < offset + length; k++) {
+        const unsigned char c = static_cast<unsigned char>(line[k]);
+        if (c < 0x80 && (isalnum(c) || c == '$' || c == '%')) starts.push_back(k);
+    }
     if (starts.empty()) return false;
     const size_t syllables = marks.size();
     for (size_t j = 0; j < syllables && count < SyllableDictionary::MAX_LINE_SYLLABLES; j++, count++) {

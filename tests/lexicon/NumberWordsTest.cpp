@@ -81,9 +81,13 @@ TEST(NumberWords, NumeralsAreSpokenAsWords) {
         {"", ""},
         {"b4", ""},
         {"4ever", ""},
-        {"#1", ""},
+        {"#1", "one"},
+        {"1999\n", "nineteen ninety-nine"},
+        {"'80s", "eighties"},
+        {"(1999):", "nineteen ninety-nine"},
+        {"*", ""},
         {"1a", ""},
-        {"24/", ""},
+        {"24/", "twenty-four"},
         {"9:3", ""},
         {"1.2.3", ""},
         {"$", ""},
@@ -133,13 +137,15 @@ TEST_F(NumeralLineTest, NumeralsCountTheSyllablesOfTheirWords) {
         {"line one", 2, {0, 5}, {1, 1}},
         // nine.ty (stress on the first) and nine, spread over two digits
         {"99 line", 4, {0, 0, 1, 3}, {2, 0, 1, 1}},
-        // twen.ty four sev.en over the four characters of 24/7
-        {"24/7", 5, {0, 0, 1, 2, 3}, {2, 0, 1, 2, 0}},
+        // twen.ty four sev.en over the three digits of 24/7
+        {"24/7", 5, {0, 0, 1, 1, 3}, {2, 0, 1, 2, 0}},
         // nine.teen (stressed second), nine.ty, nine
         {"1999", 5, {0, 0, 1, 2, 3}, {0, 2, 2, 0, 1}},
         // "," and "." inside a numeral start no syllable
         {"1,000", 3, {0, 2, 3}, {1, 2, 0}},
         {"1st line", 2, {0, 4}, {1, 1}},
+        // the window's current line ends in its line break
+        {"line 99\n", 4, {0, 5, 5, 6}, {1, 2, 0, 1}},
     };
     for (const auto& k : cases) {
         DividedLine divided(mDict, k.line);

@@ -1,5 +1,6 @@
 #include "LineAnalyzer.h"
 
+#include "NumberWords.h"
 #include "PhoneLookup.h"
 #include "RhymeDictionary.h"
 #include "SyllableDictionary.h"
@@ -63,14 +64,20 @@ LineAnalysis LineAnalyzer::Analyze(const std::string& line) {
     // Tokens as the styling cuts them (apostrophes stay in a token).
     const std::string& text = result.text;
     size_t i = 0;
+    size_t lastStart = 0, lastEnd = 0;
     while (i < text.size()) {
         while (i < text.size() && IsSeparator(text[i])) i++;
         const size_t start = i;
         while (i < text.size() && !IsSeparator(text[i])) i++;
+        i = NumberWords::TokenEnd(text.c_str(), start, i, kSeparators);  // "1,000", "3.5"
         if (i > start) AddToken(static_cast<int>(start), static_cast<int>(i - start), result);
         if (IsWord(text, start, i)) result.words++;
+        if (i > start) lastStart = start, lastEnd = i;
     }
     result.lastWord = LastWordOf(text);
+    // A line that ends in a numeral rhymes on its last spoken word.
+    const std::vector<std::string> spoken = NumberWords::Speak(text.c_str() + lastStart, lastEnd - lastStart);
+    if (!spoken.empty()) result.lastWord = LastWordOf(spoken.back());
     for (auto& span : result.unknownSpans) {
         const int from = folded.OriginalOffset(span.first);
         span = {from, folded.OriginalOffset(span.first + span.second) - from};

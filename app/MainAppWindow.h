@@ -130,6 +130,10 @@ public:
     void SetWindowTitle(const char* fileName);
     void MarkFileChanged();
     void MarkFileUnchanged();
+    // The panes' text as it is now is the saved one (after a save, an open
+    // or a new document); undoing back to it clears the changed mark.
+    void MarkPanesSaved();
+    bool PanesAsSaved();
 
     // Document commands; the int results are 0 = done, 1 = not done.
     int CheckSave();

@@ -40,6 +40,15 @@ void MainAppWindow::MarkFileUnchanged() {
     SetWindowTitle(mpFileName);
 }
 
+void MainAppWindow::MarkPanesSaved() {
+    mpOriginalEditor->MarkSavePoint();
+    mpParodyEditor->MarkSavePoint();
+}
+
+bool MainAppWindow::PanesAsSaved() {
+    return mpOriginalEditor->IsAtSavePoint() && mpParodyEditor->IsAtSavePoint();
+}
+
 // ---------------------------------------------------------------- document commands
 
 int MainAppWindow::CheckSave() {
@@ -83,6 +92,7 @@ void MainAppWindow::EmptyDocument() {
     mFileFrame = LyricsFile::Contents();
     mFileChanged = false;
     mDiskStamp = mAskedStamp = DiskFileStamp();
+    MarkPanesSaved();
     SetWindowTitle(nullptr);
 }
 
@@ -118,6 +128,7 @@ void MainAppWindow::OpenFile(const char* path) {
     mFileChanged = false;
     mDiskStamp = stamp;
     mAskedStamp = DiskFileStamp();
+    MarkPanesSaved();
     SetWindowTitle(mpFileName);
     AddRecentFile(mpFileName);
     TellWhatWasChangedOnOpening(contents);
@@ -166,6 +177,9 @@ void MainAppWindow::OpenFromCommandLine(const char* given) {
 void MainAppWindow::LoadPanes(const std::string& original, const std::string& parody) {
     mpOriginalEditor->AddText(original.c_str());
     mpParodyEditor->AddText(parody.c_str());
+    // Text put in without undo records: no undo reaches the text before it.
+    mpOriginalEditor->EmptyUndoStack();
+    mpParodyEditor->EmptyUndoStack();
     mpSongMeter->Reload();
     for (Fl_RichTextEditor* editor : {mpOriginalEditor, mpParodyEditor}) {
         editor->MoveTextCursor(static_cast<Character*>(nullptr));
@@ -265,6 +279,7 @@ int MainAppWindow::WriteDocument(bool overwriteAgreed) {
         mFileChanged = false;
         RememberDiskState();
         AddRecentFile(mpFileName);
+        MarkPanesSaved();
         DiscardRecoveryCopy();
         mpRecovery->RemoveDeclined();
     }

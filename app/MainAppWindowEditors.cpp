@@ -28,7 +28,13 @@ void MainAppWindow::HandleFocusChange(Fl_RichTextEditor* editor) {
 
 void MainAppWindow::textModified_cb(Fl_RichTextEditor* editor, void* window) {
     MainAppWindow* self = WindowOf(window);
-    self->MarkFileChanged();
+    // Undoing or redoing back to the saved text leaves nothing unsaved.
+    if (self->PanesAsSaved()) {
+        self->DiscardRecoveryCopy();
+        self->MarkFileUnchanged();
+    } else {
+        self->MarkFileChanged();
+    }
     if (self->mpSongMeter) self->mpSongMeter->TextChanged(editor);
     self->UnstyleAfterChange(editor);
     self->StyleCurrentLine();

@@ -21,6 +21,7 @@ const Fl_Color kSectionColor = 45;
 const Fl_Color kAboutGroupColor = 55;
 
 const char kMakerNotice[] = "Quorva is written by the Quorva developers.";
+const char kLicenceNotice[] = "Free software under the MIT licence; the word lists keep their own licences.";
 // The About window's link leads to the help page installed with the program
 // (the Help button's page): the project has no web site of its own.
 const char kHelpLink[] = "Quorva help page";
@@ -211,7 +212,8 @@ void MainAppWindow::setupAboutWindow() {
     link->setMouseCursor(FL_CURSOR_HAND);
     (new Fl_Box(77, h + 112, 401, 55, kToolkitNotice))->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
     (new Fl_Box(77, h + 166, 401, 55, kDictionaryNotice))->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
-    Fl_Return_Button* close = new Fl_Return_Button(233, h + 230, 90, 30, "Close");
+    (new Fl_Box(77, h + 218, 401, 40, kLicenceNotice))->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
+    Fl_Return_Button* close = new Fl_Return_Button(233, h + 262, 90, 30, "Close");
     close->color(kSectionColor);
     close->callback(closeAboutWindow_cb, this);
     group->end();

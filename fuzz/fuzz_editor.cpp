@@ -252,6 +252,10 @@ bool Step(const uint8_t*& p, const uint8_t* end, Model& m) {
         if (nowDepth == depth) m.undoTexts.erase(m.undoTexts.begin());
         m.undoTexts.push_back(before);
         m.redoTexts.clear();  // a new change: nothing can be redone
+    } else if (op % 16 <= 1 && depth > 0 && sEditor->mpUndoStack->Peek() == top && m.text != before) {
+        // A character typed on from the run before it joins that run's
+        // record: an undo still gives back the text from before the run.
+        FUZZ_CHECK(nowDepth == depth && m.redoTexts.empty());
     } else {
         FUZZ_CHECK(nowDepth == depth);
         FUZZ_CHECK(m.text == before);  // every change is recorded

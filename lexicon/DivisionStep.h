@@ -16,6 +16,7 @@ enum class DivisionStep {
     PLURAL,             // a listed stem with "-s"
     COMPOUND,           // two or three listed words
     LETTER_RULE,        // the letter-pattern rule
+    NUMERAL,            // a numeral, in the words it is spoken as
 };
 
 inline const char* DivisionStepName(DivisionStep step) {
@@ -31,6 +32,7 @@ inline const char* DivisionStepName(DivisionStep step) {
         case DivisionStep::PLURAL: return "plural";
         case DivisionStep::COMPOUND: return "compound";
         case DivisionStep::LETTER_RULE: return "letter rule";
+        case DivisionStep::NUMERAL: return "numeral";
     }
     return "?";
 }

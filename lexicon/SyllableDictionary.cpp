@@ -5,6 +5,8 @@
 #include "CompoundSplitter.h"
 #include "DataFolder.h"
 #include "FileManip.h"
+#include "NumberWords.h"
+#include "NumeralDivision.h"
 #include "Utf8.h"
 #include "WordFolding.h"
 
@@ -182,6 +184,7 @@ void SyllableDictionary::GetSyllableDivisionsInLine(const char* line, int* posit
         }
         int start = i;
         while (line[i] && !strchr(separators, line[i])) i++;
+        i = static_cast<int>(NumberWords::TokenEnd(line, start, i, separators));  // "1,000", "3.5"
         GetSyllableDivisionsInToken(line, start, i - start, positions, count, accents);
     }
     for (int k = 0; k < count; k++) positions[k] = folded.OriginalOffset(positions[k]);
@@ -190,6 +193,7 @@ void SyllableDictionary::GetSyllableDivisionsInLine(const char* line, int* posit
 DivisionStep SyllableDictionary::GetSyllableDivisionsInToken(const char* line, int offset, int length,
                                                              int* positions, int& count, AccentType* accents) {
     const char* token = line + offset;
+    if (NumeralDivision(*this).Divide(line, offset, length, positions, count, accents)) return DivisionStep::NUMERAL;
     bool hasApostrophe = false;
     for (int i = 0; i < length && !hasApostrophe; i++) hasApostrophe = Apostrophe::LengthAt(token + i) > 0;
     if (!hasApostrophe) return DivideLetters(line, offset, length, positions, count, accents);

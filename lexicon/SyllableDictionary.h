@@ -59,7 +59,7 @@ public:
     // beyond that are not recorded.
     void GetSyllableDivisionsInLine(const char* line, int* positions, int& count, AccentType* accents);
     // Divides the token line[offset .. offset + length - 1] (no separators in
-    // it) and adds its syllables to positions and accents from `count` on,
+    // it but those inside a numeral, NumberWords::TokenEnd) and adds its syllables to positions and accents from `count` on,
     // as GetSyllableDivisionsInLine does; returns the step that decided it.
     DivisionStep GetSyllableDivisionsInToken(const char* line, int offset, int length, int* positions, int& count,
                                              AccentType* accents);

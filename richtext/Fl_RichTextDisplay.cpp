@@ -821,6 +821,13 @@ int Fl_RichTextDisplay::ConvertPixelToCharPos(int mx, int my, bool& past) {
     }
 }
 
+int Fl_RichTextDisplay::ConvertPixelToCursorPos(int mx, int my, bool& past) {
+    int pos = ConvertPixelToCharPos(mx, my, past);
+    Character* last = mpFirstChar ? mpFirstChar->GetLastChar() : nullptr;
+    if (last && past && GetRowAt(my) > last->mLine) pos = GetCharPos(last) + 1;
+    return pos;
+}
+
 // Rounded down: above the view, truncation toward zero would give the row
 // below the one under the pixel.
 int Fl_RichTextDisplay::GetRowAt(int my) {
@@ -900,7 +907,7 @@ int Fl_RichTextDisplay::handlePush() {
     }
 
     bool past = false;
-    int pos = ConvertPixelToCharPos(Fl::event_x(), Fl::event_y(), past);
+    int pos = ConvertPixelToCursorPos(Fl::event_x(), Fl::event_y(), past);
     mDragAnchor = mDragPos = pos;
     if (IsTextSelected() && mSelectStart <= pos && pos <= mSelectEnd) {
         mDragState = -1;  // a drag-and-drop of the selection may follow
@@ -912,7 +919,7 @@ int Fl_RichTextDisplay::handlePush() {
         Fl::copy("", 0, 0);
         if (mHasCursor) {
             mShowCursor = true;
-            int at = ConvertPixelToCharPos(Fl::event_x(), Fl::event_y(), past);
+            int at = ConvertPixelToCursorPos(Fl::event_x(), Fl::event_y(), past);
             mpCurrentChar = GetChar(at - 1);
             if (mpCurrentChar && mpCurrentChar->mpHyperlink && !past) mpCurrentChar->mpHyperlink->Navigate();
             if (mpPair && mRowHighlighting) ResyncRowHighlighting();
@@ -955,11 +962,8 @@ int Fl_RichTextDisplay::handleDrag() {
         return 1;
     }
     bool past = false;
-    int pos = ConvertPixelToCharPos(Fl::event_x(), Fl::event_y(), past);
-    // Below the last row the drag reaches the text's end, not the position
-    // before its last character where a click there puts the cursor.
-    Character* last = mpFirstChar ? mpFirstChar->GetLastChar() : nullptr;
-    if (last && past && GetRowAt(Fl::event_y()) > last->mLine) pos = GetCharPos(last) + 1;
+    // Below the last row the drag reaches the text's end, as a click there does.
+    int pos = ConvertPixelToCursorPos(Fl::event_x(), Fl::event_y(), past);
     mDragPos = pos;
     SelectDragRange(pos);
     mShowCursor = false;

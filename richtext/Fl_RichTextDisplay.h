@@ -163,6 +163,10 @@ public:
 
     // Mouse
     int ConvertPixelToCharPos(int mx, int my, bool& past);
+    // Where a press at the pixel puts the cursor (before the position
+    // returned): as ConvertPixelToCharPos, except that below the last row
+    // it is the end of the text, not the position of the last character.
+    int ConvertPixelToCursorPos(int mx, int my, bool& past);
     int GetRowAt(int my);             // display row under a window y, rounded down
     int SetMouseCursor(int event);
 

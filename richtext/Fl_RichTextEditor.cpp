@@ -3,6 +3,7 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -77,7 +78,8 @@ Fl_RichTextEditor::Fl_RichTextEditor(int x, int y, int w, int h)
       mpRedoStack(new UndoStack(kUndoCapacity)),
       mpClipboard(nullptr),
       mClipboardText(nullptr),
-      mDragging(false)
+      mDragging(false),
+      mUndoTypingRuns(true)
 {
     mHasCursor = true;
 }
@@ -215,11 +217,11 @@ Character* Fl_RichTextEditor::LastChar()
 int Fl_RichTextEditor::handle(int event)
 {
     switch (event) {
-    case FL_PUSH: return handleEventPush();
+    case FL_PUSH: EndTypingRun(); return handleEventPush();
     case FL_RELEASE: return handleEventRelease();
     case FL_DRAG: return handleEventDrag();
     case FL_FOCUS: return handleEventFocus();
-    case FL_UNFOCUS: return handleEventUnfocus();
+    case FL_UNFOCUS: EndTypingRun(); return handleEventUnfocus();
     case FL_KEYBOARD: return handleEventKeyboard(event);
     case FL_HIDE: return 1;
     case FL_PASTE: return handleEventPaste();
@@ -301,12 +303,7 @@ int Fl_RichTextEditor::handleEventDndEnter()
 int Fl_RichTextEditor::handleEventDndDrag()
 {
     bool past = false;
-    int pos = ConvertPixelToCharPos(Fl::e_x, Fl::e_y, past);
-    Character* last = LastChar();
-    if (last && past && GetRowAt(Fl::e_y) > last->mLine)
-        MoveTextCursor(last);
-    else
-        MoveTextCursor(pos - 1);
+    MoveTextCursor(ConvertPixelToCursorPos(Fl::e_x, Fl::e_y, past) - 1);
     redraw();
     return 1;
 }
@@ -356,8 +353,9 @@ int Fl_RichTextEditor::HandleKey()
     int del = 0;
     if (Fl::e_text && Fl::compose(del)) {
         // A compose sequence may take back the bytes it showed so far.
+        if (del > 0) EndTypingRun();
         if (del > 0 && !IsTextSelected()) SelectBytesBeforeCursor(del);
-        InsertText(Fl::e_text);
+        TypeText(Fl::e_text);
         DoTextModifiedCallbacks();
         // Without word wrap a long row would carry the cursor out of sight.
         ScrollToCursor();
@@ -365,6 +363,7 @@ int Fl_RichTextEditor::HandleKey()
     }
     KeyHandler handler = GetKeyHandler(Fl::e_keysym, Fl::e_state & kModifierMask);
     if (!handler) return 0;
+    EndTypingRun();  // a cursor move or another edit
     int result = handler(Fl::e_keysym, this);
     ScrollToCursor();
     ResyncRowHighlighting();
@@ -478,13 +477,16 @@ int Fl_RichTextEditor::HandleKeyCtrlLeft(int, Fl_RichTextEditor* e)
     return 1;
 }
 
+// At the very start the cursor stands at the end of no word: it goes to the
+// end of the first one.
 int Fl_RichTextEditor::HandleKeyCtrlRight(int, Fl_RichTextEditor* e)
 {
     Character* cur = e->mpCurrentChar;
-    if (!cur || !cur->mpNext) return 1;
+    Character* next = cur ? cur->mpNext : e->mpFirstChar;
+    if (!next) return 1;
     e->DeselectText();
-    Character* w = GetWordEndChar(cur);
-    if (w == cur) w = GetWordEndChar(cur->mpNext);
+    Character* w = cur ? GetWordEndChar(cur) : nullptr;
+    if (!cur || w == cur) w = GetWordEndChar(next);
     e->mpCurrentChar = w;
     e->mCursorPlacement = CURSOR_AT_LINE_END;
     e->ResyncRowHighlighting();
@@ -750,9 +752,10 @@ int Fl_RichTextEditor::HandleKeyCtrlShiftRight(int, Fl_RichTextEditor* e)
             e->mSelectEnd = e->GetCharPos(e->mpCurrentChar);
         }
     } else {
+        // From the very start the selection begins at the first character.
         Character* old = e->mpCurrentChar;
-        if (canMove) HandleKeyCtrlRight(0, e);
-        e->mSelectStart = e->GetCharPos(old);
+        if (canMove || (!old && e->mpFirstChar)) HandleKeyCtrlRight(0, e);
+        e->mSelectStart = old ? e->GetCharPos(old) : (e->mpCurrentChar ? 0 : -1);
         e->mSelectEnd = e->GetCharPos(e->mpCurrentChar);
     }
     e->mShowCursor = false;
@@ -793,6 +796,7 @@ int Fl_RichTextEditor::HandleKeyCtrlShiftEnd(int, Fl_RichTextEditor* e)
 void Fl_RichTextEditor::PushUndo(Undo* record)
 {
     EmptyRedoStack();
+    mpRunRecord = nullptr;  // typing starts a new record after it
     if (mpUndoGroup)
         mpUndoGroup->Add(record);
     else
@@ -874,6 +878,40 @@ void Fl_RichTextEditor::InsertText(const char* text)
     PushUndo(new UndoInsert(this, first, last, before, replaced));
 }
 
+// The run's record may grow only while it is the newest change and the
+// cursor stands right after it.
+bool Fl_RichTextEditor::CanJoinTypingRun()
+{
+    return mUndoTypingRuns && mpRunRecord && mpUndoStack->Peek() == mpRunRecord && !IsTextSelected() &&
+           mpCurrentChar && mpCurrentChar == mpRunRecord->mpLast && (!mpRedoStack || mpRedoStack->mCount == 0);
+}
+
+static double SteadySeconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void Fl_RichTextEditor::TypeText(const char* text)
+{
+    if (!text || !*text) return;
+    const bool joins = mTypingRun.Joins(text, SteadySeconds()) && CanJoinTypingRun();
+    if (!joins) {
+        InsertText(text);
+        mpRunRecord = static_cast<UndoInsert*>(mpUndoStack->Peek());  // the record InsertText pushed
+        return;
+    }
+    AddText(text);
+    mShowCursor = true;
+    mpRunRecord->mpLast = mpCurrentChar;
+    mpRunRecord->mState = Undo::NewState();  // a text the record did not leave before
+}
+
+void Fl_RichTextEditor::EndTypingRun()
+{
+    mTypingRun.End();
+    mpRunRecord = nullptr;
+}
+
 int Fl_RichTextEditor::HandleKeyEnter(int, Fl_RichTextEditor* e)
 {
     e->InsertText("\n");
@@ -930,10 +968,15 @@ int Fl_RichTextEditor::HandleKeyCtrlDelete(int, Fl_RichTextEditor* e)
         e->mShowCursor = true;
         e->DoSelectionModifiedCallbacks();
     }
+    // At the end of the text nothing follows the cursor; a null cursor
+    // would make Ctrl+Shift+Right select from the start.
     Character* kept = e->mpCurrentChar;
-    e->mpCurrentChar = kept ? kept->mpNext : e->mpFirstChar;
-    HandleKeyCtrlShiftRight(0, e);
-    if (e->IsTextSelected()) e->DeleteSelected();
+    Character* after = kept ? kept->mpNext : e->mpFirstChar;
+    if (after) {
+        e->mpCurrentChar = after;
+        HandleKeyCtrlShiftRight(0, e);
+        if (e->IsTextSelected()) e->DeleteSelected();
+    }
     e->mpCurrentChar = kept;
     e->DoTextModifiedCallbacks();
     return 1;
@@ -979,7 +1022,9 @@ int Fl_RichTextEditor::HandleKeyCtrlA(int, Fl_RichTextEditor* e)
     e->mSelectStart = 0;
     e->mSelectEnd = e->GetCharPos(e->LastChar());
     e->mShowCursor = false;
-    e->DoTextModifiedCallbacks();
+    // Selecting changes no text: a text-modified notification would mark
+    // the document changed.
+    e->DoSelectionModifiedCallbacks();
     return 1;
 }
 
@@ -1133,6 +1178,7 @@ int Fl_RichTextEditor::HandleKeyRedo(int, Fl_RichTextEditor* e)
 
 bool Fl_RichTextEditor::UndoLast()
 {
+    EndTypingRun();
     Undo* record = mpUndoStack->Pop();
     if (!record) return false;
     record->PerformUndo();
@@ -1147,6 +1193,7 @@ bool Fl_RichTextEditor::UndoLast()
 // redoing is no new change.
 bool Fl_RichTextEditor::RedoLast()
 {
+    EndTypingRun();
     Undo* record = mpRedoStack ? mpRedoStack->Pop() : nullptr;
     if (!record) return false;
     record->PerformRedo();
@@ -1156,6 +1203,7 @@ bool Fl_RichTextEditor::RedoLast()
 
 void Fl_RichTextEditor::PerformUndo()
 {
+    EndTypingRun();
     Undo* record = mpUndoStack->Pop();
     if (!record) return;
     record->PerformUndo();
@@ -1166,9 +1214,9 @@ void Fl_RichTextEditor::PerformUndo()
 // The redo list goes too: its records point into the same text.
 void Fl_RichTextEditor::EmptyUndoStack()
 {
+    EndTypingRun();
     EmptyRedoStack();
-    if (!mpUndoStack) return;
-    while (Undo* record = mpUndoStack->Pop()) delete record;
+    if (mpUndoStack) mpUndoStack->Clear();
 }
 
 void Fl_RichTextEditor::EmptyRedoStack()
@@ -1197,11 +1245,24 @@ void Fl_RichTextEditor::MakeUndoHyperlink(int start, int end)
     PushUndo(new UndoHyperlink(this, copy, copy->GetLastChar(), first->mpPrev));
 }
 
+// Saving ends the typing run: a character typed after it makes a new text.
+void Fl_RichTextEditor::MarkSavePoint()
+{
+    EndTypingRun();
+    mpUndoStack->MarkSaved();
+}
+
+bool Fl_RichTextEditor::IsAtSavePoint()
+{
+    return mpUndoStack->IsSaved();
+}
+
 // ---------------------------------------------------------------------------
 // Document swapping
 
 void Fl_RichTextEditor::SaveEditorContent(EditorContent* content)
 {
+    EndTypingRun();
     content->mpUndoStack = mpUndoStack;
     content->mpRedoStack = mpRedoStack;
     content->mpFirstChar = mpFirstChar;
@@ -1212,6 +1273,7 @@ void Fl_RichTextEditor::SaveEditorContent(EditorContent* content)
 
 void Fl_RichTextEditor::RestoreEditorContent(EditorContent* content)
 {
+    EndTypingRun();
     mpUndoStack = content->mpUndoStack;
     mpRedoStack = content->mpRedoStack;
     mpFirstChar = content->mpFirstChar;

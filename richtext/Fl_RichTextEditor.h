@@ -10,10 +10,12 @@
 #include "EditorContent.h"
 #include "Fl_RichTextDisplay.h"
 #include "List.h"
+#include "TypingRun.h"
 #include "UndoDelete.h"
 
 class Fl_RichTextEditor;
 class UndoGroup;
+class UndoInsert;
 class UndoStack;
 
 typedef void (*EditorCallback)(Fl_RichTextEditor* editor, void* data);
@@ -38,6 +40,7 @@ public:
     Character* mpClipboard;       // private styled clipboard chain, owned
     char* mClipboardText;         // plain text of the last copy, owned
     bool mDragging;               // a drag of our own selection is under way
+    bool mUndoTypingRuns;         // a run of typed characters undoes as one step; off: each keystroke
     List<EditorCallback> mTextModifiedCallbacks;
     List<void*> mTextModifiedCallbackData;
     List<EditorCallback> mSelectionModifiedCallbacks;
@@ -122,6 +125,11 @@ public:
     void DeleteSelected();
     void DeselectText();
     void InsertText(const char* text);
+    // InsertText for a keystroke: a character that continues the run of
+    // typing before it (TypingRun) joins that run's undo record.
+    void TypeText(const char* text);
+    // The next keystroke starts a new undo step.
+    void EndTypingRun();
     void FreeClipboard();
     void ToggleSingleStyle(int start, int end, int style);
     void ToggleHighlighting(int start, int end, unsigned int color);
@@ -137,6 +145,11 @@ public:
     void EmptyUndoStack();  // the redo list too
     void EmptyRedoStack();
     void MakeUndoStyle(int start, int end);
+    // The save point: the text as it is now is the saved one; whether undoing
+    // or redoing has brought the text back to it. Any change made without a
+    // record (EmptyUndoStack) leaves the save point out of reach.
+    void MarkSavePoint();
+    bool IsAtSavePoint();
     void MakeUndoHyperlink(int start, int end);
     // Every change recorded between these two is undone and redone as one
     // step (UndoGroup). Groups do not nest; an empty group records nothing.
@@ -179,7 +192,11 @@ protected:
     int handleDeleteChar(Character* c, UndoDelete::DelType type);
 
 private:
+    TypingRun mTypingRun;
+    UndoInsert* mpRunRecord = nullptr;  // the newest record, while typing may still join it
+
     Character* LastChar();
+    bool CanJoinTypingRun();
     void HidePointerWhileTyping();
     void SelectBytesBeforeCursor(int bytes);
     void PushUndo(Undo* record);

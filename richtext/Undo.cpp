@@ -3,6 +3,12 @@
 #include "Character.h"
 #include "Fl_RichTextEditor.h"
 
+unsigned long Undo::NewState()
+{
+    static unsigned long last = 0;
+    return ++last;
+}
+
 void Undo::DestroyChain(Character* first, Character* last)
 {
     if (!first || !last) return;

@@ -13,8 +13,11 @@ class Character;
 class Undo {
 public:
     Fl_RichTextEditor* mpEditor;  // not owned
+    // Names the text as this change leaves it. No two records share one, and
+    // a record that grows (a typing run) takes a new one.
+    unsigned long mState;
 
-    explicit Undo(Fl_RichTextEditor* editor) : mpEditor(editor) {}
+    explicit Undo(Fl_RichTextEditor* editor) : mpEditor(editor), mState(NewState()) {}
     virtual ~Undo() {}
 
     Undo(const Undo&) = delete;
@@ -25,6 +28,9 @@ public:
     // Makes the undone change again, with the very nodes it made or removed;
     // the record is then as it was before PerformUndo.
     virtual void PerformRedo() = 0;
+
+    // A name for a text no record has named before.
+    static unsigned long NewState();
 
 protected:
     // Deletes a detached chain from first through last.

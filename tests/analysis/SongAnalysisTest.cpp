@@ -72,6 +72,10 @@ TEST_F(AnalysisTest, LinesGetCountStressLastWordRhymeKeyAndUnknownWords) {
         {"  ...  ", 0, "", "", "", {}, true},
         {"", 0, "", "", "", {}, true},
         {"up, UP\n", 2, "ss", "up", "AH P", {}, false},
+        // A numeral counts and rhymes as it is spoken; its words are no unknown words.
+        {"far 2 day 4", 4, "ssss", "four", "", {}, false},
+        {"a day 1,000.", 5, "sssSu", "thousand", "", {}, false},
+        {"2 1st", 2, "ss", "first", "", {}, false},
     };
     for (const Case& c : cases) {
         LineAnalysis a = mAnalyzer.Analyze(c.line);
@@ -130,7 +134,8 @@ TEST_F(AnalysisTest, SchemeLettersPerStanza) {
         {"ABCB", "little star\nthe day\nup cup\nway", "ABCB"},
         {"repeated end words", "little zorble\nthe zorble\nthe blick\nthe blick", "AABB"},
         {"stanzas start again at A", "star\nday\n\nlight\nfar\nnight", "AB.ABA"},
-        {"a line without words has no letter", "star\n42\nfar", "A.A"},
+        {"a line without words has no letter", "star\n- ?! -\nfar", "A.A"},
+        {"a numeral is sung as words and has its letter", "star\n42\nfar", "ABA"},
     };
     for (const Case& c : cases) {
         mSong.SetText(SongAnalysis::ORIGINAL, c.original);

@@ -37,6 +37,37 @@ TEST_F(DocumentTest, TitleFollowsTheDocumentState) {
     EXPECT_EQ("", Text(w->mpParodyEditor));
 }
 
+// Undoing back to the saved text left the "*" in the title, and Ctrl+A,
+// which changes nothing, put one there.
+TEST_F(DocumentTest, UndoBackToTheSavedTextOrSelectingAllLeavesTheDocumentUnchanged) {
+    Load("la la", "da da");
+    const std::string saved = Title();
+    ASSERT_EQ(std::string::npos, saved.find('*'));
+    Key(w->mpOriginalEditor, 'a', FL_CTRL, "\x01");
+    EXPECT_EQ(saved, Title()) << "Ctrl+A";
+    Key(w->mpOriginalEditor, FL_End, FL_CTRL);
+
+    Type(w->mpOriginalEditor, " la");
+    Type(w->mpParodyEditor, "x");
+    EXPECT_EQ(saved + "*", Title());
+    Key(w->mpOriginalEditor, 'z', FL_CTRL, "\x1a");
+    EXPECT_EQ(saved + "*", Title()) << "the parody pane still holds its change";
+    Key(w->mpParodyEditor, 'z', FL_CTRL, "\x1a");
+    EXPECT_EQ(saved, Title());
+    EXPECT_FALSE(w->mFileChanged);
+    Key(w->mpParodyEditor, 'y', FL_CTRL, "\x19");
+    EXPECT_EQ(saved + "*", Title());
+
+    // After a save the save point moves: undoing past it is a change again.
+    mDesktop.choices.push_back(kYes);
+    ASSERT_EQ(0, w->SaveFile());
+    EXPECT_EQ(saved, Title());
+    Key(w->mpParodyEditor, 'z', FL_CTRL, "\x1a");
+    EXPECT_EQ(saved + "*", Title());
+    Key(w->mpParodyEditor, 'y', FL_CTRL, "\x19");
+    EXPECT_EQ(saved, Title());
+}
+
 TEST_F(DocumentTest, SaveWritesBothPanesAndOpenGivesThemBackExactly) {
     Type(w->mpOriginalEditor, "a");
     Type(w->mpParodyEditor, "b");

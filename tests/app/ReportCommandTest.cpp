@@ -113,6 +113,25 @@ TEST(ReportCommand, BrokenRhymesLongLinesAndUnknownWordsAreReported) {
         << run.out;
 }
 
+// Numerals counted no syllables: each original line below was reported
+// short of its parody, which spells the same numbers out.
+TEST(ReportCommand, NumeralsCountAsTheWordsTheyAreSungAs) {
+    TempFolder folder;
+    std::string song = folder.Put("song.txt",
+                                  "<ORIGINAL>\nLine number 1 of the song\n99 problems, 24/7\nParty like it's 1999\n"
+                                  "On the 1st of May at 9:30\n</ORIGINAL>\n"
+                                  "<PARODY>\nLine number one of the song\nNinety-nine problems, twenty-four seven\n"
+                                  "Party like it's nineteen ninety-nine\nOn the first of May at nine thirty\n"
+                                  "</PARODY>\n");
+    Outcome run = Quorva("--report '" + song + "'");
+    EXPECT_EQ(0, run.status);
+    EXPECT_NE(std::string::npos, run.out.find("  original 7 sSussss  Line number 1 of the song\n")) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("  original 10 SusSuSusSu  99 problems, 24/7\n")) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("Summary: 4 line pairs, 4 fit, 0 off by count, 0 broken rhymes\n"))
+        << run.out;
+    EXPECT_EQ(std::string::npos, run.out.find("unknown")) << run.out;
+}
+
 TEST(ReportCommand, ExitCodesForFilesItCannotReport) {
     TempFolder folder;
     std::string notLyrics = folder.Put("notes.txt", "just some words\nno sections here\n");

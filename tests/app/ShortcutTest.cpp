@@ -60,12 +60,13 @@ TEST_F(ShortcutTest, CtrlSInALyricPaneSavesInsteadOfStrikingThrough) {
     Type(w->mpParodyEditor, " oh");
     ASSERT_TRUE(w->mFileChanged);
     w->mpParodyEditor->SelectText(0, 4);
+    const int records = w->mpParodyEditor->mpUndoStack->mCount;
     EXPECT_EQ(1, Press(w->mpParodyEditor, 's', FL_CTRL, "\x13"));
     EXPECT_FALSE(w->mFileChanged);
     EXPECT_EQ("Quorva 2.0.1 - " + song, Title());
     EXPECT_EQ("<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy day oh\n</PARODY>\n", ReadBytes(song));
     for (Character* c = w->mpParodyEditor->mpFirstChar; c; c = c->mpNext) EXPECT_FALSE(c->mStyle & STYLE_STRIKE);
-    EXPECT_EQ(3, w->mpParodyEditor->mpUndoStack->mCount) << "the save recorded no change";
+    EXPECT_EQ(records, w->mpParodyEditor->mpUndoStack->mCount) << "the save recorded no change";
 }
 
 // Each key runs its button's callback: the same questions, choosers, pages
@@ -136,10 +137,12 @@ TEST_F(ShortcutTest, TheEditorKeysStayThePanes) {
     Load("happy day\n", "soggy day\n");
     PlaceCursor(w->mpParodyEditor, 8);
     Type(w->mpParodyEditor, "s");
+    w->MarkPanesSaved();  // as after a save: the text now is the saved one
     w->mFileChanged = false;
     EXPECT_EQ(1, Press(w->mpParodyEditor, 'z', FL_CTRL, "\x1a"));
     EXPECT_EQ("soggy day\n", Text(w->mpParodyEditor));
     EXPECT_TRUE(w->mFileChanged) << "undo marks the document changed";
+    w->MarkPanesSaved();
     w->mFileChanged = false;
     EXPECT_EQ(1, Press(w->mpParodyEditor, 'y', FL_CTRL, "\x19"));
     EXPECT_EQ("soggy days\n", Text(w->mpParodyEditor));

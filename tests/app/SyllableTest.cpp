@@ -50,6 +50,19 @@ TEST_F(SyllableTest, ColoursAlternateAndStressedSyllablesAreBold) {
     EXPECT_EQ(3, w->mOriginalLine.mNumSyllables);
 }
 
+// A numeral counted no syllable in the current line (nor when it ended the
+// line, before its line break): "day 99" was one syllable short of "day
+// ninety-nine", and the parody's syllables past it were red.
+TEST_F(SyllableTest, ANumeralCountsAsTheWordsItIsSungAs) {
+    Load("day 99\nsecond", "day ninety-nine\nsecond");
+    EXPECT_GT(w->mOriginalLine.mNumSyllables, 2);
+    EXPECT_EQ(w->mParodyLine.mNumSyllables, w->mOriginalLine.mNumSyllables);
+    Fl_RichTextEditor* o = w->mpOriginalEditor;
+    for (int pos : {4, 5}) EXPECT_NE(o->color(), At(o, pos).back) << pos;  // the digits are coloured
+    for (Character* c = w->mpParodyEditor->mpFirstChar; c && c->mChar != '\n'; c = c->mpNext)
+        EXPECT_NE(FL_RED, c->mColor);
+}
+
 TEST_F(SyllableTest, StressMismatchesAndMissingSyllablesAreRed) {
     Load("happy day\n", "about\n");
     Fl_RichTextEditor* o = w->mpOriginalEditor;

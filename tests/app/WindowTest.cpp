@@ -99,6 +99,27 @@ TEST_F(WindowTest, AboutShowsOneWindowAndCloseHidesIt) {
     EXPECT_FALSE(about->visible());
 }
 
+// The About window named no licence, so nobody could tell that the program
+// may be passed on; the line must also fit inside the window.
+TEST_F(WindowTest, AboutNamesTheLicence) {
+    Fl_Double_Window* about = w->mpAboutWindow;
+    ASSERT_NE(nullptr, about);
+    Fl_Widget* licence = nullptr;
+    std::function<void(Fl_Group*)> visit = [&](Fl_Group* group) {
+        for (int i = 0; i < group->children(); i++) {
+            Fl_Widget* child = group->child(i);
+            if (Fl_Group* inner = child->as_group()) {
+                visit(inner);
+                continue;
+            }
+            EXPECT_LE(child->y() + child->h(), about->h()) << (child->label() ? child->label() : "");
+            if (child->label() && strstr(child->label(), "MIT licence")) licence = child;
+        }
+    };
+    visit(about);
+    EXPECT_NE(nullptr, licence);
+}
+
 TEST_F(WindowTest, HelpAndWebLinkGoThroughTheBrowser) {
     // The help page of a program installed in a folder with a blank in its name.
     const std::string folder = mFolder / "my programs";

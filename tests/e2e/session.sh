@@ -70,14 +70,14 @@ type_text " yeah"
 keys ctrl+s                   # Save by key
 [ "$(title)" = "Quorva 2.0.1 - $song" ] || fail "title after saving: $(title)"
 finish
-# Typing over the selection was one step per key, so one undo took back the
-# last letter only; the two undos in the original took back the rhyme.
+# Typing over the selection is one undo step, so one undo gives the line
+# back; the two undos in the original took back the rhyme.
 expected='<ORIGINAL>
 all you need is love
 happy birthday to you
 </ORIGINAL>
 <PARODY>
-brea yeah
+all you knead is dough oh yeah
 </PARODY>'
 [ "$(cat "$song")" = "$expected" ] || fail "the saved file is not as edited: $(cat "$song")"
 

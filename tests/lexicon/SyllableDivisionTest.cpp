@@ -154,7 +154,7 @@ TEST_F(SyllableDivisionTest, LineEdgeCases) {
         {"well-being", 2, {0, 5}, {1, 1}},
         {"well\xE2\x80\x94" "being", 2, {0, 7}, {1, 1}},  // an em dash parts words as a hyphen does
         {"well\xC2\xA0" "being", 2, {0, 6}, {1, 1}},       // and a no-break space as a blank
-        {"9 happy", 2, {2, 5}, {2, 0}},
+        {"9 happy", 3, {0, 2, 5}, {1, 2, 0}},  // a numeral counts as it is spoken
         {"a:baby", 3, {0, 1, 3}, {2, 0, 0}},    // after the colon positions lie one byte early
         {"I hoped", 3, {0, 1, 2}, {1, 2, 0}},   // an unfound start gives the byte before the token
         {"Happy\n", 2, {0, 3}, {2, 0}},

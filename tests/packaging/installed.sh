@@ -86,6 +86,12 @@ if [ "$mode" = prefix ]; then
   ls "$prefix"/share/metainfo/*.metainfo.xml >/dev/null || fail "no AppStream data"
   desktop-file-validate "$prefix/share/applications/quorva.desktop" || fail "desktop-file-validate"
   appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
+  # The program's licence is named; no address of a web home it does not have yet.
+  grep -q "<project_license>MIT</project_license>" "$prefix"/share/metainfo/*.metainfo.xml ||
+    fail "the AppStream data names no project licence"
+  ! grep -q "example\.org\|<screenshot" "$prefix"/share/metainfo/*.metainfo.xml ||
+    fail "the AppStream data names a placeholder address"
+  grep -q "^License: Expat$" "$prefix/share/doc/quorva/copyright" || fail "the copyright file lacks the program's licence"
   zcat "$prefix/share/man/man1/quorva.1.gz" | grep -q '^\.TH QUORVA 1 ' || fail "man page"
 
   # Command-line basics need no display.

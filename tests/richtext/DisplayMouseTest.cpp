@@ -48,7 +48,7 @@ TEST_F(DisplayMouseTest, ClickPutsTheCursorAndClearsTheSelection) {
     Click(350, RowY(1));
     EXPECT_EQ(mDisplay->mpCurrentChar, At(4));  // right of the row: before its newline
     Click(30, RowY(10));
-    EXPECT_EQ(mDisplay->mpCurrentChar, At(6));  // below the text: before the last node
+    EXPECT_EQ(mDisplay->mpCurrentChar, At(7));  // below the text: after the last node
 }
 
 TEST_F(DisplayMouseTest, ClickWithoutACursorOnlyClearsTheSelection) {

@@ -180,4 +180,30 @@ TEST_F(EditorTest, DropBelowTheLastRowGoesToTheEnd)
     EXPECT_EQ(-1, Cursor());
 }
 
+// A click below the last row put the cursor before the last character, so
+// that "up!" and a typed x gave "upx!".
+TEST_F(EditorTest, ClickBelowTheLastRowPutsTheCursorAtTheEnd)
+{
+    const struct {
+        const char* text;
+        int wantCursor;
+    } cases[] = {{"up!", 2}, {"ab\ncd", 4}, {"ab\n", 2}};
+    for (const auto& k : cases) {
+        Load(k.text, -1);
+        Fl::e_x = mEditor->x() + 15;
+        Fl::e_y = mEditor->y() + 8 * mEditor->mLineHeight;
+        Fl::e_keysym = FL_Button + 1;
+        Fl::event_clicks(0);
+        mEditor->handle(FL_PUSH);
+        mEditor->handle(FL_RELEASE);
+        EXPECT_EQ(k.wantCursor, Cursor()) << k.text;
+        EXPECT_FALSE(mEditor->IsTextSelected()) << k.text;
+    }
+    Load("up!", -1);
+    mEditor->handle(FL_PUSH);
+    mEditor->handle(FL_RELEASE);
+    Type("x");
+    EXPECT_EQ("up!x", Text());
+}
+
 }  // namespace

@@ -178,14 +178,17 @@ TEST_F(EditorTest, CtrlXWithoutSelectionStillNotifies)
     EXPECT_EQ(0, UndoCount());
 }
 
-TEST_F(EditorTest, CtrlASelectsAllAndRunsTextModified)
+// Ctrl+A ran the text-modified notification, which marked the document
+// changed although selecting changes no text.
+TEST_F(EditorTest, CtrlASelectsAllAndRunsOnlySelectionModified)
 {
     Load("abc", 1);
     Ctrl('a');
     EXPECT_EQ(0, mEditor->mSelectStart);
     EXPECT_EQ(2, mEditor->mSelectEnd);
     EXPECT_EQ(1, Cursor());
-    EXPECT_EQ("T", mLog);
+    EXPECT_EQ("S", mLog);
+    EXPECT_EQ(0, UndoCount());
 }
 
 TEST_F(EditorTest, CutAndPasteRoundTripThroughTheSystemClipboard)

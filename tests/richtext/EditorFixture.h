@@ -54,8 +54,11 @@ protected:
         mWindow->end();
         mWindow->show();
         Fl::check();
+        // One undo record a keystroke, so that a test's keystrokes map to
+        // records; the typing-run tests and the random walks turn runs on.
         for (Fl_RichTextEditor* e : {mEditor, mOther}) {
             e->SetWordWrap(false);
+            e->mUndoTypingRuns = false;
         }
         Watch(mEditor, &mLog);
         Watch(mOther, &mOtherLog);

@@ -85,6 +85,14 @@ protected:
     }
 
     void Walk(unsigned seed, const Alphabet& alphabet);
+
+    // Typed runs join one record, as in the program: the model's history
+    // grows only when a record is pushed, so an undo takes back the run.
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        mEditor->mUndoTypingRuns = true;
+    }
 };
 
 void RandomEditTest::Walk(unsigned seed, const Alphabet& alphabet)

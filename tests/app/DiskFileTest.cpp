@@ -301,6 +301,7 @@ TEST_F(DiskFileTest, OpeningASongRemovesTheTemporaryFileOfAKilledSave) {
     mFolder.Put(".other.txt.quorva-Ab12Cd", "another song's");
     w->OpenFile(path.c_str());
     std::vector<std::string> names = mFolder.Names();
+    names.erase(std::remove(names.begin(), names.end(), "Quorva"), names.end());  // the settings, written at once
     std::sort(names.begin(), names.end());
     EXPECT_EQ((std::vector<std::string>{".other.txt.quorva-Ab12Cd", ".song.txt.backup", "song.txt"}), names);
 }

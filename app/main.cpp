@@ -1,5 +1,6 @@
 // Quorva: a desktop program for writing parody song lyrics.
 #include "CommandLine.h"
+#include "ExportCommand.h"
 #include "MainAppWindow.h"
 #include "RhymesCommand.h"
 #include "ReportCommand.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     if (command.mode == CommandLine::Mode::Exit) return command.exitCode;
     if (command.mode == CommandLine::Mode::Rhymes)
         return RhymesCommand::Run(command.rhymesWord, command.json, std::cout, std::cerr);
+    if (command.mode == CommandLine::Mode::Export) return ExportCommand::Run(command.exportRequest, std::cerr);
     if (command.mode == CommandLine::Mode::Report) return ReportCommand::Run(command.file, command.json, std::cout, std::cerr);
 
     Fl::option(Fl::OPTION_VISIBLE_FOCUS, false);

@@ -106,7 +106,8 @@ public:
         int room = Capacity(true);
         for (int row = 0; row < Rows(); ++row) {
             int lines = RowLines(row);
-            if (pages.back().empty() && pages.size() > 1 && RowIsBlank(row)) continue;
+            const bool atPageTop = room == 0 || (pages.back().empty() && pages.size() > 1);
+            if (atPageTop && RowIsBlank(row)) continue;
             if (lines > room && lines <= Capacity(false) && !pages.back().empty()) {
                 pages.emplace_back();
                 room = Capacity(false);

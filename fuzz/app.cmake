@@ -2,3 +2,4 @@
 quorva_fuzzer(lyrics LIBS quorva_app SOURCES fuzz_lyrics.cpp)
 quorva_fuzzer(config LIBS quorva_app SOURCES fuzz_config.cpp)
 quorva_fuzzer(recovery LIBS quorva_app SOURCES fuzz_recovery.cpp)
+quorva_fuzzer(lyricsheet LIBS quorva_app SOURCES fuzz_lyricsheet.cpp)

@@ -2,6 +2,7 @@
 #include "MainAppWindowParts.h"
 
 #include "DataFolder.h"
+#include "ExportDialog.h"
 #include "FltkDesktop.h"
 #include "LyricsEditor.h"
 #include "SongMeter.h"

@@ -19,6 +19,7 @@
 #include "Fl_RichTextDisplay.h"
 #include "Fl_RichTextEditor.h"
 #include "List.h"
+#include "LyricSheet.h"
 #include "LyricsFile.h"
 #include "RecoveryFile.h"
 #include "RhymeDictionary.h"
@@ -33,6 +34,7 @@
 #include <vector>
 
 class DesktopServices;
+class ExportDialog;
 class RecoveryStore;
 class Fl_Group;
 class Fl_Menu_Button;
@@ -221,6 +223,18 @@ public:
     void OpenWordDialog(const std::string& word);
     bool SaveUserWord(const std::string& line, std::string& error);
     static void wordSyllables_cb(Fl_Widget* w, void* window);
+
+    // The Export menu: a PDF lyric sheet, printed, or the parody as plain text
+    void setupExportMenu(Fl_Menu_Button* menu);
+    void OpenExportDialog(bool print);
+    bool RenderSheet(const LyricSheet::Options& options, std::string& pdf, std::string& error);
+    void ExportPlainText();
+    static void exportPdf_cb(Fl_Widget* w, void* window);
+    static void print_cb(Fl_Widget* w, void* window);
+    static void exportText_cb(Fl_Widget* w, void* window);
+    Fl_Menu_Button* mpExportMenu = nullptr;
+    std::unique_ptr<ExportDialog> mpExportDialog;  // while open
+    std::string mPrintCommand = "lp";              // the spooler's command; tests put in their own
 
     // Tool bar, About window and help
     static void helpAbout_cb(Fl_Widget* w, void* window);

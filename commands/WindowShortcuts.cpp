@@ -24,6 +24,8 @@ const Names kNames[WindowShortcuts::kNumCommands] = {
     {"Larger text", "Ctrl+plus", "Larger text (Ctrl+plus)"},
     {"Smaller text", "Ctrl+minus", "Smaller text (Ctrl+minus)"},
     {"Text size as at first", "Ctrl+0", "Text size as at first (Ctrl+0)"},
+    {"Export PDF", "Ctrl+E", "Export PDF (Ctrl+E)"},
+    {"Print", "Ctrl+P", "Print (Ctrl+P)"},
 };
 
 }  // namespace
@@ -48,6 +50,8 @@ const std::vector<WindowShortcuts::Key>& WindowShortcuts::Keys() {
         {FL_KP + '-', FL_CTRL, kTextSmaller},
         {'0', FL_CTRL, kTextDefault},
         {FL_KP + '0', FL_CTRL, kTextDefault},
+        {'e', FL_CTRL, kExportPdf},
+        {'p', FL_CTRL, kPrint},
     };
     return keys;
 }

@@ -3,6 +3,7 @@
 
 #include "DataFolder.h"
 #include "ExportDialog.h"
+#include "SpellingMarks.h"
 #include "FltkDesktop.h"
 #include "LyricsEditor.h"
 #include "SongMeter.h"
@@ -145,6 +146,7 @@ void MainAppWindow::setup() {
     mpParodyEditor->SetRowHighlighting(mRowHighlighting);
     SetRowColorOfEditors();
     setupSongMeter();
+    setupSpelling();
     RestoreConfig();
     mTextSize.Set(mSettings.GetInt(TextSize::kSettingKey, TextSize::kDefault));
     ApplyTextSize();

@@ -1,5 +1,7 @@
 // SpellChecker with the real Hunspell library and a small fixture dictionary.
+#include "LyricForms.h"
 #include "SpellChecker.h"
+#include "SyllableDictionary.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +125,28 @@ TEST_F(SpellCheckerTest, AnUnreadableOrUnwritableListIsToldAndCheckingGoesOn) {
     EXPECT_FALSE(error.empty());
     EXPECT_TRUE(Misspelt(mChecker, "zibble").empty()) << "right for now all the same";
     EXPECT_EQ((std::vector<std::string>{"wrold"}), Misspelt(mChecker, "wrold"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LyricForms, LyricFormsOfTheWordListsAndTheUsersWordsAreKnown) {
+    TempFolder folder;
+    std::string lists = folder.Put("websters.txt",
+                                   "goin' go.in' 0\ngonna gon.na 0\nlitle lit.le 0\no'er o'er 0\ny'all y'all 0\n");
+    SyllableDictionary dictionary(lists.c_str());
+    dictionary.SetTrace(false);
+    dictionary.SetUserWord("zibble zib.ble 0");
+    const struct {
+        const char* word;
+        bool known;
+    } cases[] = {
+        {"goin'", true}, {"Gonna", true}, {"o'er", true},  {"y'all", true},  {"zibble", true},
+        {"litle", false} /* an old spelling of the list is left to the dictionary */,
+        {"nothin'", false}, {"wanna", false} /* lyric-shaped, but not in the lists */,
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.known, LyricForms::IsKnown(dictionary, c.word)) << c.word;
 }
 
 }  // namespace

@@ -253,6 +253,7 @@ public:
     bool LoadSpelling(const std::vector<std::string>& folders);  // false: no dictionary there
     bool SpellingOn() const;
     void SetSpellingOn(bool on);
+    void SpellingWordsChanged();  // the user's word list changed
     const SpellingMarks& SpellingOf(Fl_RichTextEditor* editor);  // brought up to date
     // The misspelt word under a window point, else at the cursor, into mMenuMisspelt.
     bool FindMisspelt(Fl_RichTextEditor* editor, int x, int y);

@@ -3,6 +3,7 @@
 // "Ignore", the "Check spelling" setting and the dictionary's language.
 #include "MainAppWindowParts.h"
 
+#include "ConfigFile.h"
 #include "LyricForms.h"
 #include "SpellChecker.h"
 #include "SpellingMarks.h"
@@ -73,6 +74,13 @@ bool MainAppWindow::LoadSpelling(const std::vector<std::string>& folders) {
     mpSpellingMarks->Forget();
     RedrawPanes();
     return loaded;
+}
+
+void MainAppWindow::SpellingWordsChanged() {
+    if (!mpSpellChecker) return;
+    mpSpellChecker->ForgetAnswers();
+    mpSpellingMarks->Forget();
+    RedrawPanes();
 }
 
 bool MainAppWindow::SpellingOn() const {
@@ -170,7 +178,8 @@ void MainAppWindow::RunSpellingItem(long code) {
     } else if (code == kAdd || code == kIgnore) {
         std::string error;
         if (code == kIgnore) mpSpellChecker->Ignore(mMenuMisspelt.word);
-        else if (!mpSpellChecker->AddToPersonal(mMenuMisspelt.word, error))
+        else if (!ConfigFile::MakeFolderFor(PersonalSpellingPath(), error) ||
+                 !mpSpellChecker->AddToPersonal(mMenuMisspelt.word, error))
             Desktop().Alert(("The word is right for now, but could not be kept: " + error).c_str());
         mpSpellingMarks->Forget();
         RedrawPanes();

@@ -63,6 +63,8 @@ public:
     // the file cannot be written (the word is then still right for now).
     bool AddToPersonal(const std::string& word, std::string& error);
     void Ignore(const std::string& word);
+    // The known forms changed (the user's word list grew): ask them again.
+    void ForgetAnswers() { mMisspelt.clear(); }
 
     bool IsMisspelt(const std::string& word);
     // The misspelt words of one line (no newline), in order.

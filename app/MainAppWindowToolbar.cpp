@@ -98,7 +98,7 @@ void MainAppWindow::setupToolbar() {
     };
     auto separator = [](int x) { (new Fl_Box(x, 32, 4, 50))->box(FL_DOWN_BOX); };
 
-    Fl_Group* file = section(8, 450 + 60, "File");
+    Fl_Group* file = section(8, 450, "File");
     keyedButton(16, "New", "/images/file_new_icon.png", fileNew_cb, WindowShortcuts::kNew);
     keyedButton(67, "Open", "/images/file_open_icon.png", fileOpen_cb, WindowShortcuts::kOpen);
     mpRecentMenu = new Fl_Entry_Menu_Button(118, 32, 90, 50, "Open Recent");
@@ -117,19 +117,8 @@ void MainAppWindow::setupToolbar() {
     separator(267);
     keyedButton(279, "Save", "/images/file_save_icon.png", fileSave_cb, WindowShortcuts::kSave);
     keyedButton(330, "Save As", "/images/file_save_as_icon.png", fileSaveAs_cb, WindowShortcuts::kSaveAs);
-    // Export has a small menu of its own, styled as the Open Recent button.
-    Fl_Entry_Menu_Button* exportMenu = new Fl_Entry_Menu_Button(381, 32, 60, 50, "Export");
-    exportMenu->box(FL_FLAT_BOX);
-    exportMenu->down_box(FL_DOWN_BOX);
-    exportMenu->color(file->color(), file->color());
-    exportMenu->image(OwnImage("/images/file_save_as_icon.png"));
-    exportMenu->labelfont(FL_HELVETICA);
-    exportMenu->labelsize(12);
-    exportMenu->align(FL_ALIGN_CENTER);
-    exportMenu->setHighlightColor(ButtonHighlightColor);
-    setupExportMenu(exportMenu);
-    separator(448);
-    keyedButton(460, "Exit", "/images/file_exit_icon.png", fileExit_cb, WindowShortcuts::kExit);
+    separator(388);
+    keyedButton(400, "Exit", "/images/file_exit_icon.png", fileExit_cb, WindowShortcuts::kExit);
     file->end();
 
     Fl_Group* settings = section(466, 324, "Settings");
@@ -169,9 +158,21 @@ void MainAppWindow::setupToolbar() {
     keyedButton(806, "Help", "/images/help_help_icon.png", helpHelp_cb, WindowShortcuts::kHelp);
     toolButton(857, "About", "/images/help_about_icon.png", helpAbout_cb);
     help->end();
-    // The sections right of File move over to make room for Export.
-    const int kExportRoom = 60;
-    for (Fl_Group* g : {settings, help}) g->position(g->x() + kExportRoom, g->y());
+    // Export: a lyric sheet as PDF, printed, or the parody as plain text,
+    // in a small menu of its own, styled as the Open Recent button.
+    const int kExportRoom = 74;
+    Fl_Group* share = section(923, kExportRoom - 8, "Share");
+    Fl_Entry_Menu_Button* exportMenu = new Fl_Entry_Menu_Button(929, 32, 54, 50, "Export");
+    exportMenu->box(FL_FLAT_BOX);
+    exportMenu->down_box(FL_DOWN_BOX);
+    exportMenu->color(share->color(), share->color());
+    exportMenu->image(OwnImage("/images/file_save_as_icon.png"));
+    exportMenu->labelfont(FL_HELVETICA);
+    exportMenu->labelsize(12);
+    exportMenu->align(FL_ALIGN_CENTER);
+    exportMenu->setHighlightColor(ButtonHighlightColor);
+    setupExportMenu(exportMenu);
+    share->end();
 
     int logoW = iconQuorva->w();
     int logoH = iconQuorva->h();

@@ -15,7 +15,6 @@
 #include <cctype>
 #include <clocale>
 #include <cstdlib>
-#include <iostream>
 
 using namespace window_parts;
 
@@ -56,7 +55,8 @@ void MainAppWindow::setupSpelling() {
         [this](const std::string& word) { return LyricForms::IsKnown(mSyllableDictionary, word); });
     std::string error;
     if (!mpSpellChecker->LoadPersonal(PersonalSpellingPath(), error))
-        std::cerr << "quorva: the personal word list is not used: " << error << "\n";
+        Desktop().Alert(("The words you added to the spelling dictionary could not be read (" + error +
+                         "); they are marked as misspelt until the file can be read again.").c_str());
     LoadSpelling(SpellChecker::DefaultFolders());
     mpOriginalEditor->AddDrawCallback(spellingDraw_cb, this);
     mpParodyEditor->AddDrawCallback(spellingDraw_cb, this);

@@ -130,6 +130,20 @@ TEST_F(SpellingWindowTest, TheSettingTurnsItOffAndNoDictionaryGreysIt) {
     ShowAndDraw();  // draws without marks or a crash
 }
 
+TEST_F(SpellingWindowTest, AnUnreadablePersonalListIsTold) {
+    mWindow.reset();
+    const std::string list = MainAppWindow::PersonalSpellingPath();
+    std::string command = "mkdir -p '" + list + "'";
+    ASSERT_EQ(0, system(command.c_str()));
+    mWindow.reset(new MainAppWindow());
+    w = mWindow.get();
+    ASSERT_EQ(1u, mDesktop.alerts.size());
+    EXPECT_NE(std::string::npos, mDesktop.alerts[0].find(list)) << mDesktop.alerts[0];
+    ASSERT_TRUE(w->LoadSpelling({"tests/app/data/hunspell"}));
+    Load("wrold", "");
+    EXPECT_EQ(std::vector<std::string>{"wrold"}, Misspelt(w->mpOriginalEditor)) << "checking goes on";
+}
+
 // A keystroke re-checks the line it changed, not the song.
 TEST_F(SpellingWindowTest, TypingChecksOnlyTheChangedLine) {
     std::string song;

@@ -28,8 +28,10 @@ std::string Read(FILE* f) {
 Outcome Quorva(const std::string& args, const std::string& env = "") {
     TempFolder scratch;
     const std::string errFile = scratch / "err";
-    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " " QUORVA_BINARY_DIR "/quorva " + args + " 2>" +
-                      errFile;
+    // Under the sanitizers, the leak checker's count of the font library's
+    // suppressed leaks would be printed on standard error.
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=\"$LSAN_OPTIONS:print_suppressions=0\" " + env +
+                      " " QUORVA_BINARY_DIR "/quorva " + args + " 2>" + errFile;
     Outcome run{-1, "", ""};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return run;

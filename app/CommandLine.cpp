@@ -57,6 +57,24 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
     app.add_flag("--trace", result.trace,
                  "Print the syllable division's trace on stdout\n"
                  "while the window runs (also QUORVA_TRACE=1)");
+    bool exportSheet = false;
+    std::string paper;
+    CLI::Option* exportOptions[] = {
+        app.add_option("--pdf", result.exportRequest.pdf, "With --export: the PDF lyric sheet to write")->type_name("OUT"),
+        app.add_option("--text", result.exportRequest.text, "With --export: the parody as plain text")->type_name("OUT"),
+        app.add_flag("--side-by-side", result.exportRequest.sheet.sideBySide,
+                     "With --pdf: original and parody side by side\n"
+                     "(else the parody alone)"),
+        app.add_flag("--syllable-counts", result.exportRequest.sheet.syllableCounts,
+                     "With --pdf: each line's syllable count in the\nmargin"),
+        app.add_option("--title", result.exportRequest.sheet.title,
+                       "With --pdf: the sheet's title (else FILE's name)")->type_name("TEXT"),
+        app.add_option("--paper", paper, "With --pdf: a4 or letter (else by the locale)")->type_name("SIZE"),
+    };
+    app.add_flag("--export", exportSheet,
+                 "Write FILE as a PDF lyric sheet (--pdf OUT)\n"
+                 "and/or its parody as plain text (--text OUT),\n"
+                 "then exit; nothing is printed but errors");
     app.footer(std::string("Without options Quorva opens its window, with FILE when one is given.\n\n") +
                SongReport::JsonKeysHelp());
 
@@ -77,6 +95,24 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
     result.trace = result.trace || TraceAskedByEnvironment();
     if (*rhymes && report) return UsageError(err, "--rhymes and --report cannot be used together");
     if (*json && !*rhymes && !report) return UsageError(err, "--json needs --rhymes or --report");
+    const int exportModes = (*rhymes ? 1 : 0) + (report ? 1 : 0) + (exportSheet ? 1 : 0);
+    if (exportModes > 1) return UsageError(err, "--export cannot be used with --rhymes or --report");
+    if (!exportSheet) {
+        for (CLI::Option* option : exportOptions)
+            if (*option) return UsageError(err, option->get_name() + " needs --export");
+    } else {
+        if (*json) return UsageError(err, "--json needs --rhymes or --report");
+        if (result.file.empty()) return UsageError(err, "--export needs a FILE");
+        ExportCommand::Request& request = result.exportRequest;
+        if (request.pdf.empty() && request.text.empty()) return UsageError(err, "--export needs --pdf OUT or --text OUT");
+        request.file = result.file;
+        request.titleGiven = exportOptions[4]->count() > 0;
+        request.sheet.paper = PaperSize::FromEnvironment();
+        if (!paper.empty() && !PaperSize::FromName(paper, request.sheet.paper))
+            return UsageError(err, "--paper must be a4 or letter");
+        result.mode = Mode::Export;
+        return result;
+    }
     if (report) {
         if (result.file.empty()) return UsageError(err, "--report needs a FILE");
         result.mode = Mode::Report;

@@ -4,6 +4,8 @@
 #ifndef QUORVA_COMMANDLINE_H
 #define QUORVA_COMMANDLINE_H
 
+#include "ExportCommand.h"
+
 #include <ostream>
 #include <string>
 
@@ -14,6 +16,7 @@ public:
         Exit,    // already answered (help, version, or a usage error): exit with `exitCode`
         Rhymes,  // print the rhymes of `rhymesWord` (RhymesCommand), as JSON when `json`
         Report,  // print the song report of `file` (as JSON with `json`)
+        Export,  // write the lyric sheet or plain text of `exportRequest.file`
     };
 
     Mode mode = Mode::Window;
@@ -22,6 +25,7 @@ public:
     std::string rhymesWord;
     bool json = false;  // --json with --rhymes or --report
     bool trace = false;  // --trace or QUORVA_TRACE: the syllable division's trace on stdout
+    ExportCommand::Request exportRequest;  // --export and its options
 
     // Reads the arguments. Help and version text go to `out`; a usage
     // error goes to `err` with a short usage, and exit code 2.

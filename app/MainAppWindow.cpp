@@ -2,6 +2,8 @@
 #include "MainAppWindowParts.h"
 
 #include "DataFolder.h"
+#include "ExportDialog.h"
+#include "SpellingMarks.h"
 #include "FltkDesktop.h"
 #include "LyricsEditor.h"
 #include "SongMeter.h"
@@ -148,6 +150,7 @@ void MainAppWindow::setup() {
     SetRowColorOfEditors();
     setupSongMeter();
     setupBottomBars();
+    setupSpelling();
     RestoreConfig();
     mTextSize.Set(mSettings.GetInt(TextSize::kSettingKey, TextSize::kDefault));
     ApplyTextSize();

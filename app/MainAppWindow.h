@@ -10,6 +10,7 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Menu_Item.H>
 #include <FL/Fl_PNG_Image.H>
 #include <FL/Fl_Tile.H>
 
@@ -20,6 +21,8 @@
 #include "Fl_RichTextDisplay.h"
 #include "Fl_RichTextEditor.h"
 #include "List.h"
+#include "LyricSheet.h"
+#include "SpellChecker.h"
 #include "LyricsFile.h"
 #include "RecoveryFile.h"
 #include "RhymeDictionary.h"
@@ -35,6 +38,8 @@
 
 class DesktopServices;
 class FindBar;
+class ExportDialog;
+class SpellingMarks;
 class RecoveryStore;
 class StatusLine;
 class Fl_Group;
@@ -259,6 +264,49 @@ public:
     void UpdateStatusLine();
     void SetCountsShown(bool shown);
     static void findDraw_cb(Fl_RichTextDisplay* display, void* window);
+    // The Export menu: a PDF lyric sheet, printed, or the parody as plain text
+    void setupExportMenu(Fl_Menu_Button* menu);
+    void OpenExportDialog(bool print);
+    bool RenderSheet(const LyricSheet::Options& options, std::string& pdf, std::string& error);
+    void ExportPlainText();
+    static void exportPdf_cb(Fl_Widget* w, void* window);
+    static void print_cb(Fl_Widget* w, void* window);
+    static void exportText_cb(Fl_Widget* w, void* window);
+    Fl_Menu_Button* mpExportMenu = nullptr;
+    std::unique_ptr<ExportDialog> mpExportDialog;  // while open
+    std::string mPrintCommand = "lp";              // the spooler's command; tests put in their own
+
+    // Spelling (MainAppWindowSpelling.cpp): the "checkSpelling" and
+    // "spellingLanguage" settings, marks and the context menu's items
+    struct MisspeltWord {
+        Fl_RichTextEditor* editor = nullptr;
+        int line = 0;
+        SpellChecker::Span span;
+        std::string word;
+        std::vector<std::string> suggestions;
+    };
+    static std::string PersonalSpellingPath();
+    void setupSpelling();
+    bool LoadSpelling(const std::vector<std::string>& folders);  // false: no dictionary there
+    bool SpellingOn() const;
+    void SetSpellingOn(bool on);
+    void SpellingWordsChanged();  // the user's word list changed
+    const SpellingMarks& SpellingOf(Fl_RichTextEditor* editor);  // brought up to date
+    // The misspelt word under a window point, else at the cursor, into mMenuMisspelt.
+    bool FindMisspelt(Fl_RichTextEditor* editor, int x, int y);
+    // The context menu's spelling items for a window point, into mSpellingMenu.
+    void BuildSpellingMenu(Fl_RichTextEditor* editor, int x, int y);
+    void RunSpellingItem(long code);
+    void ReplaceMisspelt(const std::string& replacement);
+    void RedrawPanes();
+    static void spellingDraw_cb(Fl_RichTextDisplay* display, void* window);
+    static void spellingItem_cb(Fl_Widget* editor, void* data);
+    std::unique_ptr<SpellChecker> mpSpellChecker;
+    std::unique_ptr<SpellingMarks> mpSpellingMarks;
+    std::vector<SpellChecker::Dictionary> mDictionaries;
+    MisspeltWord mMenuMisspelt;
+    std::vector<Fl_Menu_Item> mSpellingMenu;
+    std::vector<std::string> mSpellingLabels;
 
     // Tool bar, About window and help
     static void helpAbout_cb(Fl_Widget* w, void* window);

@@ -102,8 +102,14 @@ void MainAppWindow::InvokePopupMenu(Fl_RichTextEditor* editor) {
     items[4].callback_ = wordSyllables_cb;
     items[4].user_data_ = this;
     if (mMenuWord.empty()) items[4].flags = FL_MENU_INACTIVE;
+    // Then spelling: suggestions, Add, Ignore, the setting and the language.
+    items[4].flags |= FL_MENU_DIVIDER;
+    BuildSpellingMenu(editor, Fl::event_x(), Fl::event_y());
+    std::vector<Fl_Menu_Item> menu(items, items + 5);
+    menu.insert(menu.end(), mSpellingMenu.begin(), mSpellingMenu.end());
+    menu.push_back(Fl_Menu_Item{});
     cursor(FL_CURSOR_DEFAULT, FL_BLACK, FL_WHITE);
-    const Fl_Menu_Item* picked = items->popup(Fl::event_x(), Fl::event_y(), "Edit Options", nullptr, nullptr);
+    const Fl_Menu_Item* picked = menu.data()->popup(Fl::event_x(), Fl::event_y(), "Edit Options", nullptr, nullptr);
     if (picked && picked->callback()) picked->do_callback(editor, picked->user_data());
 }
 

@@ -20,7 +20,7 @@ void MainAppWindow::setupShortcuts() {
     } buttons[] = {
         {W::kNew, fileNew_cb},       {W::kOpen, fileOpen_cb},   {W::kSave, fileSave_cb},
         {W::kSaveAs, fileSaveAs_cb}, {W::kClose, fileClose_cb}, {W::kExit, fileExit_cb},
-        {W::kHelp, helpHelp_cb},
+        {W::kHelp, helpHelp_cb},     {W::kExportPdf, exportPdf_cb}, {W::kPrint, print_cb},
     };
     for (const auto& b : buttons) mShortcuts.Bind(b.command, [this, cb = b.callback] { cb(nullptr, this); });
     mShortcuts.Bind(W::kTextLarger, [this] { ChangeTextSize(&TextSize::Larger); });

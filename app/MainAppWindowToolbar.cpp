@@ -159,6 +159,21 @@ void MainAppWindow::setupToolbar() {
     keyedButton(806, "Help", "/images/help_help_icon.png", helpHelp_cb, WindowShortcuts::kHelp);
     toolButton(857, "About", "/images/help_about_icon.png", helpAbout_cb);
     help->end();
+    // Export: a lyric sheet as PDF, printed, or the parody as plain text,
+    // in a small menu of its own, styled as the Open Recent button.
+    const int kExportRoom = 74;
+    Fl_Group* share = section(923, kExportRoom - 8, "Share");
+    Fl_Entry_Menu_Button* exportMenu = new Fl_Entry_Menu_Button(929, 32, 54, 50, "Export");
+    exportMenu->box(FL_FLAT_BOX);
+    exportMenu->down_box(FL_DOWN_BOX);
+    exportMenu->color(share->color(), share->color());
+    exportMenu->image(OwnImage("/images/file_save_as_icon.png"));
+    exportMenu->labelfont(FL_HELVETICA);
+    exportMenu->labelsize(12);
+    exportMenu->align(FL_ALIGN_CENTER);
+    exportMenu->setHighlightColor(ButtonHighlightColor);
+    setupExportMenu(exportMenu);
+    share->end();
 
     int logoW = iconQuorva->w();
     int logoH = iconQuorva->h();
@@ -166,7 +181,7 @@ void MainAppWindow::setupToolbar() {
     logo->box(FL_FLAT_BOX);
     logo->color(kWindowColor);
     logo->image(iconQuorva);
-    Fl_Box* filler = new Fl_Box(915, 8, 377 - logoW, 82);
+    Fl_Box* filler = new Fl_Box(915 + kExportRoom, 8, 377 - logoW - kExportRoom, 82);
     filler->box(FL_NO_BOX);
     toolbar->resizable(filler);
     toolbar->end();

@@ -1,5 +1,6 @@
 // Quorva: a desktop program for writing parody song lyrics.
 #include "CommandLine.h"
+#include "ExportCommand.h"
 #include "MainAppWindow.h"
 #include "RhymesCommand.h"
 #include "ReportCommand.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     if (command.mode == CommandLine::Mode::Rhymes)
         return StandardOutput::Finish(RhymesCommand::Run(command.rhymesWord, command.json, std::cout, std::cerr),
                                       std::cerr);
+    if (command.mode == CommandLine::Mode::Export) return ExportCommand::Run(command.exportRequest, std::cerr);
     if (command.mode == CommandLine::Mode::Report)
         return StandardOutput::Finish(ReportCommand::Run(command.file, command.json, std::cout, std::cerr),
                                       std::cerr);

@@ -28,6 +28,8 @@ const Names kNames[WindowShortcuts::kNumCommands] = {
     {"Replace", "Ctrl+H", "Replace (Ctrl+H)"},
     {"Next", "F3", "Next (F3)"},
     {"Previous", "Shift+F3", "Previous (Shift+F3)"},
+    {"Export PDF", "Ctrl+E", "Export PDF (Ctrl+E)"},
+    {"Print", "Ctrl+P", "Print (Ctrl+P)"},
 };
 
 }  // namespace
@@ -56,6 +58,8 @@ const std::vector<WindowShortcuts::Key>& WindowShortcuts::Keys() {
         {'h', FL_CTRL, kReplace},
         {FL_F + 3, 0, kFindNext},
         {FL_F + 3, FL_SHIFT, kFindPrevious},
+        {'e', FL_CTRL, kExportPdf},
+        {'p', FL_CTRL, kPrint},
     };
     return keys;
 }

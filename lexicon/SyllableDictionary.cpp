@@ -117,6 +117,11 @@ void SyllableDictionary::SetUserWord(const char* line) {
     mUserWords[UserKey(name)] = std::move(entry);
 }
 
+bool SyllableDictionary::HasUserWord(const char* word) const {
+    if (mUserWords.empty()) return false;
+    return mUserWords.count(UserKey(word)) || mUserWords.count(UserKey(WordFolding(word).Text()));
+}
+
 WordSyllable* SyllableDictionary::GetWord(const char* word) {
     if (!mUserWords.empty()) {
         auto found = mUserWords.find(UserKey(word));

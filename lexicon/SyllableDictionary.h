@@ -74,6 +74,8 @@ public:
     // True when `word` is divided by the list (its entry, a stem or listed
     // parts); false when only the letter-pattern rule can divide it.
     bool IsListed(const char* word);
+    // True when the user's own word list holds `word` (as spelt, or folded).
+    bool HasUserWord(const char* word) const;
     // Divides `word` by the entry of its stem without `suffix`; count is -1
     // when the stem is not in the list.
     void GetSyllableDivisionsSuffix(const char* word, int* starts, int& count, int& accent, const char* suffix,

@@ -32,6 +32,17 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
                                          "lists them, then exit (exit code 1 when WORD\n"
                                          "is not in the dictionary)");
     rhymes->type_name("WORD");
+    CLI::Option* related = app.add_option("--related", result.relatedWord,
+                                          "Print the words related to WORD in meaning,\n"
+                                          "closest first, with syllables and stress,\n"
+                                          "then exit (exit code 1 when WORD is not in\n"
+                                          "the thesaurus)");
+    related->type_name("WORD");
+    CLI::Option* theme = app.add_option("--theme", result.theme,
+                                        "With --rhymes: the rhymes related to WORDS\n"
+                                        "first, marked; with --related: the words\n"
+                                        "also related to WORDS first");
+    theme->type_name("WORDS");
     bool report = false;
     app.add_flag("--report", report,
                  "Print every line pair of FILE: both texts,\n"
@@ -42,7 +53,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
                  "lyrics file");
     // One --json for both printing modes; without either it is a usage error (below).
     CLI::Option* json = app.add_flag("--json", result.json,
-                                     "With --rhymes or --report: print JSON\n"
+                                     "With --rhymes, --related or --report: print\n"
+                                     "JSON\n"
                                      "(report keys below)");
     app.footer(std::string("Without options Quorva opens its window, with FILE when one is given.\n\n") +
                SongReport::JsonKeysHelp());
@@ -62,12 +74,15 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
     }
     // Checked here rather than by CLI11, whose "Excludes:" notes would crowd the help text.
     if (*rhymes && report) return UsageError(err, "--rhymes and --report cannot be used together");
-    if (*json && !*rhymes && !report) return UsageError(err, "--json needs --rhymes or --report");
+    if (*related && (*rhymes || report)) return UsageError(err, "--related cannot be used with --rhymes or --report");
+    if (*json && !*rhymes && !*related && !report) return UsageError(err, "--json needs --rhymes, --related or --report");
+    if (*theme && !*rhymes && !*related) return UsageError(err, "--theme needs --rhymes or --related");
     if (report) {
         if (result.file.empty()) return UsageError(err, "--report needs a FILE");
         result.mode = Mode::Report;
         return result;
     }
     if (*rhymes) result.mode = Mode::Rhymes;
+    if (*related) result.mode = Mode::Related;
     return result;
 }

@@ -14,13 +14,16 @@ public:
         Exit,    // already answered (help, version, or a usage error): exit with `exitCode`
         Rhymes,  // print the rhymes of `rhymesWord` (RhymesCommand), as JSON when `json`
         Report,  // print the song report of `file` (as JSON with `json`)
+        Related,  // print the words related to `relatedWord` (RelatedCommand), on `theme` when given
     };
 
     Mode mode = Mode::Window;
     int exitCode = 0;
     std::string file;
     std::string rhymesWord;
-    bool json = false;  // --json with --rhymes or --report
+    std::string relatedWord;
+    std::string theme;  // --theme: words, with --related or --rhymes
+    bool json = false;  // --json with --rhymes, --related or --report
 
     // Reads the arguments. Help and version text go to `out`; a usage
     // error goes to `err` with a short usage, and exit code 2.

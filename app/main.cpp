@@ -1,6 +1,7 @@
 // Quorva: a desktop program for writing parody song lyrics.
 #include "CommandLine.h"
 #include "MainAppWindow.h"
+#include "RelatedCommand.h"
 #include "RhymesCommand.h"
 #include "ReportCommand.h"
 
@@ -19,6 +20,10 @@ static void ShowFormatError(const char* message) {
 int main(int argc, char** argv) {
     CommandLine command = CommandLine::Parse(argc, argv, std::cout, std::cerr);
     if (command.mode == CommandLine::Mode::Exit) return command.exitCode;
+    if (command.mode == CommandLine::Mode::Rhymes && !command.theme.empty())
+        return RelatedCommand::RunThemedRhymes(command.rhymesWord, command.theme, command.json, std::cout, std::cerr);
+    if (command.mode == CommandLine::Mode::Related)
+        return RelatedCommand::RunRelated(command.relatedWord, command.theme, command.json, std::cout, std::cerr);
     if (command.mode == CommandLine::Mode::Rhymes)
         return RhymesCommand::Run(command.rhymesWord, command.json, std::cout, std::cerr);
     if (command.mode == CommandLine::Mode::Report) return ReportCommand::Run(command.file, command.json, std::cout, std::cerr);

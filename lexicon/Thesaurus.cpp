@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -20,6 +19,41 @@ bool RelationOfTag(char tag, Thesaurus::Relation& relation) {
     relation = static_cast<Thesaurus::Relation>(at - kTags);
     return true;
 }
+
+uint32_t HashOf(std::string_view word) {
+    uint32_t hash = 2166136261u;  // FNV-1a
+    for (char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+}
+
+// The heads of the lines by hash, open addressing in one flat array: a link
+// is found in a probe or two, where a binary search compares some fifteen
+// words and a node-based map misses the cache (the load's largest cost).
+class HeadTable {
+public:
+    explicit HeadTable(const Thesaurus& thesaurus) : mThesaurus(thesaurus) {
+        size_t size = 16;
+        while (size < static_cast<size_t>(thesaurus.Size()) * 2) size *= 2;
+        mSlots.assign(size, kEmpty);
+        for (int i = 0; i < thesaurus.Size(); ++i) {
+            size_t slot = HashOf(thesaurus.Name(i)) & (size - 1);
+            while (mSlots[slot] != kEmpty) slot = (slot + 1) & (size - 1);
+            mSlots[slot] = static_cast<uint32_t>(i);
+        }
+    }
+    // The index of `word`, whose HashOf is `hash`, or -1.
+    int Find(std::string_view word, uint32_t hash) const {
+        size_t mask = mSlots.size() - 1;
+        for (size_t slot = hash & mask; mSlots[slot] != kEmpty; slot = (slot + 1) & mask)
+            if (mThesaurus.Name(static_cast<int>(mSlots[slot])) == word) return static_cast<int>(mSlots[slot]);
+        return -1;
+    }
+
+private:
+    static constexpr uint32_t kEmpty = 0xffffffffu;
+    const Thesaurus& mThesaurus;
+    std::vector<uint32_t> mSlots;
+};
 
 std::string LineError(int number, const std::string& what) { return "line " + std::to_string(number) + ": " + what; }
 
@@ -77,6 +111,8 @@ void Thesaurus::Clear() {
     mNameStart.clear();
     mLinkStart.clear();
     mLinks.clear();
+    mGlossedByStart.clear();
+    mGlossedBy.clear();
 }
 
 // First pass: the head word of every line, checked for its form and order.
@@ -110,7 +146,12 @@ bool Thesaurus::ReadNames(std::string_view text, std::vector<Line>& lines, std::
 
 // Second pass: the groups of each line, every word found among the heads.
 bool Thesaurus::ReadLinks(const std::vector<Line>& lines, std::string& error) {
+    HeadTable heads(*this);
     mLinkStart.reserve(lines.size() + 1);
+    size_t separators = 0;  // one link follows each ':' and ','
+    for (const Line& line : lines)
+        for (char c : line.text) separators += c == ',' || c == ':';
+    mLinks.reserve(separators);
     for (const Line& line : lines) {
         mLinkStart.push_back(static_cast<uint32_t>(mLinks.size()));
         size_t firstLink = mLinks.size();
@@ -126,8 +167,13 @@ bool Thesaurus::ReadLinks(const std::vector<Line>& lines, std::string& error) {
             }
             group.remove_prefix(2);
             while (true) {
-                std::string_view word = group.substr(0, group.find(','));
-                int index = Find(word);
+                // The word up to the next comma, hashed on the way.
+                uint32_t hash = 2166136261u;
+                size_t length = 0;
+                for (; length < group.size() && group[length] != ','; ++length)
+                    hash = (hash ^ static_cast<unsigned char>(group[length])) * 16777619u;
+                std::string_view word = group.substr(0, length);
+                int index = heads.Find(word, hash);
                 if (index < 0) {
                     error = LineError(line.number, "\"" + std::string(word.substr(0, kMaxWordLength)) +
                                                        "\" has no line of its own");
@@ -147,29 +193,19 @@ bool Thesaurus::ReadLinks(const std::vector<Line>& lines, std::string& error) {
     return true;
 }
 
-// Adds, to each word, the words whose glosses name it: coffee's glosses
-// name beans, so bean gets coffee. Links keep their order per word.
+// Lists, for each word, the words whose glosses name it: coffee's glosses
+// name beans, so bean gets coffee; in the order of the lines.
 void Thesaurus::AddGlossedBy() {
     size_t count = static_cast<size_t>(Size());
-    std::vector<uint32_t> extra(count + 1, 0);
-    for (size_t i = 0; i < count; ++i)
-        for (const Link* l = LinksBegin(static_cast<int>(i)); l != LinksEnd(static_cast<int>(i)); ++l)
-            if (l->relation == Relation::Gloss) ++extra[l->word];
-    std::vector<uint32_t> start(count + 1, 0);
-    for (size_t i = 0; i < count; ++i)
-        start[i + 1] = start[i] + (mLinkStart[i + 1] - mLinkStart[i]) + extra[i];
-    std::vector<Link> links(start[count]);
-    std::vector<uint32_t> fill(count);
-    for (size_t i = 0; i < count; ++i) {
-        std::copy(mLinks.begin() + mLinkStart[i], mLinks.begin() + mLinkStart[i + 1], links.begin() + start[i]);
-        fill[i] = start[i] + (mLinkStart[i + 1] - mLinkStart[i]);
-    }
+    mGlossedByStart.assign(count + 1, 0);
+    for (const Link& link : mLinks)
+        if (link.relation == Relation::Gloss) ++mGlossedByStart[link.word + 1];
+    for (size_t i = 0; i < count; ++i) mGlossedByStart[i + 1] += mGlossedByStart[i];
+    mGlossedBy.resize(mGlossedByStart[count]);
+    std::vector<uint32_t> fill(mGlossedByStart.begin(), mGlossedByStart.end() - 1);
     for (size_t i = 0; i < count; ++i)
         for (uint32_t k = mLinkStart[i]; k < mLinkStart[i + 1]; ++k)
-            if (mLinks[k].relation == Relation::Gloss)
-                links[fill[mLinks[k].word]++] = {static_cast<uint32_t>(i), Relation::GlossedBy};
-    mLinks.swap(links);
-    mLinkStart.swap(start);
+            if (mLinks[k].relation == Relation::Gloss) mGlossedBy[fill[mLinks[k].word]++] = static_cast<uint32_t>(i);
 }
 
 int Thesaurus::Find(std::string_view word) const {

@@ -54,10 +54,20 @@ public:
     // Index of `word` (lower case), or -1.
     int Find(std::string_view word) const;
     std::string_view Name(int index) const;
-    // The links of a word: those of its line, then the GlossedBy ones.
+    // The links of a word's line.
     const Link* LinksBegin(int index) const { return mLinks.data() + mLinkStart[static_cast<size_t>(index)]; }
     const Link* LinksEnd(int index) const { return mLinks.data() + mLinkStart[static_cast<size_t>(index) + 1]; }
-    int LinkCount(int index) const { return static_cast<int>(LinksEnd(index) - LinksBegin(index)); }
+    // The words whose glosses name this word (Relation::GlossedBy).
+    const uint32_t* GlossedByBegin(int index) const {
+        return mGlossedBy.data() + mGlossedByStart[static_cast<size_t>(index)];
+    }
+    const uint32_t* GlossedByEnd(int index) const {
+        return mGlossedBy.data() + mGlossedByStart[static_cast<size_t>(index) + 1];
+    }
+    // Both kinds together.
+    int LinkCount(int index) const {
+        return static_cast<int>((LinksEnd(index) - LinksBegin(index)) + (GlossedByEnd(index) - GlossedByBegin(index)));
+    }
 
 private:
     void Clear();
@@ -73,6 +83,8 @@ private:
     std::vector<uint32_t> mNameStart;  // word i: mNames[mNameStart[i] .. mNameStart[i + 1])
     std::vector<uint32_t> mLinkStart;  // word i: mLinks[mLinkStart[i] .. mLinkStart[i + 1])
     std::vector<Link> mLinks;
+    std::vector<uint32_t> mGlossedByStart;  // the same for mGlossedBy
+    std::vector<uint32_t> mGlossedBy;
 };
 
 #endif

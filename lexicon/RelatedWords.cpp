@@ -105,6 +105,8 @@ void RelatedWords::AddNeighbours(int from, float weight, bool secondStep, std::v
         add(*w, Thesaurus::Relation::GlossedBy);
 }
 
+namespace {
+
 // Every word one step from `from`, once or more.
 template <typename Visit>
 void ForEachNeighbour(const Thesaurus& thesaurus, int from, Visit visit) {
@@ -113,6 +115,8 @@ void ForEachNeighbour(const Thesaurus& thesaurus, int from, Visit visit) {
     for (const uint32_t* w = thesaurus.GlossedByBegin(from); w != thesaurus.GlossedByEnd(from); ++w)
         visit(static_cast<int>(*w));
 }
+
+}  // namespace
 
 std::vector<float> RelatedWords::Scores(const std::vector<std::string>& theme) const {
     size_t count = static_cast<size_t>(mThesaurus.Size());
@@ -126,10 +130,15 @@ std::vector<float> RelatedWords::Scores(const std::vector<std::string>& theme) c
         std::fill(direct.begin(), direct.end(), 0.0f);
         AddNeighbours(index, 1.0f, false, direct);
         scores = direct;
-        ForEachNeighbour(mThesaurus, index, [&](int middle) {
+        // Each word one step away passes its links on once, however many
+        // relations lead to it.
+        std::vector<int> middles;
+        ForEachNeighbour(mThesaurus, index, [&](int middle) { middles.push_back(middle); });
+        std::sort(middles.begin(), middles.end());
+        middles.erase(std::unique(middles.begin(), middles.end()), middles.end());
+        for (int middle : middles)
             if (mThesaurus.LinkCount(middle) <= kHubLinks)
                 AddNeighbours(middle, direct[static_cast<size_t>(middle)], true, scores);
-        });
         for (size_t i = 0; i < count; ++i) total[i] += std::min(scores[i], kMaxPerThemeWord);
     }
     for (int index : themeIndices) total[static_cast<size_t>(index)] = 0.0f;

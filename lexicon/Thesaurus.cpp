@@ -100,6 +100,7 @@ bool Thesaurus::Parse(std::string_view text, std::string& error) {
     }
     if (lines.empty()) {
         error = "no words";
+        Clear();
         return false;
     }
     AddGlossedBy();

@@ -7,28 +7,50 @@
 #include "WordFrequencies.h"
 
 #include <algorithm>
+#include <future>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace {
 
-// The word lists every mode here needs; false after one line on `err`.
-struct Lists {
-    RhymeDictionary dictionary;
-    Thesaurus thesaurus;
-    WordFrequencies frequencies;
+// The word lists every mode here needs. The thesaurus is read on a second
+// thread while the pronouncing dictionary loads: the two take about the
+// same time, and the process's time is what a script waits for.
+class Lists {
+public:
+    Lists() {
+        mThesaurusRead = std::async(std::launch::async, [this] {
+            return thesaurus.Load(Thesaurus::DefaultPath(), mThesaurusError);
+        });
+        dictionary = std::make_unique<RhymeDictionary>();
+    }
+    ~Lists() {
+        if (mThesaurusRead.valid()) mThesaurusRead.wait();
+    }
+    Lists(const Lists&) = delete;
+    Lists& operator=(const Lists&) = delete;
 
-    // `frequencies` false: the caller has them elsewhere (RhymeService).
+    // Waits for the thesaurus; false after one line on `err`. `withFrequencies`
+    // false: the caller has them elsewhere (RhymeService).
     bool Load(std::ostream& err, bool withFrequencies = true) {
-        std::string error;
-        if (!thesaurus.Load(Thesaurus::DefaultPath(), error)) {
-            err << "quorva: the thesaurus cannot be used: " << error << "\n";
+        if (!mThesaurusRead.get()) {
+            err << "quorva: the thesaurus cannot be used: " << mThesaurusError << "\n";
             return false;
         }
         // Without frequencies the lists keep their other order; not worth failing for.
-        if (withFrequencies) frequencies.Load(WordFrequencies::DefaultPath(), dictionary, error);
+        std::string error;
+        if (withFrequencies) frequencies.Load(WordFrequencies::DefaultPath(), *dictionary, error);
         return true;
     }
+
+    std::unique_ptr<RhymeDictionary> dictionary;
+    Thesaurus thesaurus;
+    WordFrequencies frequencies;
+
+private:
+    std::future<bool> mThesaurusRead;
+    std::string mThesaurusError;
 };
 
 std::string Joined(const std::vector<std::string>& words) {
@@ -131,7 +153,7 @@ int RelatedCommand::RunRelated(const std::string& word, const std::string& theme
                                std::ostream& err) {
     Lists lists;
     if (!lists.Load(err)) return 1;
-    RelatedWords related(lists.thesaurus, lists.dictionary, &lists.frequencies);
+    RelatedWords related(lists.thesaurus, *lists.dictionary, &lists.frequencies);
     if (related.Resolve(word) < 0) {
         err << "quorva: no related words found: \"" << word << "\" is not in the thesaurus\n";
         return 1;
@@ -149,14 +171,14 @@ int RelatedCommand::RunRelated(const std::string& word, const std::string& theme
 int RelatedCommand::RunThemedRhymes(const std::string& word, const std::string& themeText, bool json,
                                     std::ostream& out, std::ostream& err) {
     Lists lists;
-    Word* entry = lists.dictionary.GetWord(word.c_str());
+    Word* entry = lists.dictionary->GetWord(word.c_str());
     if (!entry) {
         err << "quorva: no rhymes found: \"" << word << "\" is not in the pronouncing dictionary\n";
         return 1;
     }
     if (!lists.Load(err, false)) return 1;
-    RhymeService service(lists.dictionary);
-    RelatedWords related(lists.thesaurus, lists.dictionary, &service.Frequencies());
+    RhymeService service(*lists.dictionary);
+    RelatedWords related(lists.thesaurus, *lists.dictionary, &service.Frequencies());
     std::vector<std::string> theme = RelatedWords::ThemeWords(themeText);
     if (!AnyKnown(related, theme)) {
         err << "quorva: no word of the theme \"" << Joined(theme) << "\" is in the thesaurus\n";

@@ -51,11 +51,10 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
                  "unknown words; then a summary. Exit 1 when\n"
                  "FILE cannot be read, 2 when it is not a\n"
                  "lyrics file");
-    // One --json for both printing modes; without either it is a usage error (below).
+    // One --json for every printing mode; without one it is a usage error (below).
     CLI::Option* json = app.add_flag("--json", result.json,
                                      "With --rhymes, --related or --report: print\n"
-                                     "JSON\n"
-                                     "(report keys below)");
+                                     "JSON (report keys below)");
     app.footer(std::string("Without options Quorva opens its window, with FILE when one is given.\n\n") +
                SongReport::JsonKeysHelp());
 

@@ -53,6 +53,14 @@ TEST(RelatedCommandLine, RelatedAndThemeOptions) {
     }
 }
 
+TEST(RelatedCommandLine, HelpNamesTheOptions) {
+    std::vector<const char*> args = {"quorva", "--help"};
+    std::ostringstream out, err;
+    CommandLine::Parse(static_cast<int>(args.size()), args.data(), out, err);
+    for (const char* option : {"--related WORD", "--theme WORDS", "With --rhymes, --related or --report"})
+        EXPECT_NE(std::string::npos, out.str().find(option)) << option;
+}
+
 struct Ran {
     int status;
     std::string out, err;

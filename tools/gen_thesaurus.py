@@ -154,7 +154,10 @@ def gloss_words(gloss, lemmas, exceptions):
 
 
 def build(dictionary, synsets, senses, exceptions):
-    headwords = {w for w in senses if WORD.match(w) and w in dictionary}
+    # Single letters are left out: WordNet lists them as letters, units and
+    # vitamins (a for ampere, d for vitamin D), which only clutter a list of
+    # words for a lyric.
+    headwords = {w for w in senses if WORD.match(w) and len(w) > 1 and w in dictionary}
     related = {}
     for word in sorted(headwords):
         groups = {tag: [] for tag in TAGS}

@@ -185,20 +185,21 @@ class Thesaurus(unittest.TestCase):
                  "00000002 13 n 01 beverage 0 001 ~ 00000001 n 0000 | any liquid suitable for drinking",
                  "00000003 13 n 02 espresso 0 coffee_bean 0 001 @ 00000001 n 0000 | strong coffee",
                  "00000005 13 n 01 bean 0 000 | a seed",
-                 "00000006 13 n 01 roast 0 000 | a cut of meat"],
+                 "00000006 13 n 01 roast 0 000 | a cut of meat",
+                 "00000008 13 n 02 a 0 ampere 0 000 | the unit of electric current"],
         "verb": ["00000004 34 v 02 brew 0 perk 0 001 + 00000001 n 0101 | prepare by boiling"],
         "adj": ["00000007 00 s 01 hot(a) 0 000 | of high temperature"],
         "adv": [],
     }
     INDEX = {
-        "noun": ["  1 header", "bean n 1 0 1 0 00000005", "beverage n 1 1 ~ 1 0 00000002",
+        "noun": ["  1 header", "a n 1 0 1 0 00000008", "ampere n 1 0 1 0 00000008", "bean n 1 0 1 0 00000005", "beverage n 1 1 ~ 1 0 00000002",
                  "coffee n 1 3 @ ~ + 1 0 00000001", "coffee_bean n 1 1 @ 1 0 00000003",
                  "espresso n 1 1 @ 1 0 00000003", "java n 1 1 + 1 0 00000001", "roast n 1 0 1 0 00000006"],
         "verb": ["brew v 1 1 + 1 0 00000004", "perk v 1 1 + 1 0 00000004"],
         "adj": ["hot a 1 0 1 0 00000007"],
         "adv": [],
     }
-    CMU = ";;; comment\nBEAN  B IY1 N\nBEVERAGE  B EH1 V ER0 IH0 JH\nBREW  B R UW1\nCOFFEE  K AA1 F IY0\n" \
+    CMU = ";;; comment\nA  AH1\nAMPERE  AE1 M P IH0 R\nBEAN  B IY1 N\nBEVERAGE  B EH1 V ER0 IH0 JH\nBREW  B R UW1\nCOFFEE  K AA1 F IY0\n" \
           "ESPRESSO  EH0 S P R EH1 S OW2\nHOT  HH AA1 T\nJAVA  JH AA1 V AH0\nROAST  R OW1 S T\n"
 
     def generate(self):
@@ -224,6 +225,8 @@ class Thesaurus(unittest.TestCase):
     def test_relations_words_and_order(self):
         lines, text = self.generate()
         self.assertEqual(lines, [
+            # a (ampere) is a single letter: left out.
+            "ampere",
             "bean",
             "beverage o:coffee,java",
             # perk is not in the pronouncing dictionary.

@@ -1,5 +1,6 @@
 // The thesaurus reader (its damage table) and the ranking rules of related
 // words and of rhymes ranked by a theme, on a small fixture (theme.*).
+#include "RelatedListing.h"
 #include "RelatedWords.h"
 #include "RhymeDictionary.h"
 #include "Thesaurus.h"
@@ -212,6 +213,36 @@ TEST_F(RelatedWordsTest, ThemedRhymesLeaveOutFaintLinks) {
     std::vector<ThemedRhymes::Entry> themed = ThemedRhymes::Find(*mpRelated, {"coffee"}, sections);
     ASSERT_EQ(themed.size(), 1u);
     EXPECT_EQ(themed[0].rhyme.name, "bean");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RelatedListingTest, GroupsBySyllablesAndMarksTheWordsThatFitTheSlot) {
+    std::vector<RelatedWords::Entry> entries = {
+        {"java", 1.0, 2, "10", 800, true},   {"bean", 0.8, 1, "1", 300, true},
+        {"espresso", 0.8, 3, "012", 900, true}, {"mocha", 0.8, 2, "10", 950, true},
+        {"roast", 0.7, 1, "1", 550, true},
+    };
+    std::vector<RhymeListing::Mark> marks;
+    std::string text = RelatedListing::Format("Words like Coffee:", entries, "10", &marks);
+    EXPECT_EQ(text,
+              "words like coffee:\n\n"
+              "1 syllable:\nbean, roast\n\n"
+              "2 syllables:\njava, mocha\n\n"
+              "3 syllables:\nespresso\n\n");
+    ASSERT_EQ(marks.size(), 2u);
+    EXPECT_EQ(text.substr(static_cast<size_t>(marks[0].start), static_cast<size_t>(marks[0].end - marks[0].start)),
+              "java");
+    EXPECT_EQ(text.substr(static_cast<size_t>(marks[1].start), static_cast<size_t>(marks[1].end - marks[1].start)),
+              "mocha");
+    marks.clear();
+    EXPECT_EQ(RelatedListing::Format("Words like zzz:", {}, "1", &marks), "words like zzz:\n\nnone\n");
+    EXPECT_TRUE(marks.empty());
+    // No slot: nothing marked.
+    RelatedListing::Format("", entries, "", &marks);
+    EXPECT_TRUE(marks.empty());
 }
 
 }  // namespace

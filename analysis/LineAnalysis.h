@@ -14,6 +14,7 @@ struct LineAnalysis {
     std::string text;                   // the line without its newline
     bool blank = true;                  // nothing but blanks and punctuation
     int syllables = 0;                  // syllable count
+    int words = 0;                      // tokens that hold a letter or a digit
     std::vector<AccentType> accents;    // stress mark of each syllable
     std::string stress;                 // one letter a syllable: 'u' unstressed, 'S' stressed syllable
                                         // of a longer word, 's' stressed one-syllable word

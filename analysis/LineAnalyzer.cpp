@@ -16,6 +16,17 @@ bool IsSeparator(char c) { return c != '\0' && strchr(kSeparators, c) != nullptr
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// A token is a word when it holds a letter or a digit: a dash or a lone
+// apostrophe between separators is none. Bytes beyond ASCII are letters of
+// other scripts (the folding made accented Latin letters plain).
+bool IsWord(const std::string& text, size_t start, size_t end) {
+    for (size_t i = start; i < end; i++) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (IsAsciiLetter(static_cast<char>(c)) || (c >= '0' && c <= '9') || c >= 0x80) return true;
+    }
+    return false;
+}
+
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The last run of letters and inner apostrophes ("don't"), lower case.
@@ -57,6 +68,7 @@ LineAnalysis LineAnalyzer::Analyze(const std::string& line) {
         const size_t start = i;
         while (i < text.size() && !IsSeparator(text[i])) i++;
         if (i > start) AddToken(static_cast<int>(start), static_cast<int>(i - start), result);
+        if (IsWord(text, start, i)) result.words++;
     }
     result.lastWord = LastWordOf(text);
     for (auto& span : result.unknownSpans) {

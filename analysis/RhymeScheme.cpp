@@ -2,12 +2,109 @@
 
 #include "EndRhymeRule.h"
 
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
 namespace {
+
+// A parody line is compared with every other line of its letter while there
+// are at most this many; in a larger group (a stanza of thousands of lines,
+// or one past 26 sounds, which all share Z) with those nearest to it in the
+// group, and with a line of the same rhyme sound found by its index.
+const int kWholeGroup = 32;
+const int kNearby = 16;  // lines of the group looked at on either side
 
 int Size(const std::vector<LineAnalysis>& lines) { return static_cast<int>(lines.size()); }
 
 bool IsBlankAt(const std::vector<LineAnalysis>& lines, int i) {
     return i < 0 || i >= Size(lines) || lines[static_cast<size_t>(i)].blank;
+}
+
+// The earlier lines of a stanza that share one last word, or one rhyme key.
+struct Sharers {
+    int first = -1;                // the first of them
+    int last = -1;                 // the latest of them
+    std::vector<int> unpartnered;  // those still without a partner
+};
+
+using SharerIndex = std::unordered_map<std::string_view, Sharers>;
+
+// The entry of `key` (made empty when new; references into the index stay
+// valid), or null for an empty key: one lookup a line and index.
+Sharers* EntryOf(SharerIndex& index, const std::string& key) { return key.empty() ? nullptr : &index[key]; }
+
+void Add(Sharers* sharers, int line, bool partnered) {
+    if (!sharers) return;
+    if (sharers->first < 0) sharers->first = line;
+    sharers->last = line;
+    if (!partnered) sharers->unpartnered.push_back(line);
+}
+
+// Lines that rhyme with a new line are those of the same last word and
+// those of the same rhyme key (EndRhymeRule::Rhymes). The new line takes
+// the letter of the latest of them and the first of them as its partner;
+// each of them still without a partner takes the new line.
+void JoinEarlier(Sharers* sharers, int line, std::vector<SchemeMark>& marks, SchemeMark& mark, int& latest) {
+    if (!sharers || sharers->first < 0) return;
+    if (mark.partner < 0 || sharers->first < mark.partner) mark.partner = sharers->first;
+    if (sharers->last > latest) latest = sharers->last;
+    for (int j : sharers->unpartnered) {
+        SchemeMark& earlier = marks[static_cast<size_t>(j)];
+        if (earlier.partner < 0) earlier.partner = line;
+    }
+    sharers->unpartnered.clear();
+}
+
+// The parody lines of one letter whose last word is not empty, in order,
+// and for a large group an index of them by rhyme sound (the key, or the
+// word when it has none), made when first needed.
+struct LetterGroup {
+    std::vector<int> lines;
+    bool indexed = false;  // bySound is made the first time a nearby search fails
+    std::unordered_map<std::string_view, std::vector<int>> bySound;  // at most two lines a sound
+};
+
+std::string_view Sound(const LineAnalysis& line) {
+    return line.rhymeKey.empty() ? std::string_view(line.lastWord) : std::string_view(line.rhymeKey);
+}
+
+// What the old whole-group loop finds among group.lines[from, to): the
+// first other line, and the first other line that rhymes or nearly does.
+void Compare(const std::vector<LineAnalysis>& parody, const LineAnalysis& line, int self,
+             const std::vector<int>& lines, size_t from, size_t to, int& firstOther, int& rhyming) {
+    for (size_t k = from; k < to && rhyming < 0; k++) {
+        const int j = lines[k];
+        if (j == self) continue;
+        if (firstOther < 0) firstOther = j;
+        if (EndRhymeRule::RhymesOrNearly(line, parody[static_cast<size_t>(j)])) rhyming = j;
+    }
+}
+
+// A rhyming line of a large group: one nearby in the group, or one of the
+// same sound anywhere in it.
+int RhymingInLargeGroup(const std::vector<LineAnalysis>& parody, const LineAnalysis& line, int self,
+                        LetterGroup& group, int& firstOther) {
+    const std::vector<int>& lines = group.lines;
+    const size_t at = static_cast<size_t>(std::lower_bound(lines.begin(), lines.end(), self) - lines.begin());
+    const size_t from = at > static_cast<size_t>(kNearby) ? at - kNearby : 0;
+    const size_t to = std::min(lines.size(), at + kNearby + 1);
+    int rhyming = -1, nearbyFirst = -1;
+    Compare(parody, line, self, lines, from, to, nearbyFirst, rhyming);
+    firstOther = lines[0] != self ? lines[0] : lines[1];
+    if (rhyming >= 0 || line.lastWord.empty()) return rhyming;
+    if (!group.indexed) {
+        for (int j : lines) {
+            std::vector<int>& same = group.bySound[Sound(parody[static_cast<size_t>(j)])];
+            if (same.size() < 2) same.push_back(j);
+        }
+        group.indexed = true;
+    }
+    auto same = group.bySound.find(Sound(line));
+    if (same == group.bySound.end()) return -1;
+    for (int j : same->second)
+        if (j != self && EndRhymeRule::Rhymes(line, parody[static_cast<size_t>(j)])) return j;
+    return -1;
 }
 
 }  // namespace
@@ -22,52 +119,58 @@ void RhymeScheme::StanzaAround(const std::vector<LineAnalysis>& original, int in
 void RhymeScheme::MarkStanza(const std::vector<LineAnalysis>& original, const std::vector<LineAnalysis>& parody,
                              int first, int end, std::vector<SchemeMark>& originalMarks,
                              std::vector<SchemeMark>& parodyMarks) {
+    SharerIndex byWord, byKey;
     char next = 'A';
     for (int i = first; i < end && i < Size(original); i++) {
         SchemeMark& mark = originalMarks[static_cast<size_t>(i)];
         mark = SchemeMark();
         const LineAnalysis& line = original[static_cast<size_t>(i)];
         if (line.lastWord.empty()) continue;
-        for (int j = first; j < i; j++) {
-            SchemeMark& earlier = originalMarks[static_cast<size_t>(j)];
-            if (earlier.letter && EndRhymeRule::Rhymes(original[static_cast<size_t>(j)], line)) {
-                mark.letter = earlier.letter;
-                if (mark.partner < 0) mark.partner = j;
-                if (earlier.partner < 0) earlier.partner = i;
-            }
-        }
-        if (!mark.letter) {
+        int latest = -1;
+        Sharers* sameWord = EntryOf(byWord, line.lastWord);
+        Sharers* sameKey = EntryOf(byKey, line.rhymeKey);
+        JoinEarlier(sameWord, i, originalMarks, mark, latest);
+        JoinEarlier(sameKey, i, originalMarks, mark, latest);
+        if (latest >= 0) {
+            mark.letter = originalMarks[static_cast<size_t>(latest)].letter;
+        } else {
             mark.letter = next;
             if (next < 'Z') next++;  // a stanza of more than 26 rhyme sounds shares the last letter
         }
+        Add(sameWord, i, mark.partner >= 0);
+        Add(sameKey, i, mark.partner >= 0);
     }
     MarkParody(parody, first, end, originalMarks, parodyMarks);
 }
 
 void RhymeScheme::MarkParody(const std::vector<LineAnalysis>& parody, int first, int end,
                              const std::vector<SchemeMark>& originalMarks, std::vector<SchemeMark>& parodyMarks) {
-    const int last = end < Size(parody) ? end : Size(parody);
-    for (int i = first; i < last; i++) {
+    const int last = std::min({end, Size(parody), static_cast<int>(originalMarks.size())});
+    LetterGroup groups['Z' - 'A' + 1];
+    for (int j = first; j < last; j++) {
+        const char letter = originalMarks[static_cast<size_t>(j)].letter;
+        const LineAnalysis& line = parody[static_cast<size_t>(j)];
+        if (!letter || line.lastWord.empty()) continue;
+        groups[letter - 'A'].lines.push_back(j);
+    }
+    for (int i = first; i < std::min(end, Size(parody)); i++) {
         SchemeMark& mark = parodyMarks[static_cast<size_t>(i)];
         mark = SchemeMark();
         if (i >= static_cast<int>(originalMarks.size())) continue;
         mark.letter = originalMarks[static_cast<size_t>(i)].letter;
         if (!mark.letter) continue;
         const LineAnalysis& line = parody[static_cast<size_t>(i)];
-        bool hasOthers = false, rhymes = false;
-        for (int j = first; j < last; j++) {
-            if (j == i || originalMarks[static_cast<size_t>(j)].letter != mark.letter) continue;
-            if (parody[static_cast<size_t>(j)].lastWord.empty()) continue;
-            if (mark.partner < 0) mark.partner = j;
-            hasOthers = true;
-            if (EndRhymeRule::RhymesOrNearly(line, parody[static_cast<size_t>(j)])) {
-                rhymes = true;
-                mark.partner = j;
-                break;
-            }
+        LetterGroup& group = groups[mark.letter - 'A'];
+        int firstOther = -1, rhyming = -1;
+        if (group.lines.size() <= static_cast<size_t>(kWholeGroup)) {
+            Compare(parody, line, i, group.lines, 0, group.lines.size(), firstOther, rhyming);
+        } else {
+            rhyming = RhymingInLargeGroup(parody, line, i, group, firstOther);
         }
+        const bool hasOthers = firstOther >= 0;
+        mark.partner = rhyming >= 0 ? rhyming : firstOther;
         if (mark.partner < 0) mark.partner = originalMarks[static_cast<size_t>(i)].partner;
-        mark.broken = !line.lastWord.empty() && hasOthers && !rhymes;
+        mark.broken = !line.lastWord.empty() && hasOthers && rhyming < 0;
     }
 }
 

@@ -4,6 +4,12 @@
 // in order of first appearance. A parody line takes its original line's
 // letter and is broken when its last word rhymes with none of the parody's
 // other lines of that letter in the stanza.
+//
+// The cost is linear in the lines of a stanza: earlier lines are found by
+// indexes of last words and rhyme keys. A parody line is compared with all
+// other lines of its letter while they are few (any song's stanza); in a
+// larger group, with its neighbours in the group and with the lines of its
+// own rhyme sound.
 #ifndef QUORVA_RHYMESCHEME_H
 #define QUORVA_RHYMESCHEME_H
 
@@ -27,7 +33,8 @@ public:
     static void MarkAll(const std::vector<LineAnalysis>& original, const std::vector<LineAnalysis>& parody,
                         std::vector<SchemeMark>& originalMarks, std::vector<SchemeMark>& parodyMarks);
 
-private:
+    // Marks the parody lines of one stanza from the original's marks (all a
+    // change in the parody needs).
     static void MarkParody(const std::vector<LineAnalysis>& parody, int first, int end,
                            const std::vector<SchemeMark>& originalMarks, std::vector<SchemeMark>& parodyMarks);
 };

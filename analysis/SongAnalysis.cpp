@@ -25,6 +25,13 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
+// True when the rhyme scheme sees no difference between the two analyses
+// of a line: its marks, and those of its stanza, stay as they are.
+bool SameForTheScheme(const LineAnalysis& a, const LineAnalysis& b) {
+    return a.blank == b.blank && a.lastWord == b.lastWord && a.rhymeKey == b.rhymeKey &&
+           a.lastWordEntry == b.lastWordEntry;
+}
+
 }  // namespace
 
 SongAnalysis::SongAnalysis(LineAnalyzer& analyzer) : mAnalyzer(analyzer) {}
@@ -55,13 +62,16 @@ void SongAnalysis::SetLine(Pane pane, int index, const std::string& line) {
     std::string text = line;
     if (!text.empty() && text.back() == '\n') text.pop_back();
     if (at < lines.size() && lines[at].text == text) return;
-    if (at >= lines.size()) {
+    const bool wasThere = at < lines.size();
+    if (!wasThere) {
         lines.resize(at + 1);
         mMarks[pane].resize(at + 1);
     }
     LineAnalysis fresh = mAnalyzer.Analyze(text);
     const bool stanzasMove = pane == ORIGINAL && fresh.blank != lines[at].blank;
+    const bool schemeKept = wasThere && SameForTheScheme(fresh, lines[at]);
     lines[at] = std::move(fresh);
+    if (schemeKept) return;  // a change before the last word: no stanza is marked again
     if (stanzasMove) RhymeScheme::MarkAll(mLines[ORIGINAL], mLines[PARODY], mMarks[ORIGINAL], mMarks[PARODY]);
     else Remark(pane, index);
 }
@@ -74,7 +84,8 @@ void SongAnalysis::Remark(Pane pane, int index) {
     }
     int first = 0, end = 0;
     RhymeScheme::StanzaAround(original, index, first, end);
-    RhymeScheme::MarkStanza(original, mLines[PARODY], first, end, mMarks[ORIGINAL], mMarks[PARODY]);
+    if (pane == PARODY) RhymeScheme::MarkParody(mLines[PARODY], first, end, mMarks[ORIGINAL], mMarks[PARODY]);
+    else RhymeScheme::MarkStanza(original, mLines[PARODY], first, end, mMarks[ORIGINAL], mMarks[PARODY]);
 }
 
 const LineAnalysis& SongAnalysis::Line(Pane pane, int index) const {

@@ -1,5 +1,8 @@
 #include "SongReport.h"
 
+#include "SongCounts.h"
+#include "TerminalText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -10,7 +13,7 @@ namespace {
 std::string Join(const std::vector<std::string>& words) {
     std::string text;
     for (const std::string& w : words) text += (text.empty() ? "" : ", ") + w;
-    return text;
+    return TerminalText::Escape(text);
 }
 
 nlohmann::json LineJson(const LineAnalysis& line) {
@@ -61,15 +64,18 @@ std::string SongReport::Text() const {
         const int difference = parody.syllables - original.syllables;
         if (difference) out << " parody " << (difference > 0 ? "+" : "") << difference << " syllables";
         out << "\n";
-        out << "  original " << original.syllables << " " << original.stress << "  " << original.text << "\n";
-        out << "  parody   " << parody.syllables << " " << parody.stress << "  " << parody.text << "\n";
+        out << "  original " << original.syllables << " " << original.stress << "  "
+            << TerminalText::Escape(original.text) << "\n";
+        out << "  parody   " << parody.syllables << " " << parody.stress << "  " << TerminalText::Escape(parody.text)
+            << "\n";
         const std::string rhyme = RhymeState(i);
         if (rhyme == "kept") {
             out << "  rhyme kept\n";
         } else if (rhyme == "broken") {
             const int partner = mSong.Mark(SongAnalysis::PARODY, i).partner;
-            out << "  rhyme broken: \"" << parody.lastWord << "\" should rhyme with line " << partner + 1 << " (\""
-                << mSong.Line(SongAnalysis::PARODY, partner).lastWord << "\")\n";
+            out << "  rhyme broken: \"" << TerminalText::Escape(parody.lastWord) << "\" should rhyme with line "
+                << partner + 1 << " (\"" << TerminalText::Escape(mSong.Line(SongAnalysis::PARODY, partner).lastWord)
+                << "\")\n";
         }
         if (!original.unknown.empty()) out << "  unknown in original: " << Join(original.unknown) << "\n";
         if (!parody.unknown.empty()) out << "  unknown in parody: " << Join(parody.unknown) << "\n";
@@ -77,6 +83,8 @@ std::string SongReport::Text() const {
     const Summary s = Summarize();
     out << "Summary: " << s.pairs << " line pairs, " << s.fit << " fit, " << s.offByCount << " off by count, "
         << s.brokenRhymes << " broken rhyme" << (s.brokenRhymes == 1 ? "" : "s") << "\n";
+    out << "Original: " << SongCounts::Describe(SongCounts::Of(mSong, SongAnalysis::ORIGINAL)) << "\n";
+    out << "Parody: " << SongCounts::Describe(SongCounts::Of(mSong, SongAnalysis::PARODY)) << "\n";
     return out.str();
 }
 
@@ -97,20 +105,31 @@ std::string SongReport::Json() const {
                          {"rhymeWith", partner >= 0 ? nlohmann::json(partner + 1) : nlohmann::json(nullptr)}});
     }
     const Summary s = Summarize();
+    auto countsJson = [this](SongAnalysis::Pane pane) {
+        const PaneCounts counts = SongCounts::Of(mSong, pane);
+        return nlohmann::json{{"lines", counts.lines}, {"words", counts.words}, {"syllables", counts.syllables}};
+    };
     nlohmann::json report = {
         {"lines", lines},
         {"summary",
-         {{"pairs", s.pairs}, {"fit", s.fit}, {"offByCount", s.offByCount}, {"brokenRhymes", s.brokenRhymes}}}};
-    return report.dump(2) + "\n";
+         {{"pairs", s.pairs}, {"fit", s.fit}, {"offByCount", s.offByCount}, {"brokenRhymes", s.brokenRhymes}}},
+        {"counts", {{"original", countsJson(SongAnalysis::ORIGINAL)}, {"parody", countsJson(SongAnalysis::PARODY)}}}};
+    // Any byte that is not UTF-8 becomes U+FFFD: the output is valid JSON
+    // whatever the file holds.
+    return report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
 const char* SongReport::JsonKeysHelp() {
-    return "JSON of --report --json: {\"lines\": [...], \"summary\": {...}}.\n"
+    return "JSON of --report --json: {\"lines\": [...], \"summary\": {...}, \"counts\": {...}}.\n"
            "  Each line: \"line\" (from 1), \"original\" and \"parody\" (each {\"text\", \"syllables\",\n"
            "  \"stress\" (u unstressed, S stressed syllable of a longer word, s stressed one-syllable\n"
            "  word), \"lastWord\", \"unknown\" (words in neither word list)}), \"letter\" (rhyme-scheme\n"
            "  letter of the original line, \"\" for none), \"countDifference\" (parody minus original),\n"
            "  \"clashes\" (syllable positions from 0 marked red), \"rhymeKept\" (true, false, or null when\n"
            "  there is nothing to rhyme with), \"rhymeWith\" (a line number to rhyme with, or null).\n"
-           "  \"summary\": \"pairs\", \"fit\", \"offByCount\", \"brokenRhymes\".\n";
+           "  \"summary\": \"pairs\", \"fit\", \"offByCount\", \"brokenRhymes\".\n"
+           "  \"counts\": \"original\" and \"parody\", each {\"lines\" (lines with a word), \"words\",\n"
+           "  \"syllables\"}.\n"
+           "  Bytes of the file that are not UTF-8 come out as U+FFFD. In the text report, control\n"
+           "  characters and such bytes are shown as \\xHH (C1 controls as \\u0080 to \\u009f).\n";
 }

@@ -1,6 +1,8 @@
 // SongReport: the song analysis as text for people or as JSON for programs,
 // one entry per line pair and a summary. The JSON keys are part of the
-// program's interface (listed in `quorva --help`); keep them stable.
+// program's interface (listed in `quorva --help`); keep them stable. The
+// text is safe for a terminal (TerminalText); the JSON is valid whatever
+// bytes the lines hold (those that are not UTF-8 become U+FFFD).
 #ifndef QUORVA_SONGREPORT_H
 #define QUORVA_SONGREPORT_H
 

@@ -2,6 +2,7 @@
 
 #include "ConfigFile.h"
 #include "SafeFileWriter.h"
+#include "WholeFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -143,15 +144,16 @@ bool AppSettings::Load(std::string& error) {
     mValues.clear();
     mDamagedCopy.clear();
     if (mPath.empty()) return true;
-    std::ifstream in(mPath, std::ios::binary);
-    if (!in) {
-        if (errno == ENOENT) return true;
-        error = mPath + ": " + strerror(errno);
+    std::string text;
+    if (!WholeFile::Read(mPath, text, error)) {  // bounded: a FIFO or a device is not read
+        if (error == strerror(ENOENT)) {
+            error.clear();
+            return true;
+        }
+        error = mPath + ": " + error;
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (FromJson(text.str(), error)) return true;
+    if (FromJson(text, error)) return true;
     error = mPath + ": " + error;
     KeepDamagedFile(error);
     return false;

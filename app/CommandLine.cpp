@@ -1,19 +1,29 @@
 #include "CommandLine.h"
 
 #include "SongReport.h"
+#include "TerminalText.h"
 #include "Version.h"
 
 #include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
 // An exit with a message and the short usage on `err`.
 CommandLine UsageError(std::ostream& err, const std::string& message) {
-    err << "quorva: " << message << "\nUsage: quorva [OPTIONS] [FILE]\nTry 'quorva --help' for more information.\n";
+    err << "quorva: " << TerminalText::Escape(message)
+        << "\nUsage: quorva [OPTIONS] [FILE]\nTry 'quorva --help' for more information.\n";
     CommandLine result;
     result.mode = CommandLine::Mode::Exit;
     result.exitCode = CommandLine::kUsageError;
     return result;
+}
+
+bool TraceAskedByEnvironment() {
+    const char* value = getenv("QUORVA_TRACE");
+    return value && value[0] && strcmp(value, "0") != 0;
 }
 
 }  // namespace
@@ -49,12 +59,15 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
                  "syllable counts, stress patterns, rhyme-scheme\n"
                  "letter, whether the parody keeps the rhyme,\n"
                  "unknown words; then a summary. Exit 1 when\n"
-                 "FILE cannot be read, 2 when it is not a\n"
-                 "lyrics file");
+                 "FILE cannot be read or no word lists are\n"
+                 "found, 2 when it is not a lyrics file");
     // One --json for every printing mode; without one it is a usage error (below).
     CLI::Option* json = app.add_flag("--json", result.json,
                                      "With --rhymes, --related or --report: print\n"
                                      "JSON (report keys below)");
+    app.add_flag("--trace", result.trace,
+                 "Print the syllable division's trace on stdout\n"
+                 "while the window runs (also QUORVA_TRACE=1)");
     app.footer(std::string("Without options Quorva opens its window, with FILE when one is given.\n\n") +
                SongReport::JsonKeysHelp());
 
@@ -72,6 +85,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
         return UsageError(err, e.what());
     }
     // Checked here rather than by CLI11, whose "Excludes:" notes would crowd the help text.
+    result.trace = result.trace || TraceAskedByEnvironment();
     if (*rhymes && report) return UsageError(err, "--rhymes and --report cannot be used together");
     if (*related && (*rhymes || report)) return UsageError(err, "--related cannot be used with --rhymes or --report");
     if (*json && !*rhymes && !*related && !report) return UsageError(err, "--json needs --rhymes, --related or --report");

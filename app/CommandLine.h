@@ -24,9 +24,11 @@ public:
     std::string relatedWord;
     std::string theme;  // --theme: words, with --related or --rhymes
     bool json = false;  // --json with --rhymes, --related or --report
+    bool trace = false;  // --trace or QUORVA_TRACE: the syllable division's trace on stdout
 
     // Reads the arguments. Help and version text go to `out`; a usage
     // error goes to `err` with a short usage, and exit code 2.
+    // QUORVA_TRACE set to anything but "" or "0" asks for the trace as --trace does.
     static CommandLine Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
     static const int kUsageError = 2;

@@ -94,6 +94,13 @@ void AppendLine(std::string& text, const std::string& line, bool& cut) {
     text += line;
 }
 
+// True, and the mark taken away, when the text begins with a byte-order mark.
+bool TakeByteOrderMark(std::string& text) {
+    if (text.compare(0, 3, LyricsFile::kByteOrderMark) != 0) return false;
+    text.erase(0, 3);
+    return true;
+}
+
 size_t ReplaceNuls(std::string& text) {
     size_t count = 0;
     for (char& c : text) {
@@ -107,8 +114,11 @@ size_t ReplaceNuls(std::string& text) {
 
 }  // namespace
 
+const char LyricsFile::kByteOrderMark[] = "\xEF\xBB\xBF";
+
 std::string LyricsFile::Compose(const Contents& c) {
-    std::string text = AsNotes(c.before);
+    std::string text = c.byteOrderMark ? kByteOrderMark : "";
+    text += AsNotes(c.before);
     text += TagLine(c, 0) + EscapePane(c.original) + "\n" + TagLine(c, 1);
     text += AsNotes(c.between);
     text += TagLine(c, 2) + EscapePane(c.parody) + "\n" + TagLine(c, 3);
@@ -148,9 +158,10 @@ bool LyricsFile::Read(const char* path, std::string& original, std::string& paro
 }
 
 bool LyricsFile::HasSection(const std::string& content) {
+    const size_t start = content.compare(0, 3, kByteOrderMark) == 0 ? 3 : 0;
     for (const char* tag : {kOriginalOpen, kParodyOpen}) {
-        for (size_t at = content.find(tag); at != std::string::npos; at = content.find(tag, at + 1))
-            if (at == 0 || content[at - 1] == '\n') return true;
+        for (size_t at = content.find(tag, start); at != std::string::npos; at = content.find(tag, at + 1))
+            if (at == start || content[at - 1] == '\n') return true;
     }
     return false;
 }
@@ -164,6 +175,7 @@ void LyricsFile::Parse(const std::string& content, std::string& original, std::s
 LyricsFile::Contents LyricsFile::Parse(const std::string& bytes) {
     Contents c;
     std::string content = bytes;
+    c.byteOrderMark = TakeByteOrderMark(content);
     c.lineEnds = LineEnds::Normalise(content);
     c.nulBytes = ReplaceNuls(content);
 

@@ -21,7 +21,9 @@
 //    front ("<</PARODY> later"), which the reader takes away again; files
 //    from earlier versions never hold such a line inside a section, as
 //    every line there that began with a tag was read as that tag;
-//  - a NUL byte, which no pane can hold, is read as kNulMark.
+//  - a NUL byte, which no pane can hold, is read as kNulMark;
+//  - a UTF-8 byte-order mark at the start of the file is set aside (it
+//    would hide a first tag) and written again in front of the file.
 #ifndef QUORVA_LYRICSFILE_H
 #define QUORVA_LYRICSFILE_H
 
@@ -48,6 +50,7 @@ public:
         LineEnds::Kind lineEnds = LineEnds::kLf;
         bool hasSections = true;  // false: no tag at all; the whole text is the original
         size_t nulBytes = 0;      // NUL bytes read as kNulMark
+        bool byteOrderMark = false;  // the file began with a UTF-8 byte-order mark
     };
 
     // Writes the file safely (see SafeFileWriter). False on failure, with
@@ -63,10 +66,13 @@ public:
                      size_t* bytes = nullptr);
 
     // True when the bytes hold an opening tag of either section at the start
-    // of a line: a file without one is not a lyrics file.
+    // of a line (a byte-order mark before the first is allowed): a file
+    // without one is not a lyrics file.
     static bool HasSection(const std::string& content);
 
-    // Splits the bytes of a whole file into the two texts.
+    // The UTF-8 byte-order mark.
+    static const char kByteOrderMark[];
+
     // Splits the bytes of a whole file.
     static Contents Parse(const std::string& content);
     static void Parse(const std::string& content, std::string& original, std::string& parody);

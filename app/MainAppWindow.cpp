@@ -79,6 +79,7 @@ MainAppWindow::MainAppWindow()
     mpTopRhymeOptions = mpBotRhymeOptions = nullptr;
     mpRecovery = std::make_unique<RecoveryStore>();
 
+    mSyllableDictionary.SetTrace(false);  // the division's trace is for those who ask (--trace)
     LoadSettings();
     setupShortcuts();
     setup();
@@ -91,6 +92,7 @@ MainAppWindow::MainAppWindow()
 MainAppWindow::~MainAppWindow() {
     Fl::remove_timeout(recoveryTimer_cb, this);  // the recovery copy stays, as after a crash
     Fl::remove_timeout(configTimer_cb, this);
+    Fl::remove_timeout(diskCheck_cb, this);
     ClearLine(mOriginalLine);
     ClearLine(mParodyLine);
     free(mpFileName);
@@ -145,6 +147,7 @@ void MainAppWindow::setup() {
     mpParodyEditor->SetRowHighlighting(mRowHighlighting);
     SetRowColorOfEditors();
     setupSongMeter();
+    setupBottomBars();
     RestoreConfig();
     mTextSize.Set(mSettings.GetInt(TextSize::kSettingKey, TextSize::kDefault));
     ApplyTextSize();

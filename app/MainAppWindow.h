@@ -14,6 +14,7 @@
 #include <FL/Fl_Tile.H>
 
 #include "AppSettings.h"
+#include "DiskFileStamp.h"
 #include "Fl_EntryButton.h"
 #include "Fl_Entry_Menu_Button.h"
 #include "Fl_RichTextDisplay.h"
@@ -33,7 +34,9 @@
 #include <vector>
 
 class DesktopServices;
+class FindBar;
 class RecoveryStore;
+class StatusLine;
 class Fl_Group;
 class Fl_Menu_Button;
 class SongMeter;
@@ -102,6 +105,8 @@ public:
     std::unique_ptr<SongMeter> mpSongMeter;  // song analysis, meter gutters and rhyme-scheme letters
     std::unique_ptr<UserWordList> mpUserWords;          // the user's own syllable divisions
     std::unique_ptr<WordSyllablesDialog> mpWordDialog;  // "Syllables of 'WORD'", while open
+    FindBar* mpFindBar = nullptr;        // under the panes while finding; a child of the window
+    StatusLine* mpStatusLine = nullptr;  // under everything; a child of the window
 
     MainAppWindow();
     ~MainAppWindow() override;
@@ -132,7 +137,9 @@ public:
     void OpenFile(const char* path);
     void OpenFromCommandLine(const char* path);
     bool WriteFile(const char* path);
-    int WriteDocument();
+    // Writes the document under its name; `overwriteAgreed`: the user has
+    // just agreed to replace that file, so a change on disk is not asked about.
+    int WriteDocument(bool overwriteAgreed = false);
     int SaveFile();
     int SaveAs();
     void HandleExit();
@@ -152,6 +159,13 @@ public:
     const RecoveryStore& Recovery() const { return *mpRecovery; }
     double mRecoveryQuiet = 3.0;         // seconds after the last change before a copy is written
     double mRecoveryLongestWait = 30.0;  // seconds a copy may wait while changes go on
+
+    // The document's file on disk (MainAppWindowDisk.cpp): its stamp at
+    // opening and saving, the checks before a save and on getting the focus.
+    void RememberDiskState();
+    bool MaySaveOverDisk(bool overwriteAgreed);
+    void CheckDiskOnFocus();
+    static void diskCheck_cb(void* window);
 
     // Recent files and config.dat
     void AddRecentFile(const char* path);
@@ -229,6 +243,19 @@ public:
     bool SaveUserWord(const std::string& line, std::string& error);
     static void wordSyllables_cb(Fl_Widget* w, void* window);
 
+    // Find and Replace in the pane with the focus, and the status line
+    // (MainAppWindowFind.cpp)
+    void setupBottomBars();
+    void LayoutBottomBars();
+    void OpenFindBar(bool inReplace);
+    void CloseFindBar();
+    void FindInPane(bool forward);
+    void ReplaceInPane();
+    void ReplaceAllInPane();
+    void UpdateStatusLine();
+    void SetCountsShown(bool shown);
+    static void findDraw_cb(Fl_RichTextDisplay* display, void* window);
+
     // Tool bar, About window and help
     static void helpAbout_cb(Fl_Widget* w, void* window);
     static void closeAboutWindow_cb(Fl_Widget* w, void* window);
@@ -254,6 +281,16 @@ private:
     Fl_Menu_Button* buildRhymeOptionsMenu(int x, int y);
     void SyncRhymeOptionsMenus();
     std::string SlotStress(int chosenStart, Word* chosen);
+    // What a rhyme panel lists (the word as chosen and the stress of its
+    // slot), so that a change of the rhyme options can list it anew.
+    struct ShownRhymes {
+        std::string word;  // "" while it lists no word's rhymes
+        std::string stress;
+    };
+    ShownRhymes mTopShown, mBotShown;
+    ShownRhymes& ShownIn(Fl_RichTextDisplay* panel);
+    void ListRhymes(Fl_RichTextDisplay* panel, Word& word, const std::string& text, const std::string& stress);
+    void RefreshRhymeListings();
     void configureEditor(Fl_RichTextEditor* editor);
     void SetRowColorOfEditors();
     void RestyleAndRedraw();
@@ -276,6 +313,12 @@ private:
     bool mRestoringConfig = false;  // config.dat is being read: nothing to write
     bool mConfigFailed = false;     // a failed write of config.dat was told; until one succeeds
     std::string mSettingsProblem;  // why the settings file was not read; told once
+    void ReloadFromDisk();
+    bool KeepChangesInRecoveryCopy(std::string& error);
+    void TellOfUnfinishedSave();
+
+    DiskFileStamp mDiskStamp;   // the file as opened or last saved
+    DiskFileStamp mAskedStamp;  // the changed file the user was last asked about
 
     std::unique_ptr<RecoveryStore> mpRecovery;
     bool mRecoveryPending = false;  // changes not yet in the recovery copy

@@ -3,9 +3,12 @@
 
 #include "SongMeter.h"
 
+#include "DocumentPath.h"
 #include "FileManip.h"
 #include "LyricsFile.h"
+#include "PreviousVersion.h"
 #include "RecoveryStore.h"
+#include "SafeFileWriter.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -72,12 +75,14 @@ void MainAppWindow::EmptyDocument() {
     }
     mpOriginalEditor->ResyncPair();
     if (mpSongMeter) mpSongMeter->Reload();
+    UpdateStatusLine();
     free(mpFileName);
     mpFileName = nullptr;
     ClearLine(mOriginalLine);
     ClearLine(mParodyLine);
     mFileFrame = LyricsFile::Contents();
     mFileChanged = false;
+    mDiskStamp = mAskedStamp = DiskFileStamp();
     SetWindowTitle(nullptr);
 }
 
@@ -93,7 +98,10 @@ void MainAppWindow::OpenFile(const char* path) {
         if (!name) return;
         chosen = name;
     }
+    chosen = DocumentPath::Absolute(chosen);
     path = chosen.c_str();
+    SafeFileWriter::RemoveStaleTemporaries(chosen);  // left by a save that was killed
+    const DiskFileStamp stamp = DiskFileStamp::Of(chosen);  // before reading: a later change is then seen
     LyricsFile::Contents contents;
     std::string error;
     size_t bytes = 0;
@@ -102,15 +110,18 @@ void MainAppWindow::OpenFile(const char* path) {
         return;
     }
     EmptyDocument();
-    if (bytes == 0) return;  // an empty file leaves the new, unnamed document
+    if (bytes == 0) contents.hasSections = true;  // an empty file is an empty lyrics file, under its name
 
     mpFileName = strdup(path);
     LoadPanes(contents.original, contents.parody);
     KeepFileFrame(contents);
     mFileChanged = false;
+    mDiskStamp = stamp;
+    mAskedStamp = DiskFileStamp();
     SetWindowTitle(mpFileName);
     AddRecentFile(mpFileName);
     TellWhatWasChangedOnOpening(contents);
+    TellOfUnfinishedSave();
 }
 
 // What the file holds beside the panes goes back into it on saving.
@@ -136,16 +147,18 @@ void MainAppWindow::TellWhatWasChangedOnOpening(const LyricsFile::Contents& cont
 // A file named on the command line that does not exist yet names a new,
 // empty document, as editors do: the user is told, and the first Save
 // creates the file. Any other file opens as through the Open button.
-void MainAppWindow::OpenFromCommandLine(const char* path) {
+void MainAppWindow::OpenFromCommandLine(const char* given) {
+    const std::string path = DocumentPath::Absolute(given);
     struct stat info;
-    if (stat(path, &info) == 0 || errno != ENOENT) {
-        OpenFile(path);
+    if (stat(path.c_str(), &info) == 0 || errno != ENOENT) {
+        OpenFile(path.c_str());
         return;
     }
     if (ClearDocument() == 1) return;
-    mpFileName = strdup(path);
+    mpFileName = strdup(path.c_str());
+    RememberDiskState();
     SetWindowTitle(mpFileName);
-    Desktop().Alert(("The file " + std::string(path) + " does not exist.\nIt will be created when you save.").c_str());
+    Desktop().Alert(("The file " + path + " does not exist.\nIt will be created when you save.").c_str());
 }
 
 // Fills both emptied panes, shows their tops with the cursor there and
@@ -162,6 +175,7 @@ void MainAppWindow::LoadPanes(const std::string& original, const std::string& pa
     }
     mpOriginalEditor->ResyncPair();
     StyleCurrentLine();
+    UpdateStatusLine();
 }
 
 static std::string PaneText(const Fl_RichTextDisplay* pane) {
@@ -178,11 +192,28 @@ LyricsFile::Contents MainAppWindow::DocumentContents() const {
     return contents;
 }
 
+// A file written in place keeps its previous bytes elsewhere while the new
+// ones go in (PreviousVersion), and the new text is in the recovery copy:
+// after a crash in the middle both versions are there to be had.
 bool MainAppWindow::WriteFile(const char* path) {
     std::string error;
-    bool written = LyricsFile::Write(path, DocumentContents(), error);
-    if (!written)
-        Desktop().Alert(("Error -- could not save file.\n" + std::string(path) + "\n" + error).c_str());
+    PreviousVersion previous(path, [this](const std::string& document, const std::string& bytes, std::string& at,
+                                          std::string& why) {
+        return mpRecovery->KeepPreviousVersion(document, bytes, at, why);
+    });
+    auto keep = [this, &previous](const std::string& bytes, std::string& why) {
+        std::string unused;
+        if (mFileChanged) KeepChangesInRecoveryCopy(unused);  // should it fail, the old version is still kept
+        return previous.Keep(bytes, why);
+    };
+    bool written = SafeFileWriter::Write(path, LyricsFile::Compose(DocumentContents()), error,
+                                         SafeFileWriter::kMayWriteInPlace, keep);
+    previous.Finish(written);
+    if (!written) {
+        std::string text = "Error -- could not save file.\n" + std::string(path) + "\n" + error;
+        if (!previous.Where().empty()) text += "\nThe version before this save is kept in\n" + previous.Where();
+        Desktop().Alert(text.c_str());
+    }
     return written;
 }
 
@@ -194,19 +225,15 @@ static bool MayOverwrite(const char* path) {
 int MainAppWindow::SaveFile() {
     if (!mpFileName) {
         const char* name = Desktop().ChooseFile("Save file as?", true);
-        if (name) {
-            mpFileName = strdup(name);
-            AddRecentFile(mpFileName);
-        }
-        if (!mpFileName) return 1;
-        if (!MayOverwrite(mpFileName)) {
-            free(mpFileName);
-            mpFileName = nullptr;
-            return 1;
-        }
-    } else if (!mFileChanged) {
-        return 1;  // an unchanged named document is not rewritten
+        if (!name) return 1;
+        const std::string chosen = DocumentPath::Absolute(name);
+        if (!MayOverwrite(chosen.c_str())) return 1;
+        mpFileName = strdup(chosen.c_str());
+        return WriteDocument(true);
     }
+    // An unchanged named document is not rewritten, unless its file is
+    // still to be made (a new name given on the command line).
+    if (!mFileChanged && DiskFileStamp::Of(mpFileName).Exists()) return 1;
     return WriteDocument();
 }
 
@@ -214,8 +241,7 @@ int MainAppWindow::SaveAs() {
     for (;;) {
         const char* name = Desktop().ChooseFile("Save file as?", true);
         if (!name) return 1;  // the document keeps its name
-        std::string chosen = name;
-        AddRecentFile(chosen.c_str());
+        std::string chosen = DocumentPath::Absolute(name);
         // The name is taken only once overwriting is agreed, so that a later
         // Save cannot write over a file the user declined to overwrite.
         if (!MayOverwrite(chosen.c_str())) continue;
@@ -223,15 +249,22 @@ int MainAppWindow::SaveAs() {
         mpFileName = strdup(chosen.c_str());
         break;
     }
-    return WriteDocument();
+    return WriteDocument(true);
 }
 
 // Writes the document under its name; the title shows the name either way,
-// and the changed mark stays when the write failed.
-int MainAppWindow::WriteDocument() {
+// and the changed mark stays when the write failed. The recent list takes
+// the name once the file is written.
+int MainAppWindow::WriteDocument(bool overwriteAgreed) {
+    if (!MaySaveOverDisk(overwriteAgreed)) {
+        SetWindowTitle(mpFileName);
+        return 1;
+    }
     bool written = WriteFile(mpFileName);
     if (written) {
         mFileChanged = false;
+        RememberDiskState();
+        AddRecentFile(mpFileName);
         DiscardRecoveryCopy();
         mpRecovery->RemoveDeclined();
     }

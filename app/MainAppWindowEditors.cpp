@@ -23,6 +23,7 @@ void MainAppWindow::HandleFocusChange(Fl_RichTextEditor* editor) {
     if (editor == mpActiveEditor) return;
     if (mpActiveEditor) mpActiveEditor->DeselectText();
     mpActiveEditor = editor;
+    UpdateStatusLine();
 }
 
 void MainAppWindow::textModified_cb(Fl_RichTextEditor* editor, void* window) {
@@ -31,6 +32,7 @@ void MainAppWindow::textModified_cb(Fl_RichTextEditor* editor, void* window) {
     if (self->mpSongMeter) self->mpSongMeter->TextChanged(editor);
     self->UnstyleAfterChange(editor);
     self->StyleCurrentLine();
+    self->UpdateStatusLine();
 }
 
 // Each pane's cursor line is compared with the line styled in that pane: a
@@ -38,6 +40,7 @@ void MainAppWindow::textModified_cb(Fl_RichTextEditor* editor, void* window) {
 // was on, and left that pane's styling on its old line.
 void MainAppWindow::cursorMoved_cb(Fl_RichTextEditor*, void* window) {
     MainAppWindow* self = WindowOf(window);
+    self->UpdateStatusLine();
     const bool moved = self->mpOriginalEditor->GetCurrentLine(nullptr) != self->mOriginalLine.mLineStart ||
                        self->mpParodyEditor->GetCurrentLine(nullptr) != self->mParodyLine.mLineStart;
     if (!moved) return;

@@ -67,7 +67,8 @@ void MainAppWindow::ShowGutterTooltip(int x, int y) {
     mGutterTipRow = row;
     mpGutterTipEditor = editor;
     const MeterGutter* gutter = mpSongMeter->GutterOf(editor);
-    const int baseline = gutter->RowBaseline(row);
-    Fl_Tooltip::enter_area(editor, editor->x(), baseline - editor->mLineHeight + 4, gutter->Width(),
-                           editor->mLineHeight, mGutterTip.c_str());
+    // The area is given relative to the editor, as FLTK adds the editor's own
+    // place: in window coordinates the tip showed an editor's height too low.
+    const int rowTop = gutter->RowBaseline(row) - editor->mLineHeight + 4 - editor->y();
+    Fl_Tooltip::enter_area(editor, 0, rowTop, gutter->Width(), editor->mLineHeight, mGutterTip.c_str());
 }

@@ -35,6 +35,9 @@ int MainAppWindow::handle(int event) {
         return 1;
     const int result = Fl_Double_Window::handle(event);
     if (event == FL_MOVE) ShowGutterTooltip(Fl::event_x(), Fl::event_y());  // over a meter gutter
+    // The window getting the focus back: a look at the file, once the
+    // focus has settled (a question cannot open inside the focus change).
+    if (event == FL_FOCUS) Fl::add_timeout(0.0, diskCheck_cb, this);
     return result;
 }
 

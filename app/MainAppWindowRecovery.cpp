@@ -4,6 +4,7 @@
 // At start, copies left by programs that ended without that are offered.
 #include "MainAppWindowParts.h"
 
+#include "RecoveredDocument.h"
 #include "RecoveryOffer.h"
 #include "RecoveryStore.h"
 
@@ -76,8 +77,12 @@ void MainAppWindow::OfferRecovery() {
     if (offer.Empty()) return;
     const RecoveryOffer::Entry& first = offer.Entries()[0];
     if (offer.Entries().size() == 1 && first.state != RecoveryOffer::State::Damaged) {
-        std::string question = "Recover unsaved changes to " + NameOf(first.copy.documentName) + " from " +
-                               LocalTime(first.copy.savedAt) + "?";
+        const std::string name = NameOf(first.copy.documentName), when = LocalTime(first.copy.savedAt);
+        std::string question = first.previousVersion ? "A save of " + name + " at " + when +
+                                                           " did not finish. Recover the version from before that save?"
+                                                     : "Recover unsaved changes to " + name + " from " + when + "?";
+        const std::string note = RecoveredDocument::Note(first.copy);
+        if (!note.empty()) question += "\n" + note;
         if (Desktop().Choice(question.c_str(), "No", "Recover", nullptr) == 1)
             RestoreRecoveryCopy(first.copyPath, first.copy);
         else
@@ -96,7 +101,9 @@ bool MainAppWindow::RestoreRecoveryCopy(const std::string& path, const RecoveryF
     if (ClearDocument() == 1) return false;
     LoadPanes(copy.contents.original, copy.contents.parody);
     KeepFileFrame(copy.contents);
-    mpFileName = copy.documentName.empty() ? nullptr : strdup(copy.documentName.c_str());
+    const std::string name = RecoveredDocument::NameToTake(copy);
+    mpFileName = name.empty() ? nullptr : strdup(name.c_str());
+    mDiskStamp = RecoveredDocument::StampToTake(copy);
     mFileChanged = true;
     SetWindowTitle(mpFileName);
     mpRecovery->Adopt(path);

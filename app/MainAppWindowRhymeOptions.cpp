@@ -54,6 +54,7 @@ void MainAppWindow::SetRhymeOption(const char* key, bool on) {
     mSettings.SetBool(key, on);
     SyncRhymeOptionsMenus();
     SaveSettings();
+    RefreshRhymeListings();
 }
 
 void MainAppWindow::rhymeOption_cb(Fl_Widget* widget, void* window) {

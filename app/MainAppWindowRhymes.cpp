@@ -15,7 +15,7 @@ using namespace window_parts;
 
 char* MainAppWindow::GetSelectedText(Fl_RichTextDisplay* display, int& start, int& end) {
     if (display->IsTextSelected()) display->GetSelectedRange(start, end);
-    else display->GetCurrentWord(start, end);
+    else display->GetWordAtCursor(start, end);
     if (start < 0 || end < 0) {
         start = end = -1;
         return nullptr;
@@ -73,13 +73,30 @@ std::string MainAppWindow::SlotStress(int chosenStart, Word* chosen) {
     return RhymeFinder::StressPattern(target ? *target : *chosen);
 }
 
+MainAppWindow::ShownRhymes& MainAppWindow::ShownIn(Fl_RichTextDisplay* panel) {
+    return panel == mpTopRhymes ? mTopShown : mBotShown;
+}
+
+// The listing of `text` with the rhyme options as they are now.
+void MainAppWindow::ListRhymes(Fl_RichTextDisplay* panel, Word& word, const std::string& text,
+                               const std::string& stress) {
+    std::string header = "Rhymes for " + text + ":";
+    std::vector<RhymeListing::Mark> marks;
+    std::string listing = mRhymeService.Listing(word, header, GetRhymeOptions(), stress, &marks);
+    ShowInPanel(panel, listing.c_str());
+    MarkInPanel(panel, listing, marks);
+    ShownIn(panel) = {text, stress};
+}
+
 int MainAppWindow::GetRhymes(Fl_RichTextDisplay* panel) {
-    if (!mpActiveEditor) return 3;
-    int start, end;
-    char* text = GetSelectedText(mpActiveEditor, start, end);
+    ShownIn(panel) = {};
+    int start = -1, end = -1;
+    char* text = mpActiveEditor ? GetSelectedText(mpActiveEditor, start, end) : nullptr;
     if (!text || !text[0]) {
+        // Without a word the panel would keep an older word's rhymes as if they answered.
+        ShowInPanel(panel, "No word at the cursor: put the cursor in a word, or select one, then Get Rhymes.\n");
         free(text);
-        return 1;
+        return mpActiveEditor ? 1 : 3;
     }
     Word* word = mRhymeDictionary.GetWord(text);
     if (!word) {
@@ -87,30 +104,40 @@ int MainAppWindow::GetRhymes(Fl_RichTextDisplay* panel) {
         free(text);
         return 2;
     }
-    std::string header = std::string("Rhymes for ") + text + ":";
-    std::vector<RhymeListing::Mark> marks;
-    std::string listing =
-        mRhymeService.Listing(*word, header, GetRhymeOptions(), SlotStress(start, word), &marks);
-    ShowInPanel(panel, listing.c_str());
-    MarkInPanel(panel, listing, marks);
+    ListRhymes(panel, *word, text, SlotStress(start, word));
     free(text);
     return 0;
 }
 
+// A change of the rhyme options shows at once in the listings on show.
+void MainAppWindow::RefreshRhymeListings() {
+    for (Fl_RichTextDisplay* panel : {mpTopRhymes, mpBotRhymes}) {
+        if (!panel) continue;
+        const ShownRhymes shown = ShownIn(panel);
+        Word* word = shown.word.empty() ? nullptr : mRhymeDictionary.GetWord(shown.word.c_str());
+        if (word) ListRhymes(panel, *word, shown.word, shown.stress);
+    }
+}
+
+// The editor's own operations do not notify: the notice that typing sends
+// restyles the line and brings the gutter's counts and letters up to date.
 void MainAppWindow::ReplaceWithRhyme(Fl_RichTextDisplay* panel) {
     if (!mpActiveEditor) return;
     int rhymeStart, rhymeEnd;
     char* rhyme = GetSelectedText(panel, rhymeStart, rhymeEnd);
-    if (!rhyme) return;
+    if (!rhyme) {
+        Desktop().Message("Choose a rhyme first: click it in the panel (or select it), then Replace.");
+        return;
+    }
     int targetStart, targetEnd;
     char* target = GetSelectedText(mpActiveEditor, targetStart, targetEnd);
     if (target) {
         mpActiveEditor->SelectText(targetStart, targetEnd);
         mpActiveEditor->DeleteSelected();
         mpActiveEditor->InsertText(rhyme);
-        MarkFileChanged();
-        UnstyleCurrentLine();
-        StyleCurrentLine();
+        mpActiveEditor->DoTextModifiedCallbacks();
+    } else {
+        Desktop().Message("No word at the cursor: put the cursor in the word to replace, or select it.");
     }
     free(rhyme);
     free(target);

@@ -51,8 +51,16 @@ void MainAppWindow::StyleCurrentLine() {
     getCurrentLine(mpOriginalEditor, mOriginalLine);
     ReserveBandRoom();
     if (!mSyllableHighlighting) return;
-    styleSingleLine(mpParodyEditor, mParodyLine, mOriginalLine);
-    styleSingleLine(mpOriginalEditor, mOriginalLine, mParodyLine);
+    // With the rows kept in step, current lines on different rows mean that
+    // one pane has no line on the other's row (a parody longer than the
+    // original): the line there is compared with nothing, not with the
+    // other pane's last line.
+    const bool level = !mRowHighlighting || mpParodyEditor->GetCursorLine() == mpOriginalEditor->GetCursorLine();
+    LineData nothing;
+    nothing.mpText = nullptr;
+    nothing.mNumSyllables = 0;
+    styleSingleLine(mpParodyEditor, mParodyLine, level ? mOriginalLine : nothing);
+    styleSingleLine(mpOriginalEditor, mOriginalLine, level ? mParodyLine : nothing);
 }
 
 Fl_Color MainAppWindow::GetColorBySyllableNum(int i) { return ToFlColor(i % 2 == 0 ? mSylColor1 : mSylColor2); }
@@ -116,15 +124,14 @@ void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, L
 
         const Fl_Color back = GetColorBySyllableNum(i);
         const bool bold = line.mAccents[i] == ACCENT_PRIMARY;
-        const bool clash = i >= other.mNumSyllables || StressClash(line.mAccents[i], other.mAccents[i]);
+        // An empty line (or none) has nothing to compare with: neutral, not all red.
+        const bool clash = other.mNumSyllables > 0 &&
+                           (i >= other.mNumSyllables || StressClash(line.mAccents[i], other.mAccents[i]));
         const int last = CharacterAt(index, to);
         for (int k = CharacterAt(index, from); k <= last && k < known; k++) {
             Character* c = nodes[static_cast<size_t>(k)];
             c->mBackColor = back;
-            if (bold) {
-                c->SetStyle(STYLE_BOLD);
-                stylesChanged = true;
-            }
+            if (bold) stylesChanged |= c->SetMarkBold(true);  // over the user's own marks
             if (clash) c->mColor = FL_RED;
         }
     }
@@ -133,13 +140,12 @@ void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, L
 
 namespace {
 
-// Returns whether the node's width may have changed.
+// Returns whether the node's width may have changed. The user's bold,
+// italic, underline and strike-through (mStyle) are never touched.
 bool Unstyle(Fl_RichTextEditor* editor, Character* c) {
     c->mBackColor = editor->color();
     c->mColor = FL_BLACK;
-    if (c->mStyle == 0) return false;
-    c->SetStyle(0);
-    return true;
+    return c->SetMarkBold(false);
 }
 
 }  // namespace
@@ -206,13 +212,14 @@ void MainAppWindow::DrawSyllableOverlay(Fl_RichTextEditor* editor) {
     LineData& line = isOriginal ? mOriginalLine : mParodyLine;
     if (!line.mpText || line.mNumSyllables <= 0) return;
 
-    // The syllable under the focused editor's cursor is marked in both.
-    Fl_RichTextEditor* reference = editor;
-    LineData* refLine = &line;
-    if (Fl::focus() != editor) {
-        reference = isOriginal ? mpParodyEditor : mpOriginalEditor;
-        refLine = isOriginal ? &mParodyLine : &mOriginalLine;
-    }
+    // The syllable under the cursor of the pane being written in is marked
+    // in both. While the focus is elsewhere (a rhyme panel, a menu, a
+    // dialog) that is still the last active pane: each pane taking the
+    // other's cursor then gave the two bands different numbers.
+    Fl_RichTextEditor* reference = Fl::focus() == mpOriginalEditor || Fl::focus() == mpParodyEditor
+                                       ? static_cast<Fl_RichTextEditor*>(Fl::focus())
+                                       : mpActiveEditor ? mpActiveEditor : editor;
+    LineData* refLine = reference == mpOriginalEditor ? &mOriginalLine : &mParodyLine;
 
     // Left edges of the syllables, one walk along the line.
     const int count = line.mNumSyllables;

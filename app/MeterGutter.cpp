@@ -70,7 +70,7 @@ void MeterGutter::Draw() const {
         const int baseline = RowBaseline(row);
         char count[16];
         snprintf(count, sizeof count, "%d", line.syllables);
-        fl_color(mSong.CountDiffers(row) ? kWrongColor : kCountColor);
+        fl_color(CountIsWrong(row) ? kWrongColor : kCountColor);
         fl_draw(count, countRight - static_cast<int>(fl_width(count)), baseline);
         const SchemeMark& mark = mSong.Mark(mPane, row);
         if (!mark.letter) continue;
@@ -78,6 +78,12 @@ void MeterGutter::Draw() const {
         fl_color(mark.broken ? kWrongColor : kLetterColor);
         fl_draw(letter, countRight + 4, baseline);
     }
+}
+
+// A line the other pane leaves empty, or has not got yet (a parody longer
+// than its original), is not written yet: nothing to differ from.
+bool MeterGutter::CountIsWrong(int line) const {
+    return mSong.CountDiffers(line) && !mSong.Line(Other(mPane), line).blank;
 }
 
 int MeterGutter::RowAt(int x, int y) const {
@@ -96,7 +102,7 @@ std::string MeterGutter::Describe(int line) const {
     if (mine.blank || line >= mSong.LineCount(mPane)) return "";
     const LineAnalysis& other = mSong.Line(Other(mPane), line);
     std::string text = std::to_string(mine.syllables) + " syllables";
-    if (mSong.CountDiffers(line))
+    if (CountIsWrong(line))
         text += " (the " + std::string(mPane == SongAnalysis::ORIGINAL ? "parody" : "original") + " line has " +
                 std::to_string(other.syllables) + ")";
     const SchemeMark& mark = mSong.Mark(mPane, line);

@@ -1,6 +1,7 @@
 // MeterGutter: the column at the left of a lyric pane that shows, for every
 // visible row, the line's syllable count (red where it differs from the
-// other pane's matching line, blank for blank lines) and its rhyme-scheme
+// other pane's matching line, unless that line is empty or missing; blank
+// for blank lines) and its rhyme-scheme
 // letter (in the parody, red where the line breaks the original's rhyme).
 // It is drawn inside the editor, in a left margin it reserves, so it
 // scrolls with the text and keeps its rows level with the editor's rows.
@@ -40,6 +41,7 @@ public:
 
 private:
     int MeasureWidth() const;
+    bool CountIsWrong(int line) const;  // red: the other pane's line has another count
 
     Fl_RichTextEditor* mpEditor;
     const SongAnalysis& mSong;

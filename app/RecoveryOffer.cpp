@@ -32,6 +32,7 @@ RecoveryOffer::RecoveryOffer(const RecoveryStore& store, OriginalJudge judge) : 
         entry.copyPath = std::move(found.path);
         entry.error = std::move(found.error);
         entry.copy = std::move(found.copy);
+        entry.previousVersion = found.previousVersion;
         entry.state = found.damaged ? State::Damaged : judge(entry.copy);
         mEntries.push_back(std::move(entry));
     }
@@ -42,6 +43,7 @@ std::string RecoveryOffer::Label(const Entry& entry) {
         return "damaged copy " + FileName(entry.copyPath) + " (" + entry.error + "): cannot be recovered";
     const std::string& name = entry.copy.documentName;
     std::string label = LocalTime(entry.copy.savedAt) + "  " + (name.empty() ? "unnamed" : name);
+    if (entry.previousVersion) label += "  (as it was before a save that did not finish)";
     if (entry.state == State::OriginalDeleted) label += "  (the file has been deleted since)";
     if (entry.state == State::OriginalChanged) label += "  (the file has been changed since)";
     return label;

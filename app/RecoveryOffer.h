@@ -22,6 +22,7 @@ public:
         State state = State::Intact;
         std::string error;        // why a damaged copy cannot be read
         RecoveryFile::Copy copy;  // what recovering restores; empty when damaged
+        bool previousVersion = false;  // the file as it was before a save that did not finish
     };
 
     // The state of a readable copy's original file. The default looks at

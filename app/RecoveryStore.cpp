@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -19,6 +20,7 @@ namespace {
 const char kPrefix[] = "copy-";
 const char kSuffix[] = ".lyrics";
 const char kLockSuffix[] = ".lock";
+const char kPreviousPrefix[] = "copy-previous-";
 
 bool EndsWith(const std::string& s, const char* end) {
     size_t n = strlen(end);
@@ -30,22 +32,32 @@ bool IsCopyName(const std::string& name) {
 }
 
 // A name no other window has: the process and the moment it was made.
-std::string NewCopyName() {
+std::string NewCopyName(const char* prefix = kPrefix) {
     static int sCount = 0;
     long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                         std::chrono::system_clock::now().time_since_epoch())
                         .count();
-    return std::string(kPrefix) + std::to_string(getpid()) + "-" + std::to_string(now) + "-" +
+    return std::string(prefix) + std::to_string(getpid()) + "-" + std::to_string(now) + "-" +
            std::to_string(++sCount) + kSuffix;
 }
 
 // True when a running program holds the copy's lock.
 bool InUse(const std::string& copyPath) {
-    int fd = open((copyPath + kLockSuffix).c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking: a FIFO in the lock's place must not hang the start.
+    int fd = open((copyPath + kLockSuffix).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     bool held = flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     close(fd);
     return held;
+}
+
+// A FIFO, a device or a socket in the recovery folder is no copy of ours,
+// and reading it could block or never end: it is passed over (links are
+// followed: a link to /dev/zero is a device). A folder of a copy's name is
+// still reported as a damaged copy, as before: reading it fails at once.
+bool MayBeACopy(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
 }
 
 long long ModifiedAt(const std::string& path) {
@@ -104,6 +116,29 @@ void RecoveryStore::Remove() {
     ReleaseLock();
 }
 
+void RecoveryStore::Release() {
+    if (mLockFd >= 0) unlink((mCopyPath + kLockSuffix).c_str());
+    ReleaseLock();
+    mCopyPath = mFolder + "/" + NewCopyName();
+}
+
+bool RecoveryStore::KeepPreviousVersion(const std::string& document, const std::string& bytes, std::string& where,
+                                        std::string& error) {
+    if (mFolder.empty()) {
+        error = "there is no config folder";
+        return false;
+    }
+    RecoveryFile::Copy copy;
+    copy.documentName = document;
+    copy.savedAt = static_cast<long long>(time(nullptr));
+    copy.contents = LyricsFile::Parse(bytes);
+    where = mFolder + "/" + NewCopyName(kPreviousPrefix);
+    if (ConfigFile::MakeFolderFor(where, error) && SafeFileWriter::Write(where.c_str(), RecoveryFile::Compose(copy), error))
+        return true;
+    where.clear();
+    return false;
+}
+
 std::vector<RecoveryStore::Found> RecoveryStore::FindLeftCopies() const {
     std::vector<Found> found;
     std::vector<long long> times;
@@ -112,9 +147,10 @@ std::vector<RecoveryStore::Found> RecoveryStore::FindLeftCopies() const {
     while (dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
         std::string path = mFolder + "/" + name;
-        if (!IsCopyName(name) || path == mCopyPath || InUse(path)) continue;
+        if (!IsCopyName(name) || path == mCopyPath || !MayBeACopy(path) || InUse(path)) continue;
         Found f;
         f.path = path;
+        f.previousVersion = name.compare(0, strlen(kPreviousPrefix), kPreviousPrefix) == 0;
         std::string bytes;
         f.damaged = !WholeFile::Read(path, bytes, f.error) || !RecoveryFile::Parse(bytes, f.copy, f.error);
         found.push_back(f);

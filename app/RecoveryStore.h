@@ -35,6 +35,16 @@ public:
     // Removes this window's copy, if it has one.
     void Remove();
 
+    // Lets go of this window's copy, which stays to be offered at the next
+    // start; the next Write makes a new one.
+    void Release();
+
+    // Keeps the bytes of a document as they were before a save wrote it in
+    // place, as a copy of its own ("copy-previous-..."), offered at the
+    // next start should the save not finish. `where` receives its path.
+    bool KeepPreviousVersion(const std::string& document, const std::string& bytes, std::string& where,
+                             std::string& error);
+
     // The path of this window's copy (written or not yet).
     const std::string& CopyPath() const { return mCopyPath; }
 
@@ -43,6 +53,7 @@ public:
         std::string path;
         bool damaged = false;
         std::string error;  // why it is damaged
+        bool previousVersion = false;  // the file before a save that did not finish
         RecoveryFile::Copy copy;
     };
 

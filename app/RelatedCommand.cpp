@@ -1,8 +1,10 @@
 #include "RelatedCommand.h"
 
+#include "CommandWordLists.h"
 #include "RhymeDictionary.h"
 #include "RhymeService.h"
 #include "RhymesCommand.h"
+#include "TerminalText.h"
 #include "Thesaurus.h"
 #include "WordFrequencies.h"
 
@@ -14,16 +16,20 @@
 
 namespace {
 
-// The word lists every mode here needs. The thesaurus is read on a second
-// thread while the pronouncing dictionary loads: the two take about the
-// same time, and the process's time is what a script waits for.
+// The word lists every mode here needs, found where --rhymes finds them
+// (CommandWordLists); the thesaurus beside the pronouncing dictionary. It
+// is read on a second thread while the dictionary loads: the two take
+// about the same time, and the process's time is what a script waits for.
 class Lists {
 public:
     Lists() {
-        mThesaurusRead = std::async(std::launch::async, [this] {
-            return thesaurus.Load(Thesaurus::DefaultPath(), mThesaurusError);
+        mFound = CommandWordLists::Find("", mPaths, mError);
+        if (!mFound) return;
+        std::string folder = mPaths.rhymes.substr(0, mPaths.rhymes.rfind('/') + 1);
+        mThesaurusRead = std::async(std::launch::async, [this, folder] {
+            return thesaurus.Load(folder + "thesaurus.txt", mThesaurusError);
         });
-        dictionary = std::make_unique<RhymeDictionary>();
+        dictionary = std::make_unique<RhymeDictionary>(mPaths.rhymes.c_str());
     }
     ~Lists() {
         if (mThesaurusRead.valid()) mThesaurusRead.wait();
@@ -31,11 +37,20 @@ public:
     Lists(const Lists&) = delete;
     Lists& operator=(const Lists&) = delete;
 
+    // The pronouncing dictionary is loaded; false after one line on `err`.
+    bool HasDictionary(std::ostream& err) const {
+        if (!mFound) err << "quorva: " << TerminalText::Escape(mError) << "\n";
+        else if (dictionary->mWords.mCount == 0)
+            err << "quorva: " << TerminalText::Escape(CommandWordLists::Unloadable(mPaths)) << "\n";
+        else return true;
+        return false;
+    }
+
     // Waits for the thesaurus; false after one line on `err`. `withFrequencies`
     // false: the caller has them elsewhere (RhymeService).
     bool Load(std::ostream& err, bool withFrequencies = true) {
         if (!mThesaurusRead.get()) {
-            err << "quorva: the thesaurus cannot be used: " << mThesaurusError << "\n";
+            err << "quorva: the thesaurus cannot be used: " << TerminalText::Escape(mThesaurusError) << "\n";
             return false;
         }
         // Without frequencies the lists keep their other order; not worth failing for.
@@ -49,9 +64,17 @@ public:
     WordFrequencies frequencies;
 
 private:
+    CommandWordLists mPaths;
+    bool mFound = false;
+    std::string mError;
     std::future<bool> mThesaurusRead;
     std::string mThesaurusError;
 };
+
+// JSON text; a word given on the command line may hold bytes that are not UTF-8.
+std::string Dump(const nlohmann::ordered_json& json) {
+    return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
 
 std::string Joined(const std::vector<std::string>& words) {
     std::string text;
@@ -110,7 +133,7 @@ std::string RelatedCommand::RelatedJson(const std::string& word, const std::vect
         entry["ordinary"] = e.ordinary;
         result["entries"].push_back(std::move(entry));
     }
-    return result.dump(2) + "\n";
+    return Dump(result);
 }
 
 std::string RelatedCommand::ThemedText(const std::vector<ThemedRhymes::Entry>& themed) {
@@ -146,21 +169,21 @@ std::string RelatedCommand::ThemedJson(const std::string& rhymesJson, const std:
     result["theme"] = theme;
     result["sections"] = nlohmann::ordered_json::array({section});
     for (auto& s : rhymes["sections"]) result["sections"].push_back(s);
-    return result.dump(2) + "\n";
+    return Dump(result);
 }
 
 int RelatedCommand::RunRelated(const std::string& word, const std::string& themeText, bool json, std::ostream& out,
                                std::ostream& err) {
     Lists lists;
-    if (!lists.Load(err)) return 1;
+    if (!lists.HasDictionary(err) || !lists.Load(err)) return 1;
     RelatedWords related(lists.thesaurus, *lists.dictionary, &lists.frequencies);
     if (related.Resolve(word) < 0) {
-        err << "quorva: no related words found: \"" << word << "\" is not in the thesaurus\n";
+        err << "quorva: no related words found: \"" << TerminalText::Escape(word) << "\" is not in the thesaurus\n";
         return 1;
     }
     std::vector<std::string> theme = RelatedWords::ThemeWords(themeText);
     if (!themeText.empty() && !AnyKnown(related, theme)) {
-        err << "quorva: no word of the theme \"" << Joined(theme) << "\" is in the thesaurus\n";
+        err << "quorva: no word of the theme \"" << TerminalText::Escape(Joined(theme)) << "\" is in the thesaurus\n";
         return 1;
     }
     std::vector<RelatedWords::Entry> entries = Related(related, word, theme, kMaxRelated);
@@ -171,9 +194,10 @@ int RelatedCommand::RunRelated(const std::string& word, const std::string& theme
 int RelatedCommand::RunThemedRhymes(const std::string& word, const std::string& themeText, bool json,
                                     std::ostream& out, std::ostream& err) {
     Lists lists;
+    if (!lists.HasDictionary(err)) return 1;
     Word* entry = lists.dictionary->GetWord(word.c_str());
     if (!entry) {
-        err << "quorva: no rhymes found: \"" << word << "\" is not in the pronouncing dictionary\n";
+        err << "quorva: no rhymes found: \"" << TerminalText::Escape(word) << "\" is not in the pronouncing dictionary\n";
         return 1;
     }
     if (!lists.Load(err, false)) return 1;
@@ -181,7 +205,7 @@ int RelatedCommand::RunThemedRhymes(const std::string& word, const std::string& 
     RelatedWords related(lists.thesaurus, *lists.dictionary, &service.Frequencies());
     std::vector<std::string> theme = RelatedWords::ThemeWords(themeText);
     if (!AnyKnown(related, theme)) {
-        err << "quorva: no word of the theme \"" << Joined(theme) << "\" is in the thesaurus\n";
+        err << "quorva: no word of the theme \"" << TerminalText::Escape(Joined(theme)) << "\" is in the thesaurus\n";
         return 1;
     }
     RhymeFinder::Options options;

@@ -1,48 +1,41 @@
 #include "ReportCommand.h"
 
-#include "FileManip.h"
+#include "CommandWordLists.h"
 #include "LineAnalyzer.h"
 #include "LyricsFile.h"
 #include "RhymeDictionary.h"
 #include "SongAnalysis.h"
 #include "SongReport.h"
 #include "SyllableDictionary.h"
+#include "TerminalText.h"
 #include "WholeFile.h"
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
-
-namespace {
-
-std::string DataFolder(const std::string& given) {
-    if (!given.empty()) return given;
-    char folder[256];
-    FileManip::GetAppPath(folder);
-    return std::string(folder) + "/data";
-}
-
-}  // namespace
 
 int ReportCommand::Run(const std::string& file, bool json, std::ostream& out, std::ostream& err,
                        const std::string& dataFolder) {
     std::string content, error;
-    if (!WholeFile::Read(file, content, error)) {
-        err << "quorva: cannot read " << file << ": " << error << "\n";
+    if (!WholeFile::Read(file, content, error, kLimit)) {
+        err << "quorva: cannot read " << TerminalText::Escape(file) << ": " << error << "\n";
         return kUnreadable;
     }
     if (!LyricsFile::HasSection(content)) {
-        err << "quorva: " << file << " is not a lyrics file (no <ORIGINAL> or <PARODY> section)\n";
+        err << "quorva: " << TerminalText::Escape(file)
+            << " is not a lyrics file (no <ORIGINAL> or <PARODY> section)\n";
         return kNotLyrics;
+    }
+    CommandWordLists lists;
+    if (!CommandWordLists::Find(dataFolder, lists, error)) {
+        err << "quorva: " << TerminalText::Escape(error) << "\n";
+        return kNoWordLists;
+    }
+    SyllableDictionary syllables(lists.syllables.c_str());
+    syllables.SetTrace(false);
+    RhymeDictionary rhymes(lists.rhymes.c_str());
+    if (syllables.mWords.mCount == 0 || rhymes.mWords.mCount == 0) {
+        err << "quorva: " << TerminalText::Escape(CommandWordLists::Unloadable(lists)) << "\n";
+        return kNoWordLists;
     }
     std::string original, parody;
     LyricsFile::Parse(content, original, parody);
-
-    const std::string data = DataFolder(dataFolder);
-    SyllableDictionary syllables((data + "/websters.txt").c_str());
-    syllables.SetTrace(false);
-    RhymeDictionary rhymes((data + "/cmudict.0.7a").c_str());
     LineAnalyzer analyzer(syllables, &rhymes);
     SongAnalysis song(analyzer);
     song.SetText(SongAnalysis::ORIGINAL, original);

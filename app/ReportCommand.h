@@ -4,16 +4,23 @@
 #ifndef QUORVA_REPORTCOMMAND_H
 #define QUORVA_REPORTCOMMAND_H
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 
 class ReportCommand {
 public:
     static const int kUnreadable = 1;
+    static const int kNoWordLists = 1;
     static const int kNotLyrics = 2;
 
-    // Returns the exit code: 0 done, 1 unreadable file, 2 not a lyrics file.
-    // The word lists are those beside the program unless `dataFolder` is given.
+    // The largest file reported: far more than the window opens, as a
+    // report is read once and not edited.
+    static constexpr size_t kLimit = size_t(256) << 20;
+
+    // Returns the exit code: 0 done, 1 unreadable file (or no word lists),
+    // 2 not a lyrics file. The word lists are those of the program's data
+    // folder (DataFolder) unless `dataFolder` is given.
     static int Run(const std::string& file, bool json, std::ostream& out, std::ostream& err,
                    const std::string& dataFolder = "");
 };

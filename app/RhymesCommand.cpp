@@ -1,8 +1,10 @@
 #include "RhymesCommand.h"
 
+#include "CommandWordLists.h"
 #include "RhymeDictionary.h"
 #include "RhymeListing.h"
 #include "RhymeService.h"
+#include "TerminalText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,14 +28,26 @@ std::string RhymesCommand::ToJson(const std::string& word, const std::vector<Rhy
         object["entries"] = std::move(entries);
         result["sections"].push_back(std::move(object));
     }
-    return result.dump(2) + "\n";
+    return result.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
-int RhymesCommand::Run(const std::string& word, bool json, std::ostream& out, std::ostream& err) {
-    RhymeDictionary dictionary;
+int RhymesCommand::Run(const std::string& word, bool json, std::ostream& out, std::ostream& err,
+                       const std::string& dataFolder) {
+    CommandWordLists lists;
+    std::string error;
+    if (!CommandWordLists::Find(dataFolder, lists, error)) {
+        err << "quorva: " << TerminalText::Escape(error) << "\n";
+        return 1;
+    }
+    RhymeDictionary dictionary(lists.rhymes.c_str());
+    if (dictionary.mWords.mCount == 0) {
+        err << "quorva: " << TerminalText::Escape(CommandWordLists::Unloadable(lists)) << "\n";
+        return 1;
+    }
     Word* entry = dictionary.GetWord(word.c_str());
     if (!entry) {
-        err << "quorva: no rhymes found: \"" << word << "\" is not in the pronouncing dictionary\n";
+        err << "quorva: no rhymes found: \"" << TerminalText::Escape(word)
+            << "\" is not in the pronouncing dictionary\n";
         return 1;
     }
     RhymeService service(dictionary);

@@ -2,7 +2,8 @@
 // word as the rhyme panel lists them with its default settings (ranked,
 // near rhymes on), or as JSON: the word, then the sections in display
 // order, each with its type and its entries (word, syllables, stress
-// pattern, frequency rank or null, ordinary). Needs no display.
+// pattern, frequency rank or null, ordinary). Needs no display. Bytes of
+// the word that are not UTF-8 come out in JSON as U+FFFD.
 #ifndef QUORVA_RHYMESCOMMAND_H
 #define QUORVA_RHYMESCOMMAND_H
 
@@ -14,9 +15,11 @@
 
 class RhymesCommand {
 public:
-    // Loads the program's word lists and prints; 0 done, 1 for a word that
-    // is not in the dictionary (told on `err`).
-    static int Run(const std::string& word, bool json, std::ostream& out, std::ostream& err);
+    // Loads the word lists of the program's data folder (as --report does;
+    // those in `dataFolder` when given) and prints; 0 done, 1 for a word
+    // that is not in the dictionary or no word lists (told on `err`).
+    static int Run(const std::string& word, bool json, std::ostream& out, std::ostream& err,
+                   const std::string& dataFolder = "");
 
     // The JSON text for the sections found for `word`.
     static std::string ToJson(const std::string& word, const std::vector<RhymeFinder::Section>& sections);

@@ -2,9 +2,11 @@
 #include "WholeFile.h"
 
 #include <cerrno>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +23,18 @@ std::string FolderOf(const std::string& path) {
 std::string NameOf(const std::string& path) {
     size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+const char kTemporaryMark[] = ".quorva-";
+const size_t kRandomLetters = 6;  // mkstemp's "XXXXXX"
+
+// ".NAME.quorva-" and six letters or digits.
+bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+    const std::string start = "." + name + kTemporaryMark;
+    if (entry.size() != start.size() + kRandomLetters || entry.compare(0, start.size(), start) != 0) return false;
+    for (size_t i = start.size(); i < entry.size(); i++)
+        if (!isalnum(static_cast<unsigned char>(entry[i]))) return false;
+    return true;
 }
 
 // A new file gets the permissions the process would give any new file;
@@ -61,8 +75,7 @@ SafeFileWriter::SafeFileWriter(const char* target, Mode mode)
     }
     // A link is followed, so that the file it points to gets the new
     // content and the link stays a link.
-    char real[PATH_MAX];
-    if (realpath(mTarget.c_str(), real)) mTarget = real;
+    mTarget = FileBehind(mTarget);
     // A device or pipe cannot be replaced by renaming; it is written directly.
     struct stat st;
     bool exists = stat(mTarget.c_str(), &st) == 0;
@@ -78,7 +91,7 @@ SafeFileWriter::SafeFileWriter(const char* target, Mode mode)
 }
 
 bool SafeFileWriter::MakeTemporary(bool mayWriteInPlace) {
-    mTempPath = FolderOf(mTarget) + "/." + NameOf(mTarget) + ".XXXXXX";
+    mTempPath = FolderOf(mTarget) + "/." + NameOf(mTarget) + kTemporaryMark + std::string(kRandomLetters, 'X');
     int fd = mkstemp(&mTempPath[0]);
     if (fd < 0) {
         int err = errno;
@@ -167,8 +180,42 @@ bool SafeFileWriter::Commit() {
     return ok;
 }
 
-bool SafeFileWriter::Write(const char* target, const std::string& bytes, std::string& error, Mode mode) {
+std::string SafeFileWriter::FileBehind(const std::string& target) {
+    char real[PATH_MAX];
+    if (realpath(target.c_str(), real)) return real;
+    // A dangling link: its target is to be made. Followed link by link, as
+    // far as the system would (a loop ends it with the last link).
+    std::string path = target;
+    for (int hops = 0; hops < 40; hops++) {
+        char to[PATH_MAX];
+        ssize_t n = readlink(path.c_str(), to, sizeof to - 1);
+        if (n <= 0) break;
+        to[n] = '\0';
+        path = to[0] == '/' ? std::string(to) : FolderOf(path) + "/" + to;
+    }
+    return path;
+}
+
+int SafeFileWriter::RemoveStaleTemporaries(const std::string& target) {
+    const std::string file = FileBehind(target);
+    const std::string folder = FolderOf(file), name = NameOf(file);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    while (dirent* entry = readdir(dir)) {
+        std::string path = folder + "/" + entry->d_name;
+        struct stat st;
+        if (!IsTemporaryOf(entry->d_name, name) || lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (unlink(path.c_str()) == 0) removed++;
+    }
+    closedir(dir);
+    return removed;
+}
+
+bool SafeFileWriter::Write(const char* target, const std::string& bytes, std::string& error, Mode mode,
+                           const KeepPrevious& keep) {
     SafeFileWriter out(target, mode);
+    out.SetKeeper(keep);
     if (!out.Stream()) {
         error = out.Error();
         return false;
@@ -189,6 +236,18 @@ bool SafeFileWriter::CommitInPlace() {
     if (!ok) Fail("could not write", ENOMEM);
     std::string previous, unused;  // a read that fails only leaves the previous bytes unknown
     bool havePrevious = ok && WholeFile::Read(mTarget, previous, unused);
+    // The previous bytes are kept first, so that a crash while the file is
+    // half written leaves a whole copy of them.
+    if (ok && mKeep) {
+        std::string why;
+        if (!havePrevious) {
+            Fail("could not read the file to keep its previous content", errno ? errno : EIO);
+            ok = false;
+        } else if (!mKeep(previous, why)) {
+            mError = "could not keep its previous content: " + why;
+            ok = false;
+        }
+    }
     // Room for the whole content is claimed before a byte is changed, so
     // that a full disk fails here with the file as it was.
     if (ok && mBufferSize > 0 && fallocate(fd, 0, 0, static_cast<off_t>(mBufferSize)) != 0 &&

@@ -11,22 +11,43 @@
 // owner or group cannot be given to a new file. The content is then
 // collected in memory, room for it is claimed on the disk first, and it is
 // written, synced and read back to check it; should that fail, the previous
-// bytes are written back.
+// bytes are written back. Before that, a writer given a keeper hands it
+// the previous bytes to keep where a crash in the middle cannot reach them.
+//
+// A link is followed, also one whose file does not exist yet: the file it
+// points to is created and the link stays a link.
+//
+// The temporary file is ".NAME.quorva-XXXXXX" beside the target; one that a
+// killed save left behind is removed by RemoveStaleTemporaries.
 #ifndef QUORVA_SAFEFILEWRITER_H
 #define QUORVA_SAFEFILEWRITER_H
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 class SafeFileWriter {
 public:
     enum Mode { kReplaceOnly, kMayWriteInPlace };
 
+    // Given the target's bytes before an in-place write changes any; false
+    // (with the reason in `error`) stops the write with the file untouched.
+    using KeepPrevious = std::function<bool(const std::string& previous, std::string& error)>;
+
     explicit SafeFileWriter(const char* target, Mode mode = kReplaceOnly);
 
     // The whole job for content already in memory: false with the reason
     // in `error`, the target then holding its previous bytes.
-    static bool Write(const char* target, const std::string& bytes, std::string& error, Mode mode = kReplaceOnly);
+    static bool Write(const char* target, const std::string& bytes, std::string& error, Mode mode = kReplaceOnly,
+                      const KeepPrevious& keep = nullptr);
+
+    // Removes the temporary files of this writer's pattern beside `target`
+    // (a save killed before it finished leaves one); the number removed.
+    static int RemoveStaleTemporaries(const std::string& target);
+
+    // The file a write of `target` goes to: links followed, also to a file
+    // that does not exist yet.
+    static std::string FileBehind(const std::string& target);
     ~SafeFileWriter();  // removes the temporary file unless Commit succeeded
 
     SafeFileWriter(const SafeFileWriter&) = delete;
@@ -45,6 +66,8 @@ public:
 
     const std::string& Error() const { return mError; }
 
+    void SetKeeper(KeepPrevious keep) { mKeep = std::move(keep); }
+
 private:
     void Fail(const char* what, int err);
     void Discard();
@@ -59,6 +82,7 @@ private:
     int mInPlaceFd = -1;
     char* mpBuffer = nullptr;  // the content of an in-place write
     size_t mBufferSize = 0;
+    KeepPrevious mKeep;
 };
 
 #endif

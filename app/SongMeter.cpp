@@ -57,7 +57,7 @@ void SongMeter::Reread(SongAnalysis::Pane pane) {
 }
 
 void SongMeter::Reload() {
-    if (!Shown()) return;  // read when the gutters are shown
+    if (!Analysing()) return;  // read when the gutters or the counts are shown
     Reread(SongAnalysis::ORIGINAL);
     Reread(SongAnalysis::PARODY);
     for (MeterGutter& gutter : mGutters)
@@ -72,7 +72,7 @@ void SongMeter::Reanalyse() {
 }
 
 void SongMeter::TextChanged(Fl_RichTextEditor* editor) {
-    if (!Shown()) return;  // nothing shows the analysis: it catches up when the gutters come back
+    if (!Analysing()) return;  // nothing shows the analysis: it catches up when something does
     if (editor == mpEditors[SongAnalysis::ORIGINAL]) Sync(SongAnalysis::ORIGINAL);
     else if (editor == mpEditors[SongAnalysis::PARODY]) Sync(SongAnalysis::PARODY);
 }
@@ -89,14 +89,21 @@ void SongMeter::Sync(SongAnalysis::Pane pane) {
         std::swap(known, mScratch);
     }
     // A count shows red against the other pane's line: both gutters change.
+    if (!Shown()) return;
     mpEditors[0]->redraw();
     mpEditors[1]->redraw();
 }
 
 void SongMeter::SetShown(bool shown) {
-    const bool wasShown = Shown();
+    const bool wasAnalysing = Analysing();
     for (MeterGutter& gutter : mGutters) gutter.SetShown(shown);
-    if (shown && !wasShown) Reload();
+    if (shown && !wasAnalysing) Reload();
+}
+
+void SongMeter::SetCounting(bool counting) {
+    const bool wasAnalysing = Analysing();
+    mCounting = counting;
+    if (counting && !wasAnalysing) Reload();
 }
 
 MeterGutter* SongMeter::GutterOf(Fl_RichTextEditor* editor) {

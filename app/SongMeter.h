@@ -23,8 +23,8 @@ public:
     SongMeter(SyllableDictionary& syllables, RhymeDictionary& rhymes, Fl_RichTextEditor* original,
               Fl_RichTextEditor* parody);
 
-    // The pane of `editor` changed. While the gutters are hidden nothing is
-    // analysed; showing them reads both panes again.
+    // The pane of `editor` changed. While neither the gutters nor the counts
+    // are shown nothing is analysed; showing one reads both panes again.
     void TextChanged(Fl_RichTextEditor* editor);
     // Both panes were replaced (a file was opened or closed).
     void Reload();
@@ -33,6 +33,9 @@ public:
 
     void SetShown(bool shown);
     bool Shown() const { return mGutters[0].Shown(); }
+    // The song counts need the analysis too: kept while either is on.
+    void SetCounting(bool counting);
+    bool Analysing() const { return Shown() || mCounting; }
 
     const SongAnalysis& Analysis() const { return mSong; }
     SongAnalysis& Analysis() { return mSong; }
@@ -52,6 +55,7 @@ private:
     MeterGutter mGutters[2];
     std::vector<uint64_t> mHashes[2];  // per line, as last analysed
     std::vector<uint64_t> mScratch;
+    bool mCounting = false;
 };
 
 #endif

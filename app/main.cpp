@@ -4,6 +4,7 @@
 #include "RelatedCommand.h"
 #include "RhymesCommand.h"
 #include "ReportCommand.h"
+#include "StandardOutput.h"
 
 #include "WordSyllable.h"
 
@@ -19,18 +20,26 @@ static void ShowFormatError(const char* message) {
 
 int main(int argc, char** argv) {
     CommandLine command = CommandLine::Parse(argc, argv, std::cout, std::cerr);
-    if (command.mode == CommandLine::Mode::Exit) return command.exitCode;
+    if (command.mode == CommandLine::Mode::Exit) return StandardOutput::Finish(command.exitCode, std::cerr);
     if (command.mode == CommandLine::Mode::Rhymes && !command.theme.empty())
-        return RelatedCommand::RunThemedRhymes(command.rhymesWord, command.theme, command.json, std::cout, std::cerr);
+        return StandardOutput::Finish(
+            RelatedCommand::RunThemedRhymes(command.rhymesWord, command.theme, command.json, std::cout, std::cerr),
+            std::cerr);
     if (command.mode == CommandLine::Mode::Related)
-        return RelatedCommand::RunRelated(command.relatedWord, command.theme, command.json, std::cout, std::cerr);
+        return StandardOutput::Finish(
+            RelatedCommand::RunRelated(command.relatedWord, command.theme, command.json, std::cout, std::cerr),
+            std::cerr);
     if (command.mode == CommandLine::Mode::Rhymes)
-        return RhymesCommand::Run(command.rhymesWord, command.json, std::cout, std::cerr);
-    if (command.mode == CommandLine::Mode::Report) return ReportCommand::Run(command.file, command.json, std::cout, std::cerr);
+        return StandardOutput::Finish(RhymesCommand::Run(command.rhymesWord, command.json, std::cout, std::cerr),
+                                      std::cerr);
+    if (command.mode == CommandLine::Mode::Report)
+        return StandardOutput::Finish(ReportCommand::Run(command.file, command.json, std::cout, std::cerr),
+                                      std::cerr);
 
     Fl::option(Fl::OPTION_VISIBLE_FOCUS, false);
     WordSyllable::SetFormatErrorHook(ShowFormatError);  // before the dictionaries load
     MainAppWindow* window = new MainAppWindow();
+    window->mSyllableDictionary.SetTrace(command.trace);  // quiet unless asked for
     if (!command.file.empty()) window->OpenFromCommandLine(command.file.c_str());
     window->show(1, argv);  // only the program name: no toolkit switches are parsed
     window->TellSettingsProblem();

@@ -24,6 +24,10 @@ const Names kNames[WindowShortcuts::kNumCommands] = {
     {"Larger text", "Ctrl+plus", "Larger text (Ctrl+plus)"},
     {"Smaller text", "Ctrl+minus", "Smaller text (Ctrl+minus)"},
     {"Text size as at first", "Ctrl+0", "Text size as at first (Ctrl+0)"},
+    {"Find", "Ctrl+F", "Find (Ctrl+F)"},
+    {"Replace", "Ctrl+H", "Replace (Ctrl+H)"},
+    {"Next", "F3", "Next (F3)"},
+    {"Previous", "Shift+F3", "Previous (Shift+F3)"},
 };
 
 }  // namespace
@@ -48,6 +52,10 @@ const std::vector<WindowShortcuts::Key>& WindowShortcuts::Keys() {
         {FL_KP + '-', FL_CTRL, kTextSmaller},
         {'0', FL_CTRL, kTextDefault},
         {FL_KP + '0', FL_CTRL, kTextDefault},
+        {'f', FL_CTRL, kFind},
+        {'h', FL_CTRL, kReplace},
+        {FL_F + 3, 0, kFindNext},
+        {FL_F + 3, FL_SHIFT, kFindPrevious},
     };
     return keys;
 }

@@ -1,5 +1,5 @@
 // WindowShortcuts: the keys the main window takes before its lyric editors
-// (file commands, help, text size), the names the user is shown for them,
+// (file commands, help, text size, find and replace), the names the user is shown for them,
 // and the action bound to each command. It knows nothing of widgets: the
 // window binds its tool-bar callbacks and hands it key presses.
 #ifndef QUORVA_WINDOWSHORTCUTS_H
@@ -11,7 +11,7 @@
 class WindowShortcuts {
 public:
     enum Command { kNew, kOpen, kSave, kSaveAs, kClose, kExit, kHelp, kTextLarger, kTextSmaller, kTextDefault,
-                   kNumCommands };
+                   kFind, kReplace, kFindNext, kFindPrevious, kNumCommands };
 
     // One key press: an FLTK key number (letters in lower case) and the
     // exact Shift, Ctrl, Alt and Meta combination held with it.

@@ -1,6 +1,8 @@
 #include "UserWordList.h"
 
 #include "SyllableDictionary.h"
+#include "TerminalText.h"
+#include "WholeFile.h"
 #include "WordSyllable.h"
 
 #include <algorithm>
@@ -124,14 +126,21 @@ bool UserWordList::CheckLine(const std::string& line, std::string& error) {
 }
 
 void UserWordList::Load(SyllableDictionary& dictionary, std::ostream& err) {
-    std::ifstream in(mPath);
+    std::string bytes, readError;
+    if (!WholeFile::Read(mPath, bytes, readError)) {
+        if (readError != strerror(ENOENT))  // a missing list is an empty one
+            err << "Quorva: cannot read " << TerminalText::Escape(mPath) << ": " << readError << "\n";
+        return;
+    }
+    std::istringstream in(bytes);
     std::string line;
     for (int number = 1; std::getline(in, line); number++) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
         std::string error;
         if (!CheckLine(line, error)) {
-            err << "Quorva: skipping line " << number << " of " << mPath << " (" << error << "): " << line << "\n";
+            err << "Quorva: skipping line " << number << " of " << TerminalText::Escape(mPath) << " ("
+                << TerminalText::Escape(error) << "): " << TerminalText::Escape(line) << "\n";
             continue;
         }
         mLines[Lower(line.substr(0, line.find(' ')))] = line;

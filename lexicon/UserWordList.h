@@ -28,7 +28,9 @@ public:
     const std::string& Path() const { return mPath; }
 
     // Reads the file (a missing one is empty) into the dictionary. A
-    // damaged line is skipped with a message on `err`; the rest loads.
+    // damaged line is skipped with a message on `err` (control characters
+    // escaped); the rest loads. A file that is not a regular one, or too
+    // large, is not read, with a message.
     void Load(SyllableDictionary& dictionary, std::ostream& err);
     // Adds or replaces the word and writes the file. False with `error`
     // when the file cannot be written; the dictionary then keeps the word

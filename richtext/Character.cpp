@@ -75,7 +75,7 @@ Character::Character(char c, Fl_RichTextDisplay* display, Character* prev, Chara
     : Character(&c, 1, display, prev, next) {}
 
 Character::Character(const char* bytes, int length, Fl_RichTextDisplay* display, Character* prev, Character* next)
-    : mChar(0), mTail{0, 0, 0}, mFont(kPlainFont), mSize(kPlainSize), mColor(kPlainColor),
+    : mChar(0), mTail{0, 0, 0}, mMarkBold(false), mFont(kPlainFont), mSize(kPlainSize), mColor(kPlainColor),
       mBackColor(kNoDisplayBackColor), mStyle(0), mX(-1), mY(-1), mLine(0), mWidth(0), mpPrev(prev), mpNext(next),
       mpDisplay(display), mpHyperlink(nullptr) {
     SetBytes(bytes, length);
@@ -87,7 +87,8 @@ Character::Character(const char* bytes, int length, Fl_RichTextDisplay* display,
 }
 
 Character::Character(Character& other)
-    : mChar(other.mChar), mTail{other.mTail[0], other.mTail[1], other.mTail[2]}, mFont(other.mFont),
+    : mChar(other.mChar), mTail{other.mTail[0], other.mTail[1], other.mTail[2]}, mMarkBold(other.mMarkBold),
+      mFont(other.mFont),
       mSize(other.mSize), mColor(other.mColor), mBackColor(other.mBackColor), mStyle(other.mStyle), mX(other.mX),
       mY(other.mY), mLine(other.mLine), mWidth(other.mWidth), mpPrev(other.mpPrev), mpNext(other.mpNext),
       mpDisplay(other.mpDisplay), mpHyperlink(nullptr) {
@@ -184,7 +185,7 @@ const char* Character::GlyphBytes(char* buffer, int* length) const {
 
 int Character::MeasureWidth() {
     if (mChar == '\t') return 0;
-    SelectFont(mFont, ShownSize());
+    SelectFont(ShownFont(), ShownSize());
     char buffer[Utf8::kMaxSequence];
     int length = 0;
     const char* bytes = GlyphBytes(buffer, &length);
@@ -234,7 +235,7 @@ bool Character::UpdatePosition(Character** next) {
         row = p->mLine + 1;
     } else if (p->mChar == '\t') {
         // Next stop strictly right of the tab, stops every eight spaces.
-        SelectFont(mFont, ShownSize());
+        SelectFont(ShownFont(), ShownSize());
         int tab = static_cast<int>(fl_width(' ') * 8.0);
         if (tab < 1) tab = 1;
         int n = static_cast<int>(static_cast<double>(p->mX - lm) / tab);
@@ -311,8 +312,19 @@ void Character::CopyAllStyling(Character* from) {
     mColor = from->mColor;
     mBackColor = from->mBackColor;
     mStyle = from->mStyle;
+    mMarkBold = from->mMarkBold;  // it goes with the background it is shown on
     UpdateDimensions();
 }
+
+bool Character::SetMarkBold(bool on) {
+    if (mMarkBold == on) return false;
+    mMarkBold = on;
+    UpdateDimensions();
+    return true;
+}
+
+// Bold adds 1 to a face; a face the text's own bold made bold stays as it is.
+int Character::ShownFont() const { return mMarkBold && !(mStyle & STYLE_BOLD) ? mFont + 1 : mFont; }
 
 void Character::CopyCurrentCharAttributes() {
     Character* cur = mpDisplay ? mpDisplay->mpCurrentChar : nullptr;
@@ -349,7 +361,7 @@ void Character::Draw(int xOrigin, int yOrigin, bool selected) {
     const int lh = mpDisplay ? mpDisplay->mLineHeight : kDefaultLineHeight;
     const int X = xOrigin + mX;
     const int Y = yOrigin + mY;
-    const bool bold = (mStyle & STYLE_BOLD) != 0;
+    const bool bold = ShowsBold();
     const bool ownBack = mBackColor != DisplayColor();
 
     if (selected || ownBack) {
@@ -367,7 +379,7 @@ void Character::Draw(int xOrigin, int yOrigin, bool selected) {
 
     if (HasGlyph()) {
         fl_color(mColor);
-        SelectFont(mFont, ShownSize());
+        SelectFont(ShownFont(), ShownSize());
         char buffer[Utf8::kMaxSequence];
         int length = 0;
         const char* bytes = GlyphBytes(buffer, &length);
@@ -380,7 +392,7 @@ void Character::Draw(int xOrigin, int yOrigin, bool selected) {
     }
     if (mStyle & STYLE_STRIKE) {
         fl_line_style(FL_SOLID, bold ? 2 : 1);
-        int h = SafeHeight(mFont, ShownSize());
+        int h = SafeHeight(ShownFont(), ShownSize());
         int yy = Y - h / 3 + 1;
         fl_line(X, yy, X + mWidth, yy);
     }

@@ -33,6 +33,7 @@ class Character {
 public:
     char mChar;                     // the first byte: the whole character when ASCII
     char mTail[3];                  // the further bytes of a UTF-8 sequence; zeros for one byte
+    bool mMarkBold;                 // bold shown over mStyle, not the text's own (see SetMarkBold)
     int mFont;                      // FLTK font number, bold (+1) and italic (+2) included
     int mSize;                      // font size
     Fl_Color mColor;                // text colour
@@ -100,6 +101,12 @@ public:
     void SetFontFace(int face);
     void SetFontSize(int size);
     void CopyAllStyling(Character* from);
+    // A decoration for the moment (the syllable highlighting's stress mark):
+    // drawn and measured bold, while mStyle and mFont keep the text's own
+    // marks untouched, so clearing it gives them back exactly. Never saved,
+    // and text typed after the node does not inherit it. True when it changed.
+    bool SetMarkBold(bool on);
+    bool ShowsBold() const { return mMarkBold || (mStyle & STYLE_BOLD) != 0; }
     void CopyCurrentCharAttributes();
 
     bool IsWhiteSpace();
@@ -127,6 +134,7 @@ private:
     void TakeHyperlink(Hyperlink* link);
     void DropHyperlink();
     Fl_Color DisplayColor();
+    int ShownFont() const;  // mFont with the mark's bold
     int MeasureWidth();
     bool HasGlyph() const;
     const char* GlyphBytes(char* buffer, int* length) const;

@@ -649,6 +649,18 @@ void Fl_RichTextDisplay::GetCurrentWord(int& start, int& end) {
     end = e;
 }
 
+void Fl_RichTextDisplay::GetWordAtCursor(int& start, int& end) {
+    GetCurrentWord(start, end);
+    if (start >= 0) return;
+    Character* next = mpCurrentChar ? mpCurrentChar->mpNext : mpFirstChar;
+    if (!next || !IsLetter(next)) return;
+    const int s = mpCurrentChar ? GetCharPos(mpCurrentChar) + 1 : 0;
+    int e = s;
+    for (Character* c = next->mpNext; c && IsLetter(c); c = c->mpNext) e++;
+    start = s;
+    end = e;
+}
+
 // ================================================================ rows
 
 int Fl_RichTextDisplay::GetLineStart(int pos) {
@@ -720,19 +732,18 @@ void Fl_RichTextDisplay::FindTextA(const char* str, Character* from, Character**
     if (!str) return;
     size_t len = strlen(str);
     if (len == 0) return;
-    size_t matched = 0;
-    Character* matchStart = nullptr;
-    for (Character* c = from; c; c = c->mpNext) {
-        if (matched + c->Length() > len || !c->Holds(str + matched, c->Length())) {
-            matched = 0;
-            continue;
-        }
-        if (matched == 0) matchStart = c;
-        matched += c->Length();
-        if (matched == len) {
-            *first = matchStart;
-            *last = c;
-            return;
+    // Each node is tried as a start in turn: after a mismatch the next try
+    // starts one node after the last start, so that "aab" is found in "aaab".
+    for (Character* start = from; start; start = start->mpNext) {
+        size_t matched = 0;
+        for (Character* c = start; c; c = c->mpNext) {
+            if (matched + c->Length() > len || !c->Holds(str + matched, c->Length())) break;
+            matched += c->Length();
+            if (matched == len) {
+                *first = start;
+                *last = c;
+                return;
+            }
         }
     }
 }

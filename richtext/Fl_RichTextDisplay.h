@@ -140,6 +140,9 @@ public:
     int GetWordEnd(int pos);
     static Character* GetWordEndChar(Character* c);
     void GetCurrentWord(int& start, int& end);
+    // The current word, else the word that starts just after the cursor (a
+    // click on the left half of a word's first letter puts it there).
+    void GetWordAtCursor(int& start, int& end);
 
     // Rows
     int GetLineStart(int pos);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "UndoGroup.h"
 #include "UndoHyperlink.h"
 #include "UndoInsert.h"
 #include "UndoStack.h"
@@ -83,6 +84,7 @@ Fl_RichTextEditor::Fl_RichTextEditor(int x, int y, int w, int h)
 
 Fl_RichTextEditor::~Fl_RichTextEditor()
 {
+    delete mpUndoGroup;
     EmptyUndoStack();
     delete mpUndoStack;
     delete mpRedoStack;
@@ -791,7 +793,25 @@ int Fl_RichTextEditor::HandleKeyCtrlShiftEnd(int, Fl_RichTextEditor* e)
 void Fl_RichTextEditor::PushUndo(Undo* record)
 {
     EmptyRedoStack();
-    mpUndoStack->Push(record);
+    if (mpUndoGroup)
+        mpUndoGroup->Add(record);
+    else
+        mpUndoStack->Push(record);
+}
+
+void Fl_RichTextEditor::BeginUndoGroup()
+{
+    if (!mpUndoGroup) mpUndoGroup = new UndoGroup(this);
+}
+
+void Fl_RichTextEditor::EndUndoGroup()
+{
+    UndoGroup* group = mpUndoGroup;
+    mpUndoGroup = nullptr;
+    if (group && !group->Empty())
+        PushUndo(group);
+    else
+        delete group;
 }
 
 void Fl_RichTextEditor::CutSelected(UndoDelete** record)

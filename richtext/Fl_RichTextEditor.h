@@ -13,6 +13,7 @@
 #include "UndoDelete.h"
 
 class Fl_RichTextEditor;
+class UndoGroup;
 class UndoStack;
 
 typedef void (*EditorCallback)(Fl_RichTextEditor* editor, void* data);
@@ -43,6 +44,7 @@ public:
     List<void*> mSelectionModifiedCallbackData;
     List<EditorCallback> mCursorMovedCallbacks;
     List<void*> mCursorMovedCallbackData;
+    UndoGroup* mpUndoGroup = nullptr;  // owned; the group being recorded, or null
 
     Fl_RichTextEditor(int x, int y, int w, int h);
     ~Fl_RichTextEditor() override;
@@ -136,6 +138,10 @@ public:
     void EmptyRedoStack();
     void MakeUndoStyle(int start, int end);
     void MakeUndoHyperlink(int start, int end);
+    // Every change recorded between these two is undone and redone as one
+    // step (UndoGroup). Groups do not nest; an empty group records nothing.
+    void BeginUndoGroup();
+    void EndUndoGroup();
 
     // Document swapping
     void SaveEditorContent(EditorContent* content);

@@ -1,5 +1,8 @@
 #include "FileManip.h"
 
+#include "TerminalText.h"
+#include "WholeFile.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -47,9 +50,14 @@ const char* FileManip::GetLocalAppData() {
 }
 
 int FileManip::LoadFile(const char* path, List<char*>& lines, bool stripNewline) {
-    FILE* f = fopen(path, "r");
+    // Only a regular file within the reader's limit: a FIFO or a device in
+    // a word list's place would block or never end.
+    std::string error;
+    const int fd = WholeFile::OpenRegular(path, error);
+    FILE* f = fd < 0 ? nullptr : fdopen(fd, "r");
     if (!f) {
-        fprintf(stderr, "ERROR: could not open %s for reading\n", path);
+        if (fd >= 0) close(fd);
+        fprintf(stderr, "ERROR: could not open %s for reading\n", TerminalText::Escape(path).c_str());
         return -1;
     }
     char piece[256];

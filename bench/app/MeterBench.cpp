@@ -1,10 +1,17 @@
 // Speed of the meter gutters and the rhyme-scheme letters: a keystroke in
 // the parody pane with both on, for songs of 100, 300 and 3,000 lines (the
 // cost must not grow with the song beyond what the editor itself costs);
+// a keystroke at the end of a 20,000-line stanza (no blank line: the
+// rhyme-scheme marking of the stanza must not grow faster than its lines);
 // opening a 3,000-line lyrics file up to the first frame; and the whole
-// `quorva --report` process on such a file. Run under a display:
+// `quorva --report` process on such a file; the keystroke with the status
+// line's song counts on and off. Run under a display:
 //   xvfb-run -a build/bench/app/meter_bench
+#include "LineAnalyzer.h"
 #include "MainAppWindow.h"
+#include "RhymeDictionary.h"
+#include "SongAnalysis.h"
+#include "SyllableDictionary.h"
 #include "SongMeter.h"
 #include "WindowBench.h"
 
@@ -33,11 +40,23 @@ std::string Verses(int lines, bool parody) {
     return text;
 }
 
-std::string SongFile(int lines) {
-    const std::string path = WindowBench::ScratchFolder() + "/song" + std::to_string(lines) + ".txt";
+// The same lines with no blank line: one stanza.
+std::string OneStanza(int lines, bool parody) {
+    const std::string verses = Verses(lines * 5 / 4 + 5, parody);
+    std::string text;
+    for (size_t i = 0; i < verses.size(); i++)
+        if (!(verses[i] == '\n' && i + 1 < verses.size() && verses[i + 1] == '\n')) text += verses[i];
+    size_t end = 0;
+    for (int i = 0; i < lines; i++) end = text.find('\n', end) + 1;
+    return text.substr(0, end);
+}
+
+std::string SongFile(int lines, bool oneStanza = false) {
+    const std::string path = WindowBench::ScratchFolder() + "/song" + std::to_string(lines) +
+                             (oneStanza ? "-one-stanza" : "") + ".txt";
     FILE* f = fopen(path.c_str(), "w");
-    fprintf(f, "<ORIGINAL>\n%s</ORIGINAL>\n<PARODY>\n%s</PARODY>\n", Verses(lines, false).c_str(),
-            Verses(lines, true).c_str());
+    auto pane = [&](bool parody) { return oneStanza ? OneStanza(lines, parody) : Verses(lines, parody); };
+    fprintf(f, "<ORIGINAL>\n%s</ORIGINAL>\n<PARODY>\n%s</PARODY>\n", pane(false).c_str(), pane(true).c_str());
     fclose(f);
     return path;
 }
@@ -75,6 +94,99 @@ BENCHMARK(BM_KeystrokeWithGutterAndMirror)
         std::sort(s.begin(), s.end());
         return s[s.size() / 2];
     });
+
+// The status line's song counts: the same keystroke in a 300-line song with
+// the counts on and off (third argument), the gutters shown or hidden (second).
+// With the gutters hidden the counts alone keep the analysis going.
+void BM_KeystrokeWithCounts(benchmark::State& state) {
+    WindowBench::UseScratchSettings();
+    MainAppWindow w;
+    w.mpSyllableCountsButton->value(static_cast<int>(state.range(1)));
+    w.mpSyllableCountsButton->do_callback();
+    w.SetCountsShown(state.range(2) != 0);
+    const int lines = static_cast<int>(state.range(0));
+    w.OpenFile(SongFile(lines).c_str());
+    WindowBench::ShowAndDraw(&w);
+    Fl_RichTextEditor* parody = w.mpParodyEditor;
+    Fl::focus(parody);
+    w.HandleFocusChange(parody);
+    int middle = parody->GetLineStart(static_cast<int>(Verses(lines, true).size() / 2)) + 14;
+    parody->MoveTextCursor(middle);
+    parody->ScrollToCursor();
+    w.StyleCurrentLine();
+    Fl::flush();
+
+    WindowBench::TypeAndRubOut(state, parody, 'a', "a");
+    w.mFileChanged = false;
+    w.mpSyllableCountsButton->value(1);  // the next window starts as a user's would
+    w.mpSyllableCountsButton->do_callback();
+    w.SetCountsShown(true);
+    w.hide();
+}
+BENCHMARK(BM_KeystrokeWithCounts)
+    ->ArgsProduct({{300}, {1, 0}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("median_", [](const std::vector<double>& v) {
+        std::vector<double> s(v);
+        std::sort(s.begin(), s.end());
+        return s[s.size() / 2];
+    });
+// A keystroke at the end of the last line of one long stanza (third
+// argument 1), or of the same song in four-line stanzas (0), in the original
+// pane (whose lines decide the letters of the whole stanza) or the parody
+// pane: the marking of the stanza must stay cheap per keystroke.
+void BM_KeystrokeAtEndOfLongStanza(benchmark::State& state) {
+    WindowBench::UseScratchSettings();
+    MainAppWindow w;
+    const int lines = static_cast<int>(state.range(0));
+    const bool oneStanza = state.range(2) != 0;
+    w.OpenFile(SongFile(lines, oneStanza).c_str());
+    WindowBench::ShowAndDraw(&w);
+    const bool parody = state.range(1) != 0;
+    Fl_RichTextEditor* pane = parody ? w.mpParodyEditor : w.mpOriginalEditor;
+    Fl::focus(pane);
+    // The end of the last line (the text ends with a line end).
+    const int lastLine =
+        static_cast<int>((oneStanza ? OneStanza(lines, parody) : Verses(lines, parody)).size()) - 1;
+    pane->MoveTextCursor(lastLine);
+    pane->ScrollToCursor();
+    w.StyleCurrentLine();
+    Fl::flush();
+
+    WindowBench::TypeAndRubOut(state, pane, 'a', "a");
+    w.mFileChanged = false;
+    w.hide();
+}
+BENCHMARK(BM_KeystrokeAtEndOfLongStanza)
+    ->ArgsProduct({{20000}, {0, 1}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The analysis alone of that keystroke (no window): the last line of one
+// stanza of N lines changed and changed back, in either pane, at its end
+// (its last word changes) or at its start (third argument 1).
+void BM_AnalysisOfKeystrokeAtEndOfStanza(benchmark::State& state) {
+    static SyllableDictionary syllables;
+    static RhymeDictionary rhymes;
+    syllables.SetTrace(false);
+    LineAnalyzer analyzer(syllables, &rhymes);
+    SongAnalysis song(analyzer);
+    const int lines = static_cast<int>(state.range(0));
+    song.SetText(SongAnalysis::ORIGINAL, OneStanza(lines, false));
+    song.SetText(SongAnalysis::PARODY, OneStanza(lines, true));
+    const auto pane = state.range(1) ? SongAnalysis::PARODY : SongAnalysis::ORIGINAL;
+    const std::string last = song.Line(pane, lines - 1).text;
+    bool typed = false;
+    for (auto _ : state) {
+        typed = !typed;
+        song.SetLine(pane, lines - 1, !typed ? last : state.range(2) ? "a" + last : last + "a");
+    }
+}
+BENCHMARK(BM_AnalysisOfKeystrokeAtEndOfStanza)
+    ->ArgsProduct({{100, 20000}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 void BM_OpenLyricsFileToFirstFrame(benchmark::State& state) {
     WindowBench::UseScratchSettings();

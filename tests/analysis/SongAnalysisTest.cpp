@@ -3,6 +3,7 @@
 #include "PairComparison.h"
 #include "RhymeDictionary.h"
 #include "SongAnalysis.h"
+#include "SongCounts.h"
 #include "SyllableDictionary.h"
 
 #include <gtest/gtest.h>
@@ -214,6 +215,64 @@ TEST_F(AnalysisTest, LineEditsKeepTheSchemeOfAFullAnalysis) {
             EXPECT_EQ(fresh.Mark(pane, i).letter, mSong.Mark(pane, i).letter) << pane << " " << i;
             EXPECT_EQ(fresh.Mark(pane, i).broken, mSong.Mark(pane, i).broken) << pane << " " << i;
         }
+}
+
+// A word is a token with a letter or a digit: dashes, lone apostrophes and
+// punctuation between separators are none.
+TEST_F(AnalysisTest, WordsOfALine) {
+    const struct {
+        const char* line;
+        int words;
+    } cases[] = {
+        {"Twinkle, twinkle, little star,", 4},
+        {"rock'n'roll - yeah!", 2},
+        {"don\xE2\x80\x99t stop \xE2\x80\x94 ' go", 3},
+        {"caf\xC3\xA9 au lait", 3},
+        {"\xD0\xBB\xD1\x8E\xD0\xB1\xD0\xBB\xD1\x8E", 1},
+        {"in 1999 again", 3},
+        {"  ... !! ", 0},
+        {"", 0},
+    };
+    for (const auto& k : cases) EXPECT_EQ(k.words, mAnalyzer.Analyze(k.line).words) << k.line;
+}
+
+// The counts of a pane follow line edits without dividing the other lines again.
+TEST_F(AnalysisTest, PaneCountsFollowLineEdits) {
+    mSong.SetText(SongAnalysis::PARODY, "cup of tea\n\n...\nhot day");
+    PaneCounts counts = SongCounts::Of(mSong, SongAnalysis::PARODY);
+    EXPECT_EQ(2, counts.lines) << "blank lines and punctuation are no lines of the song";
+    EXPECT_EQ(5, counts.words);
+    EXPECT_EQ(mSong.Line(SongAnalysis::PARODY, 0).syllables + mSong.Line(SongAnalysis::PARODY, 3).syllables,
+              counts.syllables);
+    const long divided = mAnalyzer.DividedLines();
+    mSong.SetLine(SongAnalysis::PARODY, 2, "a cup");
+    counts = SongCounts::Of(mSong, SongAnalysis::PARODY);
+    EXPECT_EQ(3, counts.lines);
+    EXPECT_EQ(7, counts.words);
+    EXPECT_EQ(divided + 1, mAnalyzer.DividedLines());
+    EXPECT_EQ("7 words, 1 syllable, 1 line", SongCounts::Describe({1, 7, 1}));
+}
+
+// An edit before a line's last word marks nothing again; the marks stay
+// those of a full analysis, partners included.
+TEST_F(AnalysisTest, EditsBeforeTheLastWordKeepTheMarks) {
+    mSong.SetText(SongAnalysis::ORIGINAL, "little star\nthe day\nfar\nway");
+    mSong.SetText(SongAnalysis::PARODY, "cup\nhot\nup\npot");
+    mSong.SetLine(SongAnalysis::ORIGINAL, 0, "little bright star");
+    mSong.SetLine(SongAnalysis::PARODY, 1, "so hot");
+    mSong.SetLine(SongAnalysis::PARODY, 3, "a pot");
+    mSong.SetLine(SongAnalysis::PARODY, 3, "a cut");  // the last word changes: marked again
+
+    SongAnalysis fresh(mAnalyzer);
+    fresh.SetText(SongAnalysis::ORIGINAL, "little bright star\nthe day\nfar\nway");
+    fresh.SetText(SongAnalysis::PARODY, "cup\nso hot\nup\na cut");
+    for (SongAnalysis::Pane pane : {SongAnalysis::ORIGINAL, SongAnalysis::PARODY})
+        for (int i = 0; i < 4; i++) {
+            EXPECT_EQ(fresh.Mark(pane, i).letter, mSong.Mark(pane, i).letter) << pane << " " << i;
+            EXPECT_EQ(fresh.Mark(pane, i).broken, mSong.Mark(pane, i).broken) << pane << " " << i;
+            EXPECT_EQ(fresh.Mark(pane, i).partner, mSong.Mark(pane, i).partner) << pane << " " << i;
+        }
+    EXPECT_EQ(fresh.Line(SongAnalysis::ORIGINAL, 0).syllables, mSong.Line(SongAnalysis::ORIGINAL, 0).syllables);
 }
 
 TEST(EndRhymeRule, SameWordOrSameRhymeKey) {

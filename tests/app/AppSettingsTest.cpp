@@ -2,6 +2,7 @@
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -107,6 +108,18 @@ TEST(AppSettings, ADamagedFileIsKeptBesideUnderItsOwnName) {
     AppSettings next(path);
     EXPECT_TRUE(next.Load(error)) << error;
     EXPECT_EQ("", next.DamagedCopy());
+}
+
+// A FIFO in the settings' place hung every start.
+TEST(AppSettings, APipeIsNotReadAndIsReported) {
+    TempFolder dir;
+    const std::string fifo = dir / "settings.json";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    AppSettings settings(fifo);
+    std::string error;
+    EXPECT_FALSE(settings.Load(error));
+    EXPECT_EQ(fifo + ": not a regular file (a named pipe)", error);
+    EXPECT_TRUE(settings.GetBool("anything", true));
 }
 
 TEST(AppSettings, LivesBesideConfigDat) {

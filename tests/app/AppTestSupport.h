@@ -45,6 +45,9 @@ private:
     std::string mChosen;
 };
 
+// The style a node is drawn with: its own marks and the stress mark's bold.
+inline int ShownStyle(const Character* c) { return c->mStyle | (c->ShowsBold() ? STYLE_BOLD : 0); }
+
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override;

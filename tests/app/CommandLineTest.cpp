@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -64,6 +65,28 @@ TEST(CommandLine, UsageErrorsExitTwoWithAShortUsage) {
         EXPECT_EQ("", p.out);
         EXPECT_NE(std::string::npos, p.err.find("Usage: quorva")) << p.err;
     }
+}
+
+// The syllable division's trace went to stdout on every keystroke: it is
+// there for those who ask for it.
+TEST(CommandLine, TheTraceIsOnlyForThoseWhoAskForIt) {
+    unsetenv("QUORVA_TRACE");
+    EXPECT_FALSE(Parse({}).command.trace);
+    EXPECT_FALSE(Parse({"song.txt"}).command.trace);
+    Parsed asked = Parse({"--trace", "song.txt"});
+    EXPECT_TRUE(asked.command.trace);
+    EXPECT_EQ(CommandLine::Mode::Window, asked.command.mode);
+    EXPECT_EQ("song.txt", asked.command.file);
+    EXPECT_NE(std::string::npos, Parse({"--help"}).out.find("--trace"));
+    const struct {
+        const char* value;
+        bool trace;
+    } environment[] = {{"1", true}, {"yes", true}, {"0", false}, {"", false}};
+    for (const auto& e : environment) {
+        setenv("QUORVA_TRACE", e.value, 1);
+        EXPECT_EQ(e.trace, Parse({}).command.trace) << "QUORVA_TRACE=" << e.value;
+    }
+    unsetenv("QUORVA_TRACE");
 }
 
 // The printing modes run where there is no display at all.

@@ -160,12 +160,12 @@ TEST_F(DocumentTest, ACancelledOrFailedOpenKeepsTheSongAndItsRecoveryCopy) {
     EXPECT_EQ("<missing>", ReadBytes(copy));
 }
 
-TEST_F(DocumentTest, OpeningAnEmptyFileLeavesAnUnnamedDocument) {
+TEST_F(DocumentTest, OpeningAnEmptyFileKeepsItsName) {
     const std::string path = mFolder.Put("empty.txt", "");
     w->OpenFile(path.c_str());
     EXPECT_TRUE(mDesktop.alerts.empty());
-    EXPECT_EQ(nullptr, w->mpFileName);
-    EXPECT_EQ("Quorva 2.0.1 - unnamed", Title());
+    EXPECT_STREQ(path.c_str(), w->mpFileName);
+    EXPECT_EQ("Quorva 2.0.1 - " + path, Title());
 }
 
 TEST_F(DocumentTest, SaveOfAnUnchangedNamedDocumentWritesNothing) {
@@ -178,7 +178,7 @@ TEST_F(DocumentTest, SaveOfAnUnchangedNamedDocumentWritesNothing) {
     EXPECT_TRUE(mDesktop.chooserTitles.empty());
 }
 
-TEST_F(DocumentTest, DecliningToOverwriteKeepsTheDocumentUnnamedButRemembersThePath) {
+TEST_F(DocumentTest, DecliningToOverwriteKeepsTheDocumentUnnamedAndOutOfTheRecentList) {
     const std::string path = mFolder.Put("taken.txt", "keep me");
     Type(w->mpOriginalEditor, "new");
     mDesktop.files.push_back(path);
@@ -187,8 +187,7 @@ TEST_F(DocumentTest, DecliningToOverwriteKeepsTheDocumentUnnamedButRemembersTheP
     EXPECT_EQ(std::vector<std::string>{kOverwrite}, mDesktop.questions);
     EXPECT_EQ("keep me", ReadBytes(path));
     EXPECT_EQ(nullptr, w->mpFileName);
-    ASSERT_EQ(1, w->mRecentFiles.mCount);
-    EXPECT_STREQ(path.c_str(), w->mRecentFiles.mpItems[0]);
+    EXPECT_EQ(0, w->mRecentFiles.mCount);
 }
 
 // Save As, "No" to overwriting, then cancelling the chooser: the declined

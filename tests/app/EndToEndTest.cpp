@@ -48,13 +48,15 @@ struct Shot {
 
 class Program {
 public:
-    // pathFirst: a folder searched before PATH (for stand-ins of desktop tools).
-    Program(const std::string& configFolder, const std::string& file, const std::string& pathFirst = "") {
+    // pathFirst: a folder searched before PATH (for stand-ins of desktop tools);
+    // out: the file that gets the program's stdout.
+    Program(const std::string& configFolder, const std::string& file, const std::string& pathFirst = "",
+            const std::string& out = "/dev/null") {
         mPid = fork();
         if (mPid == 0) {
             setenv("LOCALAPPDATA", configFolder.c_str(), 1);
             if (!pathFirst.empty()) setenv("PATH", (pathFirst + ":" + getenv("PATH")).c_str(), 1);
-            freopen("/dev/null", "w", stdout);
+            freopen(out.c_str(), "w", stdout);
             std::string exe = std::string(QUORVA_BINARY_DIR) + "/quorva";
             execl(exe.c_str(), exe.c_str(), file.c_str(), static_cast<char*>(nullptr));
             _exit(127);
@@ -245,6 +247,39 @@ TEST(EndToEnd, GetRhymesShowsTheListingAndReplacePutsARhymeIn) {
     quorva.Click(1020, kFirstRhymeRow);
     quorva.Click(1186, 110);
     EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song + "*"; })) << quorva.Title();
+}
+
+// Replace with the cursor just before the word (a click on the left half of
+// its first letter): the word was left alone; when replaced, the gutter's
+// letters stayed red until the next key. Meanwhile the window prints no
+// trace on stdout.
+TEST(EndToEnd, ReplaceBeforeAWordMendsTheRhymeAtOnceAndPrintsNothing) {
+    TempFolder dir;
+    const std::string song = dir.Put("hat.txt", "<ORIGINAL>\nfits like a glove\nall you need is love\n</ORIGINAL>\n"
+                                                "<PARODY>\nfits like a hat\nall you need is day\n</PARODY>\n");
+    const std::string out = dir / "stdout.txt";
+    Program quorva(dir.Path(), song, "", out);
+    ASSERT_FALSE(quorva.Window().empty());
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
+    // The parody's gutter (x 500 to 548, the first rows): "day" breaks the
+    // rhyme with "hat", so its letters are red.
+    auto redInGutter = [&] { return quorva.Screenshot().Count(500, 124, 548, 200, kRed); };
+    EXPECT_TRUE(WaitFor([&] { return redInGutter() > 10; }));
+
+    quorva.Click(660, 135);              // after "hat"
+    quorva.Click(1070, 110);             // Get Rhymes: "that" comes first
+    quorva.Click(1025, kFirstRhymeRow);  // inside it
+    quorva.Click(675, 173);              // the left half of the "d" of "day"
+    quorva.Click(1186, 110);             // Replace
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song + "*"; })) << quorva.Title();
+    EXPECT_TRUE(WaitFor([&] { return redInGutter() == 0; })) << "no key pressed since the Replace";
+
+    quorva.Click(304, 56);  // Save
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
+    EXPECT_NE(std::string::npos, ReadBytes(song).find("\nall you need is that\n")) << ReadBytes(song);
+    quorva.Click(425, 56);  // Exit
+    EXPECT_EQ(0, quorva.Wait(10));
+    EXPECT_EQ("", ReadBytes(out));
 }
 
 // With the full word lists, the first rhyme offered for "baby" is the
@@ -533,6 +568,45 @@ TEST(EndToEnd, TextSizeKeysScaleBothPanesAndAreRememberedAfterARestart) {
         quorva.Key("ctrl+q");
         EXPECT_EQ(0, quorva.Wait(10));
     }
+}
+
+// Another program appends to the song while it is open with unsaved
+// changes: Ctrl+S asks first. Escape (Cancel) writes nothing; asked again,
+// Return (Reload) shows the file as it is now and keeps the typed changes
+// in a recovery copy; getting the focus back after a further change asks too.
+TEST(EndToEnd, SaveAsksBeforeOverwritingAChangeMadeByAnotherProgram) {
+    TempFolder dir;
+    const std::string song = dir.Put("song.txt", "<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy day\n</PARODY>\n");
+    Program quorva(dir.Path(), song);
+    ASSERT_FALSE(quorva.Window().empty());
+    const std::string title = "Quorva 2.0.1 - " + song;
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == title; })) << quorva.Title();
+    const int windows = quorva.WindowCount();
+    quorva.Click(900, 132);
+    quorva.Type(" oh");
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == title + "*"; })) << quorva.Title();
+
+    const std::string external = ReadBytes(song) + "EXTERNAL\n";
+    dir.Put("song.txt", external);
+    quorva.Key("ctrl+s");
+    EXPECT_TRUE(CancelDialog(quorva, windows)) << "no question was asked";
+    EXPECT_EQ(external, ReadBytes(song));
+    EXPECT_EQ(title + "*", quorva.Title());
+
+    quorva.Key("ctrl+s");
+    ASSERT_TRUE(WaitFor([&] { return quorva.WindowCount() > windows; })) << "no question the second time";
+    std::string dialog = LastWindowOf(quorva.Pid());
+    quorva.Do("windowfocus --sync " + dialog + " key Return");
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == title; })) << quorva.Title();
+    // The message naming the recovery copy; the file is as the other program left it.
+    EXPECT_TRUE(CancelDialog(quorva, windows)) << "no message about the recovery copy";
+    EXPECT_EQ(external, ReadBytes(song));
+    EXPECT_TRUE(HasRecoveryCopy(dir));
+
+    // Changed again while the window is away: the focus coming back asks.
+    dir.Put("song.txt", external + "MORE\n");
+    quorva.Do("windowfocus --sync " + quorva.Window());
+    EXPECT_TRUE(CancelDialog(quorva, windows)) << "the focus did not notice the change";
 }
 
 }  // namespace

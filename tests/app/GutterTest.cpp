@@ -201,4 +201,67 @@ TEST_F(GutterTest, TheBandCoversNoText) {
     EXPECT_EQ(0, w->mpParodyEditor->RowOffset(3));
 }
 
+// A parody line beyond the original's end was compared with the original's
+// last line, and a line beside an empty one had every syllable and its
+// count red: with nothing beside it, the line is neutral.
+TEST_F(GutterTest, ALineWithNothingBesideItIsNeutral) {
+    const struct {
+        const char* name;
+        const char* original;
+        const char* parody;
+        int cursor;  // in the parody's row 1
+    } cases[] = {
+        {"beside an empty line", "love\n\nlove", "love\nhappy day\nlove", 8},
+        {"beyond the original's end", "happy day", "happy day\nabout", 13},
+    };
+    for (const auto& k : cases) {
+        if (w->mFileChanged) mDesktop.choices.push_back(2);  // Don't Save
+        Load(k.original, k.parody);
+        Fl_RichTextEditor* parody = w->mpParodyEditor;
+        PlaceCursor(parody, k.cursor);
+        ASSERT_EQ(1, parody->GetCursorLine()) << k.name;
+        ASSERT_GT(w->mParodyLine.mNumSyllables, 1) << k.name;
+        const int lineStart = w->mParodyLine.mLineStart;
+        for (int pos = lineStart; pos < lineStart + 5; pos++)
+            EXPECT_EQ(FL_BLACK, parody->GetChar(pos)->mColor) << k.name << " " << pos;
+        ShowAndDraw();
+        Snapshot shot(w);
+        const Row r = RowOf(w, SongAnalysis::PARODY, 1);
+        const int width = w->mpSongMeter->Gutter(SongAnalysis::PARODY).Width();
+        EXPECT_GT(shot.Dark(parody->x() + 3, r.top, parody->x() + width, r.baseline), 5) << k.name << ": a count";
+        EXPECT_EQ(0, shot.Count(parody->x(), r.top, parody->x() + width, r.baseline, kRed)) << k.name;
+        EXPECT_EQ(std::string::npos, w->mpSongMeter->Gutter(SongAnalysis::PARODY).Describe(1).find("line has"))
+            << k.name;
+    }
+}
+
+// The tip's area was given in window coordinates where FLTK takes it
+// relative to the editor: the tip showed an editor's height (about 140
+// pixels) below the pointer, over other lines.
+TEST_F(GutterTest, TheTooltipShowsAtThePointer) {
+    Load("happy day\nlove\nhappy day\nlove", "happy day\nlove\nhappy day\nday");
+    ShowAndDraw();
+    Fl_Tooltip::enable();
+    Fl_Tooltip::delay(0.0f);
+    Fl_RichTextEditor* parody = w->mpParodyEditor;
+    const Row r = RowOf(w, SongAnalysis::PARODY, 3);
+    const int x = parody->x() + 5, y = r.baseline - 3;
+    Fl::e_x = x;
+    Fl::e_y = y;
+    Fl::e_x_root = w->x_root() + x;
+    Fl::e_y_root = w->y_root() + y;
+    w->ShowGutterTooltip(x, y);
+    Fl_Window* tip = nullptr;
+    for (int i = 0; i < 100 && !tip; i++) {
+        Fl::wait(0.02);
+        for (Fl_Window* t = Fl::first_window(); t; t = Fl::next_window(t))
+            if (t->tooltip_window() && t->visible()) tip = t;
+    }
+    ASSERT_NE(nullptr, tip);
+    const int below = tip->y() - Fl::e_y_root;
+    EXPECT_GE(below, 0);
+    EXPECT_LE(below, parody->mLineHeight + 4) << "the tip's top, under the pointer's row";
+    Fl_Tooltip::exit(parody);
+}
+
 }  // namespace

@@ -253,4 +253,26 @@ TEST(LyricsFileWrite, KeepsPermissionsAndFollowsLinks) {
     EXPECT_EQ("<ORIGINAL>\na\n</ORIGINAL>\n<PARODY>\nb\n</PARODY>\n", ReadBytes(real));
 }
 
+// A byte-order mark before the first tag hid the original (the tag no
+// longer began its line) and a save wrote a second <ORIGINAL>.
+TEST(LyricsFile, AByteOrderMarkIsSetAsideAndWrittenBack) {
+    const std::string bom = "\xef\xbb\xbf";
+    const std::string cases[] = {
+        bom + "<ORIGINAL>\nTwinkle\n</ORIGINAL>\n<PARODY>\nSparkle\n</PARODY>\n",
+        bom + "notes\r\n<ORIGINAL>\r\nTwinkle\r\n</ORIGINAL>\r\n<PARODY>\r\nSparkle\r\n</PARODY>\r\n",
+    };
+    for (const std::string& bytes : cases) {
+        EXPECT_TRUE(LyricsFile::HasSection(bytes));
+        LyricsFile::Contents c = LyricsFile::Parse(bytes);
+        EXPECT_TRUE(c.byteOrderMark);
+        EXPECT_EQ("Twinkle", c.original);
+        EXPECT_EQ("Sparkle", c.parody);
+        EXPECT_EQ(bytes, LyricsFile::Compose(c)) << "byte for byte";
+    }
+    LyricsFile::Contents plain = LyricsFile::Parse(bom + "just words\n");
+    EXPECT_EQ("just words\n", plain.original);
+    EXPECT_EQ(0u, LyricsFile::Compose(plain).find(bom + "<ORIGINAL>\njust words\n"));
+    EXPECT_FALSE(LyricsFile::Parse("<ORIGINAL>\nx\n</ORIGINAL>\n").byteOrderMark);
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -172,6 +174,18 @@ TEST_F(RecoveryStoreTest, ADamagedCopyIsReportedAndKept) {
     }
     starting.RemoveDeclined();
     EXPECT_EQ(good.substr(0, good.size() - 20), ReadBytes(mRecovery + "/copy-1-2-3.lyrics"));
+}
+
+TEST_F(RecoveryStoreTest, PipesAndDevicesOfACopysNameArePassedOver) {
+    std::string error;
+    ASSERT_TRUE(ConfigFile::MakeFolderFor(mRecovery + "/x", error));
+    ASSERT_EQ(0, mkfifo((mRecovery + "/copy-1-1-1.lyrics").c_str(), 0600));
+    ASSERT_EQ(0, symlink("/dev/zero", (mRecovery + "/copy-2-2-2.lyrics").c_str()));
+    ASSERT_EQ(0, mkfifo((mRecovery + "/copy-3-3-3.lyrics.lock").c_str(), 0600));  // the lock of a real copy
+    mFolder.Put("Quorva/config/recovery/copy-3-3-3.lyrics", RecoveryFile::Compose(MakeCopy("/a.txt", "kept", "b")));
+    std::vector<RecoveryStore::Found> found = RecoveryStore(mRecovery).FindLeftCopies();  // returns at all
+    ASSERT_EQ(1u, found.size());
+    EXPECT_EQ("kept", found[0].copy.contents.original);
 }
 
 TEST_F(RecoveryStoreTest, AFullDiskIsReportedAndLeavesThePreviousCopy) {

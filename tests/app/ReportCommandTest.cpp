@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 #include <string>
 #include <sys/wait.h>
 
@@ -16,10 +19,15 @@ struct Outcome {
     std::string err;
 };
 
-Outcome Quorva(const std::string& args) {
+const std::string kProgram = QUORVA_BINARY_DIR "/quorva";
+
+// Runs the program (a hang ends after 60 s with status 124); `env` is put
+// before it, as "XDG_DATA_DIRS=/x".
+Outcome Quorva(const std::string& args, const std::string& program = kProgram, const std::string& env = "") {
     TempFolder scratch;
     const std::string errFile = scratch / "err";
-    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " QUORVA_BINARY_DIR "/quorva " + args + " 2>" + errFile;
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " timeout 60 '" + program + "' " + args + " 2>" +
+                      errFile;
     FILE* p = popen(cmd.c_str(), "r");
     Outcome run{-1, "", ""};
     if (!p) return run;
@@ -50,6 +58,10 @@ TEST(ReportCommand, TextReportOfTheExampleSong) {
     EXPECT_EQ(std::string::npos, out.find("Accented syllable")) << "no trace lines";
     EXPECT_NE(std::string::npos,
               out.find("Summary: 12 line pairs, 12 fit, 0 off by count, 0 broken rhymes\n"))
+        << out;
+    // The counts the status line shows; "day’s", "I’ll" and "café" are one word each.
+    EXPECT_NE(std::string::npos, out.find("\nOriginal: 64 words, 84 syllables, 12 lines\n"
+                                          "Parody: 67 words, 84 syllables, 12 lines\n"))
         << out;
 }
 
@@ -120,6 +132,108 @@ TEST(ReportCommand, ExitCodesForFilesItCannotReport) {
         EXPECT_EQ(c.status, run.status) << c.args;
         EXPECT_EQ("", run.out) << c.args;
         EXPECT_NE(std::string::npos, run.err.find(c.message)) << c.args << ": " << run.err;
+    }
+}
+
+// The program copied far from its data: it finds the word lists only as the
+// window does, through $XDG_DATA_DIRS; without them, one message and exit 1.
+TEST(ReportCommand, WordListsAreFoundAsTheWindowFindsThem) {
+    TempFolder folder;
+    ASSERT_EQ(0, system(("mkdir -p '" + folder / "bin" + "' '" + folder / "elsewhere/quorva" + "' && cp '" + kProgram +
+                         "' '" + folder / "bin/quorva" + "' && ln -s '" QUORVA_SOURCE_DIR "/data' '" +
+                         folder / "elsewhere/quorva/data" + "'")
+                            .c_str()));
+    const std::string copy = folder / "bin/quorva";
+    Outcome found =
+        Quorva("--report '" + kExample + "'", copy, "XDG_DATA_DIRS='" + folder / "none:" + folder / "elsewhere'");
+    EXPECT_EQ(0, found.status) << found.err;
+    EXPECT_EQ("", found.err);
+    EXPECT_EQ(std::string::npos, found.out.find("unknown in")) << found.out;
+    Outcome rhymes = Quorva("--rhymes star", copy, "XDG_DATA_DIRS='" + folder / "elsewhere'");
+    EXPECT_EQ(0, rhymes.status) << rhymes.err;
+    EXPECT_NE(std::string::npos, rhymes.out.find("car")) << rhymes.out;
+
+    for (const std::string& args : {"--report '" + kExample + "'", "--report --json '" + kExample + "'",
+                                    std::string("--rhymes star")}) {
+        Outcome none = Quorva(args, copy, "XDG_DATA_DIRS='" + folder / "none'");
+        EXPECT_EQ(1, none.status) << args;
+        EXPECT_EQ("", none.out) << args;
+        EXPECT_EQ(0u, none.err.find("quorva: no word lists found")) << args << ": " << none.err;
+        EXPECT_EQ(none.err.size() - 1, none.err.find('\n')) << "one line: " << none.err;
+    }
+}
+
+// A Latin-1 file and control characters: the JSON stays valid (U+FFFD for
+// each byte that is not UTF-8), the text shows them escaped, and so do the
+// error messages.
+TEST(ReportCommand, BytesThatAreNotUtf8AndControlCharacters) {
+    TempFolder folder;
+    const std::string song = folder.Put("latin1.txt", "<ORIGINAL>\nCaf\xe9 au lait \x1b]0;owned\x07 star\n</ORIGINAL>\n"
+                                                      "<PARODY>\nna\xefve \x9b" "31m car\n</PARODY>\n");
+    Outcome json = Quorva("--report --json '" + song + "'");
+    ASSERT_EQ(0, json.status) << json.err;
+    nlohmann::json report = nlohmann::json::parse(json.out);
+    EXPECT_EQ("Caf\xef\xbf\xbd au lait \x1b]0;owned\x07 star", report["lines"][0]["original"]["text"]);
+    EXPECT_EQ("na\xef\xbf\xbdve \xef\xbf\xbd" "31m car", report["lines"][0]["parody"]["text"]);
+
+    Outcome text = Quorva("--report '" + song + "'");
+    ASSERT_EQ(0, text.status) << text.err;
+    EXPECT_NE(std::string::npos, text.out.find("Caf\\xe9 au lait \\x1b]0;owned\\x07 star\n")) << text.out;
+    EXPECT_NE(std::string::npos, text.out.find("na\\xefve \\x9b31m car\n")) << text.out;
+    for (char c : text.out) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
+
+    Outcome missing = Quorva("--report '" + folder / "no\x1b[2Jsuch.txt" + "'");
+    EXPECT_EQ(1, missing.status);
+    EXPECT_NE(std::string::npos, missing.err.find("no\\x1b[2Jsuch.txt")) << missing.err;
+    Outcome word = Quorva("--rhymes 'zz\x1b[2J'");
+    EXPECT_EQ(1, word.status);
+    EXPECT_NE(std::string::npos, word.err.find("\"zz\\x1b[2J\"")) << word.err;
+    for (const Outcome* run : {&missing, &word})
+        EXPECT_EQ(std::string::npos, run->err.find('\x1b')) << run->err;
+}
+
+// Only regular files are read, and only up to the report's limit.
+TEST(ReportCommand, PipesDevicesAndHugeFilesAreRefused) {
+    TempFolder folder;
+    const std::string fifo = folder / "pipe.txt";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    const std::string huge = folder / "huge.txt";
+    ASSERT_EQ(0, system(("truncate -s 300M '" + huge + "'").c_str()));  // sparse: no disk space taken
+    const struct {
+        std::string file;
+        const char* reason;
+    } cases[] = {
+        {fifo, "not a regular file (a named pipe)"},
+        {"/dev/zero", "not a regular file (a device)"},
+        {huge, "the file is too large (300 MB; the limit is 256 MB)"},
+    };
+    for (const auto& c : cases) {
+        Outcome run = Quorva("--report '" + c.file + "'");
+        EXPECT_EQ(1, run.status) << c.file;
+        EXPECT_EQ("", run.out) << c.file;
+        EXPECT_EQ("quorva: cannot read " + c.file + ": " + c.reason + "\n", run.err);
+    }
+}
+
+TEST(ReportCommand, AByteOrderMarkBeforeTheFirstTag) {
+    TempFolder folder;
+    const std::string song = "<ORIGINAL>\nTwinkle, twinkle, little star,\n</ORIGINAL>\n"
+                             "<PARODY>\nSparkle, sparkle, coffee cup,\n</PARODY>\n";
+    Outcome marked = Quorva("--report '" + folder.Put("bom.txt", "\xef\xbb\xbf" + song) + "'");
+    EXPECT_EQ(0, marked.status) << marked.err;
+    EXPECT_NE(std::string::npos, marked.out.find("original 7 SuSuSus  Twinkle, twinkle, little star,")) << marked.out;
+    EXPECT_EQ(Quorva("--report '" + folder.Put("plain.txt", song) + "'").out, marked.out);
+}
+
+// A full disk under standard output is an error in every printing mode.
+TEST(ReportCommand, WriteErrorsOnStandardOutputExitOne) {
+    for (const std::string& args : {std::string("--rhymes star"), std::string("--rhymes star --json"),
+                                   "--report '" + kExample + "'",
+                                   "--report --json '" + kExample + "'", std::string("--help"),
+                                   std::string("--version")}) {
+        Outcome run = Quorva(args + " >/dev/full");
+        EXPECT_EQ(1, run.status) << args;
+        EXPECT_EQ("quorva: cannot write the output: " + std::string(strerror(ENOSPC)) + "\n", run.err) << args;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "AppTestSupport.h"
 
 #include "AppSettings.h"
+#include "SongMeter.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_Button.H>
@@ -26,12 +27,56 @@ TEST_F(RhymePanelTest, GetRhymesListsTheCurrentWordsRhymesInItsOwnPanel) {
     EXPECT_EQ(0, w->mpTopRhymes->mTopLine);
 }
 
-TEST_F(RhymePanelTest, NothingChosenLeavesThePanelAlone) {
-    Load("happy day\n", "");
-    PlaceCursor(w->mpOriginalEditor, 5);  // after the blank
+// A click on the left half of the character at pos.
+void ClickLeftHalf(Fl_RichTextDisplay* panel, int pos) {
+    Character* c = panel->GetChar(pos);
+    Fl::e_x = panel->x() + c->mX + 1;
+    Fl::e_y = panel->y() + c->mY - 5;
+    Fl::e_keysym = FL_Button + 1;
+    Fl::e_state = 0;
+    Fl::e_clicks = 0;
+    Fl::e_is_click = 1;
+    panel->handle(FL_PUSH);
+    panel->handle(FL_RELEASE);
+}
+
+// Without a word at the cursor the panel said nothing and kept an older
+// word's rhymes, as if they answered.
+TEST_F(RhymePanelTest, NoWordAtTheCursorIsSaidInThePanel) {
+    Load("happy day \n", "");
+    PlaceCursor(w->mpOriginalEditor, 9);  // after the blank at the end
     w->mpTopRhymes->AddText("earlier listing\n");
     EXPECT_EQ(1, w->GetRhymes(w->mpTopRhymes));
-    EXPECT_EQ("earlier listing\n", Text(w->mpTopRhymes));
+    EXPECT_EQ(0u, Text(w->mpTopRhymes).find("No word at the cursor")) << Text(w->mpTopRhymes);
+}
+
+// A click on the left half of a word's first letter puts the cursor just
+// before the word: Get Rhymes and Replace did nothing there.
+TEST_F(RhymePanelTest, TheWordJustAfterTheCursorIsTaken) {
+    w->SetRhymeOption("commonWordsFirst", false);
+    w->SetRhymeOption("nearRhymes", false);
+    const struct {
+        int cursor;
+        const char* header;
+    } cases[] = {{-1, "rhymes for love:"}, {1, "rhymes for love:"}, {4, "rhymes for up:"}};
+    for (const auto& k : cases) {
+        Load("", "love up\n");
+        w->HandleFocusChange(w->mpParodyEditor);
+        PlaceCursor(w->mpParodyEditor, k.cursor);
+        EXPECT_EQ(0, w->GetRhymes(w->mpBotRhymes)) << k.cursor;
+        EXPECT_EQ(0u, Text(w->mpBotRhymes).find(k.header)) << k.cursor << " " << Text(w->mpBotRhymes);
+    }
+
+    // Replace: the cursor just before "love", and in the listing just before "dove".
+    Load("", "my love is sad\n");
+    w->HandleFocusChange(w->mpParodyEditor);
+    PlaceCursor(w->mpParodyEditor, 2);
+    ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
+    ClickLeftHalf(w->mpTopRhymes, static_cast<int>(Text(w->mpTopRhymes).find("dove")));
+    ASSERT_EQ('\n', w->mpTopRhymes->mpCurrentChar->mChar) << "the panel's cursor just before dove";
+    PlaceCursor(w->mpParodyEditor, 2);
+    MainAppWindow::replaceTop_cb(nullptr, w);
+    EXPECT_EQ("my dove is sad\n", Text(w->mpParodyEditor));
 }
 
 TEST_F(RhymePanelTest, UnknownWordsAndSeveralWordsFindNothing) {
@@ -71,6 +116,48 @@ TEST_F(RhymePanelTest, ReplacePutsTheChosenRhymeInPlaceOfTheWord) {
     EXPECT_EQ(4, w->mParodyLine.mNumSyllables);
 }
 
+// The replaced word changes the line's rhyme: the gutter's letter was red
+// until the next key.
+TEST_F(RhymePanelTest, ReplaceBringsTheGutterUpToDateAtOnce) {
+    w->SetRhymeOption("commonWordsFirst", false);
+    w->SetRhymeOption("nearRhymes", false);
+    Load("the cup\nis up\n", "the love\nis day\n");
+    const SongAnalysis& song = w->mpSongMeter->Analysis();
+    ASSERT_TRUE(song.Mark(SongAnalysis::PARODY, 1).broken);
+    w->HandleFocusChange(w->mpParodyEditor);
+    PlaceCursor(w->mpParodyEditor, 5);  // in "love"
+    ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
+    const int glove = static_cast<int>(Text(w->mpTopRhymes).find("glove"));
+    ClickLeftHalf(w->mpTopRhymes, glove + 2);
+    PlaceCursor(w->mpParodyEditor, 13);  // in "day"
+    MainAppWindow::replaceTop_cb(nullptr, w);
+    ASSERT_EQ("the love\nis glove\n", Text(w->mpParodyEditor));
+    EXPECT_EQ("is glove", song.Line(SongAnalysis::PARODY, 1).text);
+    EXPECT_FALSE(song.Mark(SongAnalysis::PARODY, 1).broken);
+}
+
+// The options changed nothing on show until the next Get Rhymes.
+TEST_F(RhymePanelTest, ChangingAnOptionListsTheShownRhymesAnew) {
+    Load("", "I love you\n");
+    w->HandleFocusChange(w->mpParodyEditor);
+    PlaceCursor(w->mpParodyEditor, 3);
+    ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
+    for (const char* label : {"Common words first", "Near rhymes"}) {
+        const std::string before = Text(w->mpTopRhymes);
+        Fl_Menu_Button* menu = w->mpBotRhymeOptions;  // either panel's menu changes both
+        Fl_Menu_Item* item = const_cast<Fl_Menu_Item*>(menu->find_item(label));
+        item->clear();
+        menu->value(item);
+        MainAppWindow::rhymeOption_cb(menu, w);
+        const std::string shown = Text(w->mpTopRhymes);
+        EXPECT_NE(before, shown) << label;
+        EXPECT_EQ("", Text(w->mpBotRhymes)) << "an empty panel stays empty";
+        ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
+        EXPECT_EQ(Text(w->mpTopRhymes), shown) << label << ": as Get Rhymes lists it now";
+    }
+}
+
+// Without a rhyme or a word Replace changes nothing, and says why.
 TEST_F(RhymePanelTest, ReplaceWithoutAChosenRhymeOrWordDoesNothing) {
     Load("", "my love\n");
     w->HandleFocusChange(w->mpParodyEditor);
@@ -78,12 +165,26 @@ TEST_F(RhymePanelTest, ReplaceWithoutAChosenRhymeOrWordDoesNothing) {
     MainAppWindow::replaceBot_cb(nullptr, w);  // empty panel
     EXPECT_EQ("my love\n", Text(w->mpParodyEditor));
     EXPECT_FALSE(w->mFileChanged);
+    ASSERT_EQ(1u, mDesktop.messages.size()) << "not silently";
+    EXPECT_EQ(0u, mDesktop.messages[0].find("Choose a rhyme first")) << mDesktop.messages[0];
 
     // A refilled panel has no old selection left to insert.
     w->mpBotRhymes->AddText("dove\n");
     w->mpBotRhymes->SelectText(0, 3);
     ASSERT_EQ(0, w->GetRhymes(w->mpBotRhymes));
     EXPECT_FALSE(w->mpBotRhymes->IsTextSelected());
+
+    // A rhyme chosen, but no word at the cursor (after the line's end).
+    Load("", "my love \n");
+    w->HandleFocusChange(w->mpParodyEditor);
+    PlaceCursor(w->mpParodyEditor, 4);
+    ASSERT_EQ(0, w->GetRhymes(w->mpBotRhymes));
+    w->mpBotRhymes->SelectText(0, 5);  // "rhymes"
+    PlaceCursor(w->mpParodyEditor, 7);
+    MainAppWindow::replaceBot_cb(nullptr, w);
+    EXPECT_EQ("my love \n", Text(w->mpParodyEditor));
+    ASSERT_EQ(2u, mDesktop.messages.size()) << "not silently";
+    EXPECT_EQ(0u, mDesktop.messages[1].find("No word at the cursor")) << mDesktop.messages[1];
 }
 
 TEST_F(RhymePanelTest, CopyTakesOnlyTheSelection) {

@@ -21,7 +21,7 @@ void ExpectUnstyled(Fl_RichTextEditor* e, int from, int to, const char* where) {
         Character* c = At(e, pos);
         ASSERT_NE(nullptr, c) << where << " " << pos;
         EXPECT_EQ(e->color(), c->mBackColor) << where << " " << pos;
-        EXPECT_EQ(0, c->mStyle & STYLE_BOLD) << where << " " << pos;
+        EXPECT_EQ(0, ShownStyle(c) & STYLE_BOLD) << where << " " << pos;
         EXPECT_EQ(FL_BLACK, c->mColor) << where << " " << pos;
     }
 }
@@ -75,6 +75,48 @@ TEST_F(SyllableEditTest, ShorterLineLeavesTheNextLinesOwnStylesAlone) {
     }
 }
 
+// The user's bold, italic, underline and strike-through share the nodes
+// with the syllable styling: the stress bold was written into the same
+// style bits and the unstyling cleared them all, so marks made on the
+// current line were gone once the cursor left it (and a later
+// strike-through on that line took an earlier bold with it).
+TEST_F(SyllableEditTest, TheUsersMarksOnTheCurrentLineOutliveItsStyling) {
+    Load("happy day\nsecond line\n", "happy day\nsecond line\n");
+    Fl_RichTextEditor* o = w->mpOriginalEditor;
+    PlaceCursor(o, 2);  // row 0, "happy day", is styled: hap is stressed
+    const struct {
+        int from, to;
+        int key;       // Ctrl+key, or 0 for the context menu's strike-through
+        int style;
+    } marks[] = {{6, 8, 'b', STYLE_BOLD}, {0, 4, 'i', STYLE_ITALIC}, {3, 4, 'u', STYLE_UNDERLINE},
+                 {0, 8, 0, STYLE_STRIKE}};
+    int want[9] = {};
+    for (const auto& m : marks) {
+        o->SelectText(m.from, m.to);
+        if (m.key)
+            Key(o, m.key, FL_CTRL, "");
+        else
+            MainAppWindow::popup_cb(o, reinterpret_cast<void*>(4L));
+        for (int pos = m.from; pos <= m.to; pos++) want[pos] |= m.style;
+    }
+    o->DeselectText();
+    for (int pos = 0; pos < 9; pos++) ASSERT_EQ(want[pos], At(o, pos)->mStyle) << "while current " << pos;
+    // Still current, the stressed syllable is drawn bold over the marks.
+    EXPECT_EQ(STYLE_BOLD | STYLE_ITALIC | STYLE_STRIKE, ShownStyle(At(o, 0)));
+
+    for (int visit : {12, 2, 12}) {  // away, back and away again
+        PlaceCursor(o, visit);
+        const bool current = visit == 2;
+        for (int pos = 0; pos < 9; pos++) {
+            EXPECT_EQ(want[pos], At(o, pos)->mStyle) << visit << " " << pos;
+            if (!current) {
+                EXPECT_EQ(want[pos], ShownStyle(At(o, pos))) << visit << " " << pos;
+            }
+        }
+    }
+    ExpectUnstyled(o, 0, 4, "the line left behind");
+}
+
 // A longer text over a selection: the remembered length fell short of the
 // line, and the red of its last syllables stayed when they no longer clash.
 TEST_F(SyllableEditTest, LongerLineIsRestyledToItsEnd) {
@@ -90,8 +132,8 @@ TEST_F(SyllableEditTest, LongerLineIsRestyledToItsEnd) {
     ASSERT_EQ("happy sunny\n", Text(p));
     // hap|py|sun|ny against hap|py|hap|py: nothing clashes.
     for (int pos = 0; pos < 11; pos++) EXPECT_EQ(FL_BLACK, At(p, pos)->mColor) << pos;
-    EXPECT_EQ(STYLE_BOLD, At(p, 6)->mStyle) << "sun is stressed";
-    EXPECT_EQ(0, At(p, 10)->mStyle);
+    EXPECT_EQ(STYLE_BOLD, ShownStyle(At(p, 6))) << "sun is stressed";
+    EXPECT_EQ(0, ShownStyle(At(p, 10)));
 }
 
 // Home and End at a line start move to the line above without the
@@ -109,7 +151,7 @@ TEST_F(SyllableEditTest, HomeAndEndAtALineStartRestyleTheLineAbove) {
         Key(p, k.key);
         ASSERT_EQ(k.wantCursor, p->GetCharPos(p->mpCurrentChar)) << k.key;
         EXPECT_EQ(kSyl1, At(p, 0)->mBackColor) << k.key;
-        EXPECT_EQ(STYLE_BOLD, At(p, 0)->mStyle) << k.key;
+        EXPECT_EQ(STYLE_BOLD, ShownStyle(At(p, 0))) << k.key;
         ExpectUnstyled(p, 6, 10, "row 1 after the key");
     }
 }
@@ -136,12 +178,12 @@ TEST_F(SyllableEditTest, SyllableStartingBeforeItsWordIsSkipped) {
     Load("happy\n", "jumped\n");
     Fl_RichTextEditor* p = w->mpParodyEditor;
     for (int pos = 0; pos < 6; pos++) {
-        EXPECT_EQ(0, At(p, pos)->mStyle) << pos;
+        EXPECT_EQ(0, ShownStyle(At(p, pos))) << pos;
         EXPECT_EQ(At(p, 1)->mBackColor, At(p, pos)->mBackColor) << pos;
     }
     Load("happy\n", "we jumped\n");
     ExpectUnstyled(p, 2, 2, "the blank before jumped");
-    EXPECT_EQ(0, At(p, 3)->mStyle);
+    EXPECT_EQ(0, ShownStyle(At(p, 3)));
 }
 
 }  // namespace

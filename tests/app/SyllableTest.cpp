@@ -22,7 +22,7 @@ struct Look {
 
 Look At(Fl_RichTextDisplay* d, int pos) {
     Character* c = d->GetChar(pos);
-    return {c->mBackColor, c->mStyle, c->mColor};
+    return {c->mBackColor, ShownStyle(c), c->mColor};
 }
 
 // "happy day": hap|py|day, stressed hap (bold), one-syllable day not bold;
@@ -167,6 +167,33 @@ TEST_F(SyllableTest, TheBandNumbersTheSyllablesAndMarksTheCurrentOneGreen) {
     Fl::flush();
     Snapshot plain(w);
     EXPECT_EQ(0, plain.Count(px + 2, bandTop, px + 400, bandTop + 14, grey));
+}
+
+// With the focus outside both panes (a rhyme panel, a menu, a dialog) each
+// pane took the other pane's cursor for its band: the numbers differed.
+TEST_F(SyllableTest, BothBandsMarkTheSameSyllableWhileTheFocusIsElsewhere) {
+    Load("happy day\n", "sunny day\n");
+    ShowAndDraw();
+    w->HandleFocusChange(w->mpParodyEditor);
+    Fl::focus(w->mpParodyEditor);
+    PlaceCursor(w->mpParodyEditor, 7);  // in "day": the third syllable of sun|ny|day
+    ASSERT_NE(w->mpOriginalEditor->mpCurrentChar, w->mpOriginalEditor->GetChar(7)) << "the other cursor elsewhere";
+    const Fl_Color green = Fl::get_color(FL_GREEN);
+    for (Fl_Widget* focus : {static_cast<Fl_Widget*>(w->mpParodyEditor), static_cast<Fl_Widget*>(w->mpTopRhymes)}) {
+        Fl::focus(focus);
+        w->redraw();
+        Fl::flush();
+        Snapshot screen(w);
+        for (Fl_RichTextEditor* e : {w->mpOriginalEditor, w->mpParodyEditor}) {
+            const int bandTop = e->y() + 20 + 4;
+            const int ox = e->x() - e->mHorScrollPos;
+            const int third = ox + e->GetChar(6)->mX;  // hap|py|day and sun|ny|day: day starts at 6
+            EXPECT_GT(screen.Count(third - 2, bandTop, ox + e->GetChar(9)->mX + 2, bandTop + 14, green), 50)
+                << (e == w->mpParodyEditor ? "parody" : "original") << (focus == w->mpTopRhymes ? " unfocused" : "");
+            EXPECT_EQ(0, screen.Count(ox, bandTop, third - 2, bandTop + 14, green))
+                << (e == w->mpParodyEditor ? "parody" : "original") << (focus == w->mpTopRhymes ? " unfocused" : "");
+        }
+    }
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ TEST_F(Utf8DocumentTest, SyllableColoursLandOnWholeCharacters) {
     const Fl_Color want[] = {kSyl1, kSyl1, kSyl2, kSyl2, kSyl2, e->color(), kSyl1, kSyl1, kSyl2, kSyl2};
     for (int pos = 0; pos < 10; pos++) ASSERT_EQ(want[pos], e->GetChar(pos)->mBackColor) << pos;
     // Stress on the second syllable of each word: ïve and fé are bold.
-    EXPECT_EQ(STYLE_BOLD, e->GetChar(2)->mStyle);
-    EXPECT_EQ(STYLE_BOLD, e->GetChar(9)->mStyle);
-    EXPECT_EQ(0, e->GetChar(0)->mStyle);
+    EXPECT_EQ(STYLE_BOLD, ShownStyle(e->GetChar(2)));
+    EXPECT_EQ(STYLE_BOLD, ShownStyle(e->GetChar(9)));
+    EXPECT_EQ(0, ShownStyle(e->GetChar(0)));
 }
 
 // jalapeño: ja|la|pe|ño; the last start is ñ's byte in the line, its

@@ -2,6 +2,7 @@
 // a look at the window on screen.
 #include "AppTestSupport.h"
 #include "Snapshot.h"
+#include "StatusLine.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Tile.H>
@@ -32,7 +33,15 @@ Fl_Widget* FindByLabel(Fl_Group* g, const char* label) {
     return nullptr;
 }
 
+// The panes as they were before the status line, which its setting turns off.
 TEST_F(WindowTest, PanesHeadersAndSizes) {
+    AppSettings settings(w->mSettings.Path());
+    settings.SetBool("statusLine", false);
+    std::string error;
+    ASSERT_TRUE(settings.Save(error)) << error;
+    mWindow.reset(new MainAppWindow());
+    w = mWindow.get();
+    EXPECT_FALSE(w->mpStatusLine->visible());
     EXPECT_EQ(1300, w->w());
     EXPECT_EQ(800, w->h());
     ExpectRect(w->mpTile, 0, 98, 1300, 702);
@@ -180,6 +189,22 @@ TEST_F(WindowTest, ScreenshotShowsFourPanesWithText) {
     EXPECT_EQ(fl_rgb_color(255, 255, 255), at(750, 700));
     EXPECT_EQ(Fl::get_color(w->mpTopRhymes->color()), at(1100, 400));
     EXPECT_EQ(Fl::get_color(w->mpBotRhymes->color()), at(1100, 750));
+}
+
+// Every keystroke printed the syllable division's trace (about 950 lines
+// for a short song) on stdout; the window is quiet unless asked (--trace).
+TEST_F(WindowTest, TheWindowPrintsNoTraceUnlessAskedTo) {
+    testing::internal::CaptureStdout();
+    Load("happy birthday to you\n", "");
+    Type(w->mpParodyEditor, "jumped zebra happy");
+    fflush(stdout);
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+
+    testing::internal::CaptureStdout();
+    w->mSyllableDictionary.SetTrace(true);
+    Type(w->mpParodyEditor, " day");
+    fflush(stdout);
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStdout().find("Accented syllable"));
 }
 
 }  // namespace

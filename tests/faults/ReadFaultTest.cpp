@@ -6,10 +6,13 @@
 #include "RhymeDictionary.h"
 #include "SyllableDictionary.h"
 #include "TempFolder.h"
+#include "WholeFile.h"
 
 #include <cerrno>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +48,40 @@ TEST(LyricsReadFault, MissingUnreadableAndFolderAreRefusedWithTheReason) {
         EXPECT_EQ(r.error, strerror(c.err)) << c.path;
         EXPECT_TRUE(r.original.empty() && r.parody.empty()) << c.path;
     }
+}
+
+// Reads are bounded: only regular files (after links), and none larger than
+// the window opens, with the size named. A FIFO blocked the open and
+// /dev/zero ran until memory was gone.
+TEST(LyricsReadFault, PipesDevicesAndHugeFilesAreRefused) {
+    TempFolder folder;
+    const std::string fifo = folder / "pipe.txt";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    const std::string zero = folder / "zero.txt";
+    ASSERT_EQ(0, symlink("/dev/zero", zero.c_str()));
+    const std::string huge = folder / "huge.txt";
+    ASSERT_EQ(0, truncate(folder.Put("huge.txt", "").c_str(), 200 << 20));  // sparse
+    const std::string limit = folder / "limit.txt";
+    ASSERT_EQ(0, truncate(folder.Put("limit.txt", "").c_str(), WholeFile::kDefaultLimit));
+    const struct {
+        std::string path;
+        const char* error;
+    } cases[] = {
+        {fifo, "not a regular file (a named pipe)"},
+        {zero, "not a regular file (a device)"},
+        {"/dev/null", "not a regular file (a device)"},
+        {huge, "the file is too large (200 MB; the limit is 16 MB)"},
+    };
+    for (const auto& c : cases) {
+        LyricsRead r = ReadLyrics(c.path);
+        EXPECT_FALSE(r.ok) << c.path;
+        EXPECT_EQ(c.error, r.error) << c.path;
+    }
+    EXPECT_TRUE(ReadLyrics(limit).ok) << "the limit itself is allowed";
+    std::string bytes, error;
+    EXPECT_FALSE(WholeFile::Read(limit, bytes, error, WholeFile::kDefaultLimit - 1));
+    EXPECT_EQ("the file is too large (16 MB; the limit is 16.0 MB)", error);
+    EXPECT_TRUE(bytes.empty());
 }
 
 TEST(LyricsReadFault, BinaryGarbageReadsWithoutHarm) {

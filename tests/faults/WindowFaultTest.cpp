@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -72,6 +73,7 @@ TEST_F(WindowFault, ReadOnlyFolderAndFileKeepThePreviousFile) {
     std::string song = OpenAndChangeSongIn(folder);
     chmod(song.c_str(), 0444);  // a writable file would be written in place
     chmod(folder.c_str(), 0555);
+    mDesktop.choices.push_back(1);  // "Save Anyway" to the read-only question: the write itself fails
     int result;
     {
         NoFileOverride asOrdinaryUser;
@@ -127,6 +129,50 @@ TEST_F(WindowFault, UnreadableSongOpensNothingAndKeepsRunning) {
     EXPECT_EQ(Text(w->mpOriginalEditor), "");
     EXPECT_FALSE(w->mFileChanged);
     EXPECT_EQ(mDesktop.exits, 0);
+}
+
+// A FIFO blocked the window before it was shown, /dev/zero ran until memory
+// was gone, a huge file took a hundred times its size: each is refused with
+// the reason, from the command line as from Open, and the window runs on.
+TEST_F(WindowFault, PipesDevicesAndHugeFilesAreRefusedWithTheReason) {
+    const std::string fifo = mFolder / "pipe.txt";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    const std::string zero = mFolder / "zero.txt";
+    ASSERT_EQ(0, symlink("/dev/zero", zero.c_str()));
+    const std::string huge = mFolder.Put("huge.txt", "");
+    ASSERT_EQ(0, truncate(huge.c_str(), 200 << 20));  // sparse
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {fifo, "not a regular file (a named pipe)"},
+        {zero, "not a regular file (a device)"},
+        {huge, "the file is too large (200 MB; the limit is 16 MB)"},
+    };
+    for (const auto& c : cases) {
+        mDesktop.alerts.clear();
+        w->OpenFromCommandLine(c.path.c_str());
+        EXPECT_TRUE(AlertMentions(c.reason)) << c.path;
+        EXPECT_TRUE(AlertMentions(c.path)) << c.path;
+        EXPECT_EQ(Text(w->mpOriginalEditor), "") << c.path;
+        EXPECT_FALSE(w->mFileChanged);
+    }
+    EXPECT_EQ(mDesktop.exits, 0);
+}
+
+// A byte-order mark before <ORIGINAL> hid the original lyrics, and a save
+// wrote a second <ORIGINAL>; now they show, and the save keeps the mark.
+TEST_F(WindowFault, AByteOrderMarkShowsTheOriginalAndIsSavedBack) {
+    const std::string bytes = "\xef\xbb\xbf<ORIGINAL>\nlittle star\n</ORIGINAL>\n<PARODY>\ncoffee cup\n</PARODY>\n";
+    const std::string song = mFolder.Put("bom.txt", bytes);
+    w->OpenFile(song.c_str());
+    EXPECT_EQ(Text(w->mpOriginalEditor), "little star");
+    EXPECT_EQ(Text(w->mpParodyEditor), "coffee cup");
+    Type(w->mpParodyEditor, "s");  // at the start of the pane
+    ASSERT_TRUE(w->mFileChanged);
+    w->SaveFile();
+    EXPECT_FALSE(w->mFileChanged);
+    EXPECT_EQ("\xef\xbb\xbf<ORIGINAL>\nlittle star\n</ORIGINAL>\n<PARODY>\nscoffee cup\n</PARODY>\n", ReadBytes(song));
 }
 
 TEST_F(WindowFault, UnwritableConfigIsReportedAndKeptAsItWas) {

@@ -3,6 +3,8 @@
 #include "UserWordList.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -111,6 +113,25 @@ TEST(UserWordList, DamagedLinesAreSkippedWithAMessageAndTheRestLoads) {
     EXPECT_TRUE(dictionary.IsListed("zib"));
     EXPECT_TRUE(dictionary.IsListed("flor"));
     EXPECT_EQ(0, Divide(dictionary, "happy").accent) << "the damaged line changed nothing";
+}
+
+// The list's place taken by a FIFO blocked the start; a line's control
+// characters reached the terminal in the message.
+TEST(UserWordList, PipesAreNotReadAndMessagesShowControlsEscaped) {
+    ScratchFile shipped("happy hap.py 0\n");
+    SyllableDictionary dictionary(shipped.path());
+    ScratchFile user("\x1b[2Jbad line\n");
+    const std::string fifo = std::string(user.path()) + ".fifo";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    std::ostringstream err;
+    UserWordList(fifo).Load(dictionary, err);
+    EXPECT_EQ("Quorva: cannot read " + fifo + ": not a regular file (a named pipe)\n", err.str());
+    unlink(fifo.c_str());
+
+    std::ostringstream damaged;
+    UserWordList(user.path()).Load(dictionary, damaged);
+    EXPECT_NE(std::string::npos, damaged.str().find("\\x1b[2Jbad line")) << damaged.str();
+    EXPECT_EQ(std::string::npos, damaged.str().find('\x1b')) << damaged.str();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 # song's first line divided into syllables; the word lists must load.
 #   installed.sh prefix <build folder> <source folder>
 #     cmake --install into a scratch prefix; the files of the layout; the
-#     command-line basics; a start from the prefix; a start that finds the
+#     command-line basics and the printing modes; a start from the prefix; a start that finds the
 #     data only through $XDG_DATA_DIRS; a start without any data.
 #   installed.sh deb <build folder> <source folder>
 #     cpack -G DEB into <build folder>/packaging-test; the package's file list
@@ -98,6 +98,17 @@ if [ "$mode" = prefix ]; then
   [ $? -eq 2 ] && [ ! -s "$work/out" ] && grep -q "Usage: quorva" "$work/err" || fail "unknown option"
   echo "ok: --version, --help, unknown option"
 
+  # The printing modes find the word lists as the window does: every word
+  # of the example song is known, nothing goes to stderr.
+  env -u DISPLAY XDG_DATA_DIRS=/nonexistent "$prefix/bin/quorva" --report "$song" >"$work/out" 2>"$work/err" ||
+    fail "--report failed: $(cat "$work/err")"
+  [ ! -s "$work/err" ] || fail "--report printed on stderr: $(cat "$work/err")"
+  grep -q "^Summary: 12 line pairs, 12 fit" "$work/out" || fail "--report: no summary ($(tail -1 "$work/out"))"
+  ! grep -q "unknown in" "$work/out" || fail "--report: words unknown: $(grep -m1 "unknown in" "$work/out")"
+  env -u DISPLAY XDG_DATA_DIRS=/nonexistent "$prefix/bin/quorva" --rhymes star 2>"$work/err" | grep -q "car" ||
+    fail "--rhymes: $(cat "$work/err")"
+  echo "ok: --report and --rhymes with the installed word lists"
+
   start "$prefix/bin/quorva" XDG_DATA_DIRS=/nonexistent
   check_window "run from the prefix"
   stop
@@ -130,7 +141,10 @@ if [ "$mode" = prefix ]; then
   grep -q "no data folder of Quorva found" "$work/stderr" || fail "no data: no message ($(cat "$work/stderr"))"
   kill -0 "$pid" || fail "no data: the program ended"
   stop
-  echo "ok: no data folder, message and window"
+  env -u DISPLAY XDG_DATA_DIRS="$work/none" "$work/loose/bin/quorva" --report "$song" >"$work/out" 2>"$work/err"
+  [ $? -eq 1 ] && [ ! -s "$work/out" ] && [ "$(wc -l <"$work/err")" -eq 1 ] &&
+    grep -q "no word lists found" "$work/err" || fail "--report without data: $(cat "$work/err")"
+  echo "ok: no data folder, message and window; --report says so and exits 1"
 elif [ "$mode" = deb ]; then
   rm -rf "$build/packaging-test"
   cpack -G DEB -B "$build/packaging-test" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||

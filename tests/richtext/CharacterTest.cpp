@@ -167,6 +167,42 @@ TEST_F(CharacterTest, NewNodesInheritTheCurrentNodesAttributes) {
     EXPECT_TRUE(At(2)->IsHighlighted());
 }
 
+// The mark's bold is shown and measured over the node's own style, which
+// it never changes: clearing it gives back exactly the node as it was.
+TEST_F(CharacterTest, MarkBoldShowsOverTheOwnStyleAndLeavesIt) {
+    Add("ab");
+    mDisplay->SetStyle(0, 0, STYLE_ITALIC | STYLE_STRIKE);
+    Character* a = At(0);
+    const int plainWidth = a->mWidth;
+    const int nextX = At(1)->mX;
+    EXPECT_TRUE(a->SetMarkBold(true));
+    EXPECT_FALSE(a->SetMarkBold(true)) << "no change";
+    EXPECT_TRUE(a->ShowsBold());
+    EXPECT_EQ(STYLE_ITALIC | STYLE_STRIKE, a->mStyle);
+    EXPECT_EQ(FL_HELVETICA_ITALIC, a->mFont);
+    fl_font(FL_HELVETICA_BOLD_ITALIC, a->ShownSize());
+    EXPECT_EQ(static_cast<int>(fl_width("a")), a->mWidth) << "measured bold";
+    EXPECT_EQ(a->mX + a->mWidth, At(1)->mX) << "the row laid out anew";
+    // A copy (an undo record) carries it; text typed after it does not.
+    Character copy(*a);
+    EXPECT_TRUE(copy.mMarkBold);
+    mDisplay->mpCurrentChar = a;
+    Add("c");
+    EXPECT_FALSE(At(1)->mMarkBold);
+    EXPECT_EQ(STYLE_ITALIC | STYLE_STRIKE, At(1)->mStyle);
+    EXPECT_TRUE(a->SetMarkBold(false));
+    EXPECT_EQ(STYLE_ITALIC | STYLE_STRIKE, a->mStyle);
+    EXPECT_EQ(FL_HELVETICA_ITALIC, a->mFont);
+    EXPECT_EQ(plainWidth, a->mWidth);
+    EXPECT_EQ(nextX, At(1)->mX);
+    // Bold of its own stays bold: the mark adds nothing to it.
+    mDisplay->SetStyle(0, 0, STYLE_BOLD);
+    const int boldWidth = a->mWidth;
+    a->SetMarkBold(true);
+    EXPECT_EQ(FL_HELVETICA_BOLD, a->mFont);
+    EXPECT_EQ(boldWidth, a->mWidth);
+}
+
 TEST_F(CharacterTest, DetachedNodeTakesPlainAttributesAndNoDisplayBackground) {
     Character c('q', nullptr, nullptr, nullptr);
     EXPECT_EQ(c.mBackColor, 0xFFFFFFFFu);

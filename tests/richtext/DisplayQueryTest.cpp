@@ -70,6 +70,23 @@ TEST_F(DisplayQueryTest, CurrentWordIsTheRunOfLettersAtTheCursor) {
     EXPECT_EQ(start, -1);
 }
 
+// The rhyme commands' word: the current word, else the one starting just
+// after the cursor (a click on the left half of a word's first letter).
+TEST_F(DisplayQueryTest, WordAtCursorTakesTheWordJustAfterIt) {
+    Add("sing, la .");  // s0 i1 n2 g3 ,4 _5 l6 a7 _8 .9
+    const struct {
+        int current;  // the node before the cursor; -1 for the text's start
+        int start, end;
+    } cases[] = {{-1, 0, 3}, {1, 0, 3}, {3, 0, 3}, {4, -1, -1}, {5, 6, 7}, {7, 6, 7}, {8, -1, -1}, {9, -1, -1}};
+    for (const auto& k : cases) {
+        mDisplay->mpCurrentChar = k.current < 0 ? nullptr : At(k.current);
+        int start = 0, end = 0;
+        mDisplay->GetWordAtCursor(start, end);
+        EXPECT_EQ(k.start, start) << k.current;
+        EXPECT_EQ(k.end, end) << k.current;
+    }
+}
+
 TEST_F(DisplayQueryTest, RowStartsAndEnds) {
     Add("ab\ncd\n\nef");  // a0 b1 \n2 c3 d4 \n5 \n6 e7 f8
     const WordCase cases[] = {{1, 0, 2}, {0, 0, 2}, {4, 3, 5}, {6, 6, 6}, {7, 7, 8}, {-1, -1, -1}, {9, -1, -1}};
@@ -176,13 +193,14 @@ TEST_F(DisplayQueryTest, SetCursorLineStandsAfterTheRowsFirstNode) {
     EXPECT_EQ(mDisplay->mpCurrentChar, At(2));
 }
 
+// A match may start inside a partial match that failed ("aab" in "aaab").
 TEST_F(DisplayQueryTest, SearchRestartsAfterAMismatch) {
     Add("aaab xab");
     struct {
         const char* str;
         int from, start, end;
     } cases[] = {
-        {"aab", 0, -1, -1}, {"ab", 0, 2, 3}, {"ab", 3, 6, 7}, {"b", 0, 3, 3}, {"ab", -1, -1, -1},
+        {"aab", 0, 1, 3}, {"aaab", 0, 0, 3}, {"aab", 2, -1, -1}, {"ab", 0, 2, 3}, {"ab", 3, 6, 7}, {"b", 0, 3, 3}, {"ab", -1, -1, -1},
         {"ab", 8, -1, -1},  {"", 0, -1, -1}, {"xab", 0, 5, 7}, {"abx", 0, -1, -1},
     };
     for (auto& k : cases) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -87,6 +88,20 @@ TEST(FileManipLoadFile, MissingEmptyAndAppending) {
     EXPECT_EQ(FileManip::LoadFile(dir.File("three", "1\n2\n3\n").c_str(), lines, true), 8);
     EXPECT_STREQ(lines.mpItems[7], "3");
     FreeAll(lines);
+}
+
+// A word list's place taken by a FIFO blocked the start; a device never ended.
+TEST(FileManipLoadFile, PipesDevicesAndFoldersAreNotRead) {
+    TempDir dir;
+    const std::string fifo = dir.path() + "/words.txt";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    for (const std::string& path : {fifo, std::string("/dev/zero"), dir.path()}) {
+        List<char*> lines;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(FileManip::LoadFile(path.c_str(), lines, true), -1) << path;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "ERROR: could not open " + path + " for reading\n");
+        EXPECT_EQ(lines.mCount, 0);
+    }
 }
 
 TEST(FileManipFolders, AppPathIsTheFolderOfThisTestProgram) {

@@ -42,6 +42,17 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
                                          "lists them, then exit (exit code 1 when WORD\n"
                                          "is not in the dictionary)");
     rhymes->type_name("WORD");
+    CLI::Option* related = app.add_option("--related", result.relatedWord,
+                                          "Print the words related to WORD in meaning,\n"
+                                          "closest first, with syllables and stress,\n"
+                                          "then exit (exit code 1 when WORD is not in\n"
+                                          "the thesaurus)");
+    related->type_name("WORD");
+    CLI::Option* theme = app.add_option("--theme", result.theme,
+                                        "With --rhymes: the rhymes related to WORDS\n"
+                                        "first, marked; with --related: the words\n"
+                                        "also related to WORDS first");
+    theme->type_name("WORDS");
     bool report = false;
     app.add_flag("--report", report,
                  "Print every line pair of FILE: both texts,\n"
@@ -50,10 +61,10 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
                  "unknown words; then a summary. Exit 1 when\n"
                  "FILE cannot be read or no word lists are\n"
                  "found, 2 when it is not a lyrics file");
-    // One --json for both printing modes; without either it is a usage error (below).
+    // One --json for every printing mode; without one it is a usage error (below).
     CLI::Option* json = app.add_flag("--json", result.json,
-                                     "With --rhymes or --report: print JSON\n"
-                                     "(report keys below)");
+                                     "With --rhymes, --related or --report: print\n"
+                                     "JSON (report keys below)");
     app.add_flag("--trace", result.trace,
                  "Print the syllable division's trace on stdout\n"
                  "while the window runs (also QUORVA_TRACE=1)");
@@ -94,14 +105,16 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
     // Checked here rather than by CLI11, whose "Excludes:" notes would crowd the help text.
     result.trace = result.trace || TraceAskedByEnvironment();
     if (*rhymes && report) return UsageError(err, "--rhymes and --report cannot be used together");
-    if (*json && !*rhymes && !report) return UsageError(err, "--json needs --rhymes or --report");
-    const int exportModes = (*rhymes ? 1 : 0) + (report ? 1 : 0) + (exportSheet ? 1 : 0);
-    if (exportModes > 1) return UsageError(err, "--export cannot be used with --rhymes or --report");
+    if (*related && (*rhymes || report)) return UsageError(err, "--related cannot be used with --rhymes or --report");
+    if (*json && !*rhymes && !*related && !report) return UsageError(err, "--json needs --rhymes, --related or --report");
+    if (*theme && !*rhymes && !*related) return UsageError(err, "--theme needs --rhymes or --related");
+    const int exportModes = (*rhymes ? 1 : 0) + (*related ? 1 : 0) + (report ? 1 : 0) + (exportSheet ? 1 : 0);
+    if (exportModes > 1) return UsageError(err, "--export cannot be used with --rhymes, --related or --report");
     if (!exportSheet) {
         for (CLI::Option* option : exportOptions)
             if (*option) return UsageError(err, option->get_name() + " needs --export");
     } else {
-        if (*json) return UsageError(err, "--json needs --rhymes or --report");
+        if (*json) return UsageError(err, "--json needs --rhymes, --related or --report");
         if (result.file.empty()) return UsageError(err, "--export needs a FILE");
         ExportCommand::Request& request = result.exportRequest;
         if (request.pdf.empty() && request.text.empty()) return UsageError(err, "--export needs --pdf OUT or --text OUT");
@@ -119,5 +132,6 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
         return result;
     }
     if (*rhymes) result.mode = Mode::Rhymes;
+    if (*related) result.mode = Mode::Related;
     return result;
 }

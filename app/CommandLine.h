@@ -17,13 +17,16 @@ public:
         Rhymes,  // print the rhymes of `rhymesWord` (RhymesCommand), as JSON when `json`
         Report,  // print the song report of `file` (as JSON with `json`)
         Export,  // write the lyric sheet or plain text of `exportRequest.file`
+        Related,  // print the words related to `relatedWord` (RelatedCommand), on `theme` when given
     };
 
     Mode mode = Mode::Window;
     int exitCode = 0;
     std::string file;
     std::string rhymesWord;
-    bool json = false;  // --json with --rhymes or --report
+    std::string relatedWord;
+    std::string theme;  // --theme: words, with --related or --rhymes
+    bool json = false;  // --json with --rhymes, --related or --report
     bool trace = false;  // --trace or QUORVA_TRACE: the syllable division's trace on stdout
     ExportCommand::Request exportRequest;  // --export and its options
 

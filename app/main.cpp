@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "ExportCommand.h"
 #include "MainAppWindow.h"
+#include "RelatedCommand.h"
 #include "RhymesCommand.h"
 #include "ReportCommand.h"
 #include "StandardOutput.h"
@@ -21,6 +22,14 @@ static void ShowFormatError(const char* message) {
 int main(int argc, char** argv) {
     CommandLine command = CommandLine::Parse(argc, argv, std::cout, std::cerr);
     if (command.mode == CommandLine::Mode::Exit) return StandardOutput::Finish(command.exitCode, std::cerr);
+    if (command.mode == CommandLine::Mode::Rhymes && !command.theme.empty())
+        return StandardOutput::Finish(
+            RelatedCommand::RunThemedRhymes(command.rhymesWord, command.theme, command.json, std::cout, std::cerr),
+            std::cerr);
+    if (command.mode == CommandLine::Mode::Related)
+        return StandardOutput::Finish(
+            RelatedCommand::RunRelated(command.relatedWord, command.theme, command.json, std::cout, std::cerr),
+            std::cerr);
     if (command.mode == CommandLine::Mode::Rhymes)
         return StandardOutput::Finish(RhymesCommand::Run(command.rhymesWord, command.json, std::cout, std::cerr),
                                       std::cerr);

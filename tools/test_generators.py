@@ -9,6 +9,7 @@ import tempfile
 import unittest
 
 import gen_cmudict
+import gen_thesaurus
 import gen_websters
 import gen_wordfreq
 from syldiv import Divider, check_examples
@@ -171,6 +172,75 @@ class WordFrequencies(unittest.TestCase):
         self.assertEqual(lines, ["a - 1", "cat 3 1", "don't 6 1", "dona - 1", "hat 4 1", "john 2 0", "read 5 1"])
         self.assertIn("ISC licence", text)
         self.assertIn("Kevin Atkinson", text)
+
+
+class Thesaurus(unittest.TestCase):
+    # A made-up WordNet: coffee (also java) is a beverage, espresso a coffee,
+    # brew (also perk, which the pronouncing dictionary lacks) a verb derived
+    # from coffee only (java's derivation points at perk).
+    DATA = {
+        "noun": ["  1 the licence header",
+                 "00000001 13 n 02 coffee 0 java 0 003 @ 00000002 n 0000 ~ 00000003 n 0000 + 00000004 v 0101 "
+                 "+ 00000004 v 0202 | a beverage made from roasted beans; \"coffee is hot\"",
+                 "00000002 13 n 01 beverage 0 001 ~ 00000001 n 0000 | any liquid suitable for drinking",
+                 "00000003 13 n 02 espresso 0 coffee_bean 0 001 @ 00000001 n 0000 | strong coffee",
+                 "00000005 13 n 01 bean 0 000 | a seed",
+                 "00000006 13 n 01 roast 0 000 | a cut of meat",
+                 "00000008 13 n 02 a 0 ampere 0 000 | the unit of electric current"],
+        "verb": ["00000004 34 v 02 brew 0 perk 0 001 + 00000001 n 0101 | prepare by boiling"],
+        "adj": ["00000007 00 s 01 hot(a) 0 000 | of high temperature"],
+        "adv": [],
+    }
+    INDEX = {
+        "noun": ["  1 header", "a n 1 0 1 0 00000008", "ampere n 1 0 1 0 00000008", "bean n 1 0 1 0 00000005", "beverage n 1 1 ~ 1 0 00000002",
+                 "coffee n 1 3 @ ~ + 1 0 00000001", "coffee_bean n 1 1 @ 1 0 00000003",
+                 "espresso n 1 1 @ 1 0 00000003", "java n 1 1 + 1 0 00000001", "roast n 1 0 1 0 00000006"],
+        "verb": ["brew v 1 1 + 1 0 00000004", "perk v 1 1 + 1 0 00000004"],
+        "adj": ["hot a 1 0 1 0 00000007"],
+        "adv": [],
+    }
+    CMU = ";;; comment\nA  AH1\nAMPERE  AE1 M P IH0 R\nBEAN  B IY1 N\nBEVERAGE  B EH1 V ER0 IH0 JH\nBREW  B R UW1\nCOFFEE  K AA1 F IY0\n" \
+          "ESPRESSO  EH0 S P R EH1 S OW2\nHOT  HH AA1 T\nJAVA  JH AA1 V AH0\nROAST  R OW1 S T\n"
+
+    def generate(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for pos in ("noun", "verb", "adj", "adv"):
+                for name, lines in (("data." + pos, self.DATA[pos]), ("index." + pos, self.INDEX[pos]),
+                                    (pos + ".exc", [])):
+                    with open(os.path.join(folder, name), "w", encoding="latin-1") as f:
+                        f.write("".join(l + "\n" for l in lines))
+            cmu = os.path.join(folder, "cmudict")
+            with open(cmu, "w", encoding="latin-1") as f:
+                f.write(self.CMU)
+            texts = []
+            for run in range(2):
+                out = os.path.join(folder, "out%d" % run)
+                self.assertEqual(gen_thesaurus.main(["gen", cmu, folder, out]), 0)
+                with open(out, "rb") as f:
+                    texts.append(f.read())
+        self.assertEqual(texts[0], texts[1], "the same inputs give the same bytes")
+        text = texts[0].decode("ascii")
+        return [l for l in text.splitlines() if not l.startswith("#")], text
+
+    def test_relations_words_and_order(self):
+        lines, text = self.generate()
+        self.assertEqual(lines, [
+            # a (ampere) is a single letter: left out.
+            "ampere",
+            "bean",
+            "beverage o:coffee,java",
+            # perk is not in the pronouncing dictionary.
+            "brew d:coffee",
+            # coffee_bean is a phrase; the quoted example (hot) is not a gloss
+            # word; roasted and beans go to their lemmas; the derivation perk
+            # belongs to java and is dropped with perk.
+            "coffee s:java h:beverage o:espresso d:brew g:beverage,roast,bean",
+            "espresso h:coffee,java g:coffee",
+            "hot",
+            "java s:coffee h:beverage o:espresso g:beverage,roast,bean",
+            "roast",
+        ])
+        self.assertIn("WordNet 3.0 Copyright 2006 by Princeton University", text)
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 
 #include "BlockAllocator.h"
 #include "DivisionStep.h"
+#include "ElasticWords.h"
 #include "List.h"
 #include "WordSyllable.h"
 
@@ -36,15 +37,22 @@ public:
     void SetTrace(bool on) { mTrace = on; }
     bool Trace() const { return mTrace; }
 
-    // Loads data/websters.txt from the program's folder.
+    // Loads data/websters.txt and data/elastic.txt from the program's folder.
     SyllableDictionary();
-    // Loads the given file (tests and tools).
+    // Loads the given file (tests and tools); the elastic words stay empty
+    // until Elastic().Load is called.
     explicit SyllableDictionary(const char* path);
     ~SyllableDictionary();
 
     // Adds a word of the user's own list from a checked line of the list's
-    // format (see UserWordList); it takes precedence over the shipped entry.
+    // format (see UserWordList); it takes precedence over the shipped entry,
+    // and so does its optional syllable (one written in capitals) over the
+    // shipped elastic words.
     void SetUserWord(const char* line);
+
+    // The words sung with a syllable more or less (ElasticWords).
+    const ElasticWords& Elastic() const { return mElastic; }
+    ElasticWords& Elastic() { return mElastic; }
 
     // The entry whose name without hyphens equals `word` ignoring ASCII
     // case, or null. The user's own entries come first; accents and curly
@@ -97,6 +105,7 @@ private:
     int Compare(const char* word, int index);
 
     BlockAllocator mBlocks;  // every entry
+    ElasticWords mElastic;
     bool mTrace = true;
     // The user's entries by lower-case name without hyphens.
     std::unordered_map<std::string, std::unique_ptr<WordSyllable>> mUserWords;

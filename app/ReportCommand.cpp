@@ -1,5 +1,6 @@
 #include "ReportCommand.h"
 
+#include "ElasticSetting.h"
 #include "FileManip.h"
 #include "LineAnalyzer.h"
 #include "LyricsFile.h"
@@ -42,8 +43,11 @@ int ReportCommand::Run(const std::string& file, bool json, std::ostream& out, st
     const std::string data = DataFolder(dataFolder);
     SyllableDictionary syllables((data + "/websters.txt").c_str());
     syllables.SetTrace(false);
+    std::string elasticError;  // without the file every word counts one way
+    syllables.Elastic().Load(data + "/elastic.txt", elasticError);
     RhymeDictionary rhymes((data + "/cmudict.0.7a").c_str());
     LineAnalyzer analyzer(syllables, &rhymes);
+    analyzer.SetElastic(ElasticSetting::Read());
     SongAnalysis song(analyzer);
     song.SetText(SongAnalysis::ORIGINAL, original);
     song.SetText(SongAnalysis::PARODY, parody);

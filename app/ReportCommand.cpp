@@ -45,6 +45,7 @@ int ReportCommand::Run(const std::string& file, bool json, std::ostream& out, st
     syllables.SetTrace(false);
     std::string elasticError;  // without the file every word counts one way
     syllables.Elastic().Load(data + "/elastic.txt", elasticError);
+    syllables.SetCommonWordsPath(data + "/wordfreq.txt");
     RhymeDictionary rhymes((data + "/cmudict.0.7a").c_str());
     LineAnalyzer analyzer(syllables, &rhymes);
     analyzer.SetElastic(ElasticSetting::Read());

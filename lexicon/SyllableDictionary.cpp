@@ -64,6 +64,17 @@ SyllableDictionary::SyllableDictionary() {
     std::string error;
     if (!mElastic.Load(ElasticWords::DefaultPath(), error))
         fprintf(stderr, "%s: every word counts one way\n", error.c_str());
+    mCommonPath = DataFolder::ForThisProgram() + "/data/wordfreq.txt";
+}
+
+bool SyllableDictionary::IsCommonPart(const char* word, int length) {
+    if (!mCommonPath.empty()) {
+        std::string error;
+        if (!mCommon.Load(mCommonPath, error))
+            fprintf(stderr, "%s: compounds take any listed word as a part\n", error.c_str());
+        mCommonPath.clear();
+    }
+    return mCommon.Contains(word, length);
 }
 
 SyllableDictionary::SyllableDictionary(const char* path) { Load(path); }

@@ -8,6 +8,7 @@
 #define QUORVA_SYLLABLEDICTIONARY_H
 
 #include "BlockAllocator.h"
+#include "CommonWords.h"
 #include "DivisionStep.h"
 #include "ElasticWords.h"
 #include "List.h"
@@ -49,6 +50,13 @@ public:
     // and so does its optional syllable (one written in capitals) over the
     // shipped elastic words.
     void SetUserWord(const char* line);
+
+    // The compound step's common words, read from `path` at the first
+    // compound (the default constructor names data/wordfreq.txt); without
+    // a path every listed word may be a part.
+    void SetCommonWordsPath(const std::string& path) { mCommonPath = path; }
+    // True when word[0 .. length - 1] is common enough to be a part.
+    bool IsCommonPart(const char* word, int length);
 
     // The words sung with a syllable more or less (ElasticWords).
     const ElasticWords& Elastic() const { return mElastic; }
@@ -106,6 +114,8 @@ private:
 
     BlockAllocator mBlocks;  // every entry
     ElasticWords mElastic;
+    CommonWords mCommon;
+    std::string mCommonPath;  // read at the first compound, then cleared
     bool mTrace = true;
     // The user's entries by lower-case name without hyphens.
     std::unordered_map<std::string, std::unique_ptr<WordSyllable>> mUserWords;

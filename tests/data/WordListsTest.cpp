@@ -73,6 +73,7 @@ protected:
     static void SetUpTestSuite() {
         sRhymes = new RhymeDictionary(kCmuPath.c_str());
         sSyllables = new SyllableDictionary(kWebstersPath.c_str());
+        sSyllables->SetCommonWordsPath(std::string(QUORVA_SOURCE_DIR) + "/data/wordfreq.txt");  // as the program
     }
     static void TearDownTestSuite() {
         delete sRhymes;
@@ -271,6 +272,8 @@ TEST_F(WordLists, SungFormsAndNewWordsCountAsSung) {
         {"whate'er", 2, 1},   {"heav'n", 1, 0},     {"ev'ry", 2, 0},      {"o'erhead", 2, 1},
         {"livestream", 2, 0}, {"facetime", 2, 0},   {"doomscroll", 2, 0}, {"James's", 2, 0},
         {"church's", 2, 0},   {"Alice's", 3, 0},    {"ol'", 1, 0},
+        {"staycation", 3, 1},  // not stay + "cation": a rare part goes to the letter rule
+        {"could've", 2, 0},   {"it'll", 2, 0},      {"it'd", 2, 0},       {"that'll", 2, 0},
     };
     for (const Case& c : cases) {
         int positions[64];

@@ -6,7 +6,8 @@
 #define QUORVA_COMMONWORDS_H
 
 #include <string>
-#include <unordered_set>
+#include <string_view>
+#include <vector>
 
 class CommonWords {
 public:
@@ -20,7 +21,8 @@ public:
     bool Contains(const char* word, int length) const;
 
 private:
-    std::unordered_set<std::string> mWords;  // lower case
+    std::string mText;                     // the file
+    std::vector<std::string_view> mWords;  // into mText, lower case, sorted
     bool mLoaded = false;
 };
 

@@ -64,16 +64,21 @@ SyllableDictionary::SyllableDictionary() {
     std::string error;
     if (!mElastic.Load(ElasticWords::DefaultPath(), error))
         fprintf(stderr, "%s: every word counts one way\n", error.c_str());
+    // Read now rather than at the first compound, which comes while typing.
     mCommonPath = DataFolder::ForThisProgram() + "/data/wordfreq.txt";
+    LoadCommonWords();
+}
+
+void SyllableDictionary::LoadCommonWords() {
+    if (mCommonPath.empty()) return;
+    std::string error;
+    if (!mCommon.Load(mCommonPath, error))
+        fprintf(stderr, "%s: compounds take any listed word as a part\n", error.c_str());
+    mCommonPath.clear();
 }
 
 bool SyllableDictionary::IsCommonPart(const char* word, int length) {
-    if (!mCommonPath.empty()) {
-        std::string error;
-        if (!mCommon.Load(mCommonPath, error))
-            fprintf(stderr, "%s: compounds take any listed word as a part\n", error.c_str());
-        mCommonPath.clear();
-    }
+    LoadCommonWords();
     return mCommon.Contains(word, length);
 }
 

@@ -52,8 +52,8 @@ public:
     void SetUserWord(const char* line);
 
     // The compound step's common words, read from `path` at the first
-    // compound (the default constructor names data/wordfreq.txt); without
-    // a path every listed word may be a part.
+    // compound (the default constructor reads data/wordfreq.txt at once);
+    // without a path every listed word may be a part.
     void SetCommonWordsPath(const std::string& path) { mCommonPath = path; }
     // True when word[0 .. length - 1] is common enough to be a part.
     bool IsCommonPart(const char* word, int length);
@@ -110,6 +110,7 @@ private:
     void AddWord(const int* starts, int syllables, int accent, int offset, const int* byteOf, int formSize,
                  int* positions, int& count, AccentType* accents);
     void Load(const char* path);
+    void LoadCommonWords();  // from mCommonPath, once
     int Compare(const char* word, int index);
 
     BlockAllocator mBlocks;  // every entry

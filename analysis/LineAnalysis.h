@@ -15,6 +15,15 @@ struct LineAnalysis {
     bool blank = true;                  // nothing but blanks and punctuation
     int syllables = 0;                  // syllable count
     int words = 0;                      // tokens that hold a letter or a digit
+    int shortest = 0;                   // the fewest syllables it may be sung with (elastic words squeezed)
+    int longest = 0;                    // the most (stretched); both equal `syllables` without elastic words
+    std::vector<int> droppable;         // elastic syllables the line may drop (merged with a neighbour), ascending
+    std::vector<int> stretchable;       // elastic syllables the line may sing as two, ascending
+
+    // True when the two lines may be sung to the same number of notes.
+    static bool RangesMeet(const LineAnalysis& a, const LineAnalysis& b) {
+        return a.shortest <= b.longest && b.shortest <= a.longest;
+    }
     std::vector<AccentType> accents;    // stress mark of each syllable
     std::string stress;                 // one letter a syllable: 'u' unstressed, 'S' stressed syllable
                                         // of a longer word, 's' stressed one-syllable word

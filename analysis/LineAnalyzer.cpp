@@ -99,11 +99,13 @@ void LineAnalyzer::AddToken(int start, int length, LineAnalysis& result) {
     const DivisionStep step =
         mSyllables.GetSyllableDivisionsInToken(result.text.c_str(), start, length, positions, count, accents);
     mSyllables.SetTrace(trace);
+    const int first = result.syllables;
     for (int j = 0; j < count && result.syllables < SyllableDictionary::MAX_LINE_SYLLABLES; j++) {
         result.accents.push_back(accents[j]);
         result.stress += accents[j] == ACCENT_PRIMARY ? 'S' : accents[j] == ACCENT_SINGLE ? 's' : 'u';
         result.syllables++;
     }
+    AddSungRange(start, length, first, result.syllables - first, step, result);
     if (step != DivisionStep::LETTER_RULE) return;
     std::string word;  // letters and apostrophes, as the pronouncing dictionary writes them
     for (int k = start; k < start + length; k++)
@@ -114,6 +116,28 @@ void LineAnalyzer::AddToken(int start, int length, LineAnalysis& result) {
     if (word.empty() || (mpRhymes && mpRhymes->GetWord(word.c_str()))) return;
     result.unknown.push_back(word);
     result.unknownSpans.emplace_back(start, length);
+}
+
+void LineAnalyzer::AddSungRange(int start, int length, int first, int added, DivisionStep step,
+                                LineAnalysis& result) {
+    ElasticWords::Sung sung{added, added, -1};
+    // A word of letters only: a form with apostrophes is already written
+    // as it is sung ("heav'n", "ev'ry").
+    char word[SyllableDictionary::MAX_WORD_LETTERS + 1];
+    int letters = 0;
+    bool lettersOnly = length <= SyllableDictionary::MAX_WORD_LETTERS;
+    for (int k = start; k < start + length && lettersOnly; k++) {
+        lettersOnly = IsAsciiLetter(result.text[static_cast<size_t>(k)]);
+        word[letters++] = result.text[static_cast<size_t>(k)];
+    }
+    word[letters] = '\0';
+    if (mElastic && lettersOnly && added > 0 && step != DivisionStep::LETTER_RULE)
+        sung = mSyllables.Elastic().Of(word, added);
+    result.shortest += sung.shortest;
+    result.longest += sung.longest;
+    if (sung.elastic < 0) return;
+    if (sung.shortest < added) result.droppable.push_back(first + sung.elastic);
+    else result.stretchable.push_back(first + sung.elastic);
 }
 
 std::string LineAnalyzer::RhymeKeyOf(const std::string& word) const {

@@ -22,13 +22,22 @@ public:
 
     long DividedLines() const { return mDivided; }
 
+    // With elastic syllables off (the setting), every line counts one way:
+    // shortest and longest are its count and no syllable is elastic.
+    void SetElastic(bool on) { mElastic = on; }
+    bool Elastic() const { return mElastic; }
+
 private:
     // Divides the token text[start .. start + length - 1] into the result.
     void AddToken(int start, int length, LineAnalysis& result);
+    // Adds the shortest and longest counts of the token's `added` syllables
+    // (from syllable `first` of the line) and marks its elastic syllable.
+    void AddSungRange(int start, int length, int first, int added, DivisionStep step, LineAnalysis& result);
 
     SyllableDictionary& mSyllables;
     RhymeDictionary* mpRhymes;
     long mDivided = 0;
+    bool mElastic = true;
 };
 
 #endif

@@ -1,23 +1,30 @@
 // PairComparison: how a parody line fits its original line: the difference
-// of their syllable counts and the syllables the styling marks red, that is
-// where one line stresses a syllable of a longer word and the other leaves it
-// unstressed, or where one line has a syllable the other lacks.
+// of their syllable counts, whether their sung ranges meet, and the syllables
+// the styling marks red, that is where one line stresses a syllable of a
+// longer word and the other leaves it unstressed, or where one line has a
+// syllable the other lacks. Lines with elastic words are compared as
+// SungAlignment sings them.
 #ifndef QUORVA_PAIRCOMPARISON_H
 #define QUORVA_PAIRCOMPARISON_H
 
 #include "LineAnalysis.h"
+#include "SungAlignment.h"
 
 #include <vector>
 
 class PairComparison {
 public:
     int countDifference = 0;       // parody syllables minus original syllables
-    std::vector<int> clashes;      // syllable positions from 0, ascending
+    bool fits = true;              // the lines' ranges of sung counts meet
+    std::vector<int> clashes;      // sung syllable positions from 0, ascending
 
     static PairComparison Compare(const LineAnalysis& original, const LineAnalysis& parody);
 
     // The red mismatch of one syllable against the other line's syllable.
     static bool StressClash(AccentType mine, AccentType theirs);
+
+    // The line as SungAlignment reads it; it points into `line`.
+    static SungAlignment::Line SungLine(const LineAnalysis& line);
 };
 
 #endif

@@ -98,7 +98,7 @@ PairComparison SongAnalysis::Compare(int index) const {
 }
 
 bool SongAnalysis::CountDiffers(int index) const {
-    return Line(ORIGINAL, index).syllables != Line(PARODY, index).syllables;
+    return !LineAnalysis::RangesMeet(Line(ORIGINAL, index), Line(PARODY, index));
 }
 
 const SchemeMark& SongAnalysis::Mark(Pane pane, int index) const {

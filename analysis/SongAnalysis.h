@@ -32,8 +32,9 @@ public:
     const LineAnalysis& Line(Pane pane, int index) const;
     // Line `index` of the parody against line `index` of the original.
     PairComparison Compare(int index) const;
-    // True when the line's count differs from the other pane's matching line
-    // (a missing line counts as blank).
+    // True when the line's range of sung counts does not meet the other
+    // pane's matching line's (a missing line counts as blank); without
+    // elastic words, when their counts differ.
     bool CountDiffers(int index) const;
     const SchemeMark& Mark(Pane pane, int index) const;
 

@@ -19,9 +19,19 @@ std::string Join(const std::vector<std::string>& words) {
 nlohmann::json LineJson(const LineAnalysis& line) {
     return {{"text", line.text},
             {"syllables", line.syllables},
+            {"shortest", line.shortest},
+            {"longest", line.longest},
             {"stress", line.stress},
             {"lastWord", line.lastWord},
             {"unknown", line.unknown}};
+}
+
+// The count, and the range of sung counts when the line has one: "8 (7-8)".
+std::string Count(const LineAnalysis& line) {
+    std::string text = std::to_string(line.syllables);
+    if (line.shortest != line.longest)
+        text += " (" + std::to_string(line.shortest) + "-" + std::to_string(line.longest) + ")";
+    return text;
 }
 
 }  // namespace
@@ -63,10 +73,11 @@ std::string SongReport::Text() const {
         if (letter) out << " [" << letter << "]";
         const int difference = parody.syllables - original.syllables;
         if (difference) out << " parody " << (difference > 0 ? "+" : "") << difference << " syllables";
+        if (difference && !mSong.CountDiffers(i)) out << ", ranges meet";
         out << "\n";
-        out << "  original " << original.syllables << " " << original.stress << "  "
-            << TerminalText::Escape(original.text) << "\n";
-        out << "  parody   " << parody.syllables << " " << parody.stress << "  " << TerminalText::Escape(parody.text)
+        out << "  original " << Count(original) << " " << original.stress << "  " << TerminalText::Escape(original.text)
+            << "\n";
+        out << "  parody   " << Count(parody) << " " << parody.stress << "  " << TerminalText::Escape(parody.text)
             << "\n";
         const std::string rhyme = RhymeState(i);
         if (rhyme == "kept") {
@@ -100,6 +111,7 @@ std::string SongReport::Json() const {
                          {"parody", LineJson(mSong.Line(SongAnalysis::PARODY, i))},
                          {"letter", letter ? std::string(1, letter) : std::string()},
                          {"countDifference", pair.countDifference},
+                         {"fits", pair.fits},
                          {"clashes", pair.clashes},
                          {"rhymeKept", rhyme.empty() ? nlohmann::json(nullptr) : nlohmann::json(rhyme == "kept")},
                          {"rhymeWith", partner >= 0 ? nlohmann::json(partner + 1) : nlohmann::json(nullptr)}});
@@ -122,12 +134,15 @@ std::string SongReport::Json() const {
 const char* SongReport::JsonKeysHelp() {
     return "JSON of --report --json: {\"lines\": [...], \"summary\": {...}, \"counts\": {...}}.\n"
            "  Each line: \"line\" (from 1), \"original\" and \"parody\" (each {\"text\", \"syllables\",\n"
+           "  \"shortest\" and \"longest\" (the fewest and most syllables it may be sung with, where\n"
+           "  elastic words such as every or hour drop or add one; both equal \"syllables\" without),\n"
            "  \"stress\" (u unstressed, S stressed syllable of a longer word, s stressed one-syllable\n"
            "  word), \"lastWord\", \"unknown\" (words in neither word list)}), \"letter\" (rhyme-scheme\n"
            "  letter of the original line, \"\" for none), \"countDifference\" (parody minus original),\n"
-           "  \"clashes\" (syllable positions from 0 marked red), \"rhymeKept\" (true, false, or null when\n"
+           "  \"fits\" (the two lines' ranges from shortest to longest meet), \"clashes\" (sung syllable\n"
+           "  positions from 0 marked red), \"rhymeKept\" (true, false, or null when\n"
            "  there is nothing to rhyme with), \"rhymeWith\" (a line number to rhyme with, or null).\n"
-           "  \"summary\": \"pairs\", \"fit\", \"offByCount\", \"brokenRhymes\".\n"
+           "  \"summary\": \"pairs\", \"fit\" (pairs whose ranges meet), \"offByCount\", \"brokenRhymes\".\n"
            "  \"counts\": \"original\" and \"parody\", each {\"lines\" (lines with a word), \"words\",\n"
            "  \"syllables\"}.\n"
            "  Bytes of the file that are not UTF-8 come out as U+FFFD. In the text report, control\n"

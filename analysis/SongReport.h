@@ -14,8 +14,8 @@ class SongReport {
 public:
     struct Summary {
         int pairs = 0;         // line pairs with text in either pane
-        int fit = 0;           // of those, equal syllable counts
-        int offByCount = 0;    // of those, different counts
+        int fit = 0;           // of those, ranges of sung counts that meet
+        int offByCount = 0;    // of those, ranges that do not
         int brokenRhymes = 0;  // parody lines that break the original's rhyme
     };
 

@@ -16,6 +16,7 @@
 
 #include "AppSettings.h"
 #include "DiskFileStamp.h"
+#include "ElasticCurrentLines.h"
 #include "Fl_EntryButton.h"
 #include "Fl_Entry_Menu_Button.h"
 #include "Fl_RichTextDisplay.h"
@@ -112,6 +113,8 @@ public:
     std::unique_ptr<WordSyllablesDialog> mpWordDialog;  // "Syllables of 'WORD'", while open
     FindBar* mpFindBar = nullptr;        // under the panes while finding; a child of the window
     StatusLine* mpStatusLine = nullptr;  // under everything; a child of the window
+    ElasticCurrentLines mElasticLines{mSyllableDictionary};  // the current lines' elastic syllables
+    Fl_Menu_Button* mpSyllableOptions = nullptr;             // "Elastic syllables"
 
     MainAppWindow();
     ~MainAppWindow() override;
@@ -219,6 +222,8 @@ public:
     void getCurrentLine(Fl_RichTextEditor* editor, LineData& line);
     void StyleCurrentLine();
     void styleSingleLine(Fl_RichTextEditor* editor, LineData& line, LineData& other);
+    void DrawSungBand(const std::vector<SungPair::Syllable>& sung, const std::vector<int>& left, int ox, int top,
+                      int box, int currentPlace);
     void unstyleSingleLine(Fl_RichTextEditor* editor);
     void UnstyleCurrentLine();
     void UnstyleAfterChange(Fl_RichTextEditor* changed);
@@ -242,6 +247,12 @@ public:
     void ShowGutterTooltip(int x, int y);
     static void gutterDraw_cb(Fl_RichTextDisplay* display, void* window);
     static void syllableCounts_cb(Fl_Widget* w, void* window);
+
+    // The "Elastic syllables" setting (ElasticSetting), in a small menu
+    // beside "Syllable counts"
+    Fl_Menu_Button* buildSyllableOptionsMenu(int x, int y);
+    void SetElasticSyllables(bool on);
+    static void syllableOptions_cb(Fl_Widget* w, void* window);
 
     // The user's word list and the "Syllables of 'WORD'" dialog
     static std::string UserWordsPath();

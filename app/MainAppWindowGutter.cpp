@@ -2,6 +2,7 @@
 // counts" setting and the room kept for the syllable band.
 #include "MainAppWindowParts.h"
 
+#include "ElasticSetting.h"
 #include "SongMeter.h"
 #include "UnknownWordMarks.h"
 
@@ -14,6 +15,7 @@ void MainAppWindow::setupSongMeter() {
     loadUserWords();
     mpSongMeter = std::make_unique<SongMeter>(mSyllableDictionary, mRhymeDictionary, mpOriginalEditor, mpParodyEditor);
     mpSongMeter->SetShown(mSettings.GetBool("syllableCounts", true));
+    SetElasticSyllables(ElasticSetting::Get(mSettings));
     // After the syllable band's callback, so the gutter stays in front of it.
     mpOriginalEditor->AddDrawCallback(gutterDraw_cb, this);
     mpParodyEditor->AddDrawCallback(gutterDraw_cb, this);

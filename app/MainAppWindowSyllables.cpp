@@ -49,6 +49,7 @@ void MainAppWindow::getCurrentLine(Fl_RichTextEditor* editor, LineData& line) {
 void MainAppWindow::StyleCurrentLine() {
     getCurrentLine(mpParodyEditor, mParodyLine);
     getCurrentLine(mpOriginalEditor, mOriginalLine);
+    mElasticLines.Update(mOriginalLine.mpText, mParodyLine.mpText);
     ReserveBandRoom();
     if (!mSyllableHighlighting) return;
     // With the rows kept in step, current lines on different rows mean that
@@ -111,6 +112,8 @@ void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, L
     const std::vector<int> index = CharacterIndexes(line.mpText);
     const std::vector<Character*> nodes = LineNodes(editor, line.mLineStart, index.back());
     const int known = static_cast<int>(nodes.size());
+    // With elastic words, the places and red marks of the lines as sung.
+    const std::vector<SungPair::Syllable>* sung = mElasticLines.Line(editor == mpOriginalEditor, line.mNumSyllables);
     bool stylesChanged = false;
     for (int i = 0; i < line.mNumSyllables; i++) {
         // A start the division could not place lies before its word and
@@ -122,11 +125,13 @@ void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, L
         if (to >= 0 && to < length && (line.mpText[to] == '\n' || line.mpText[to] == ' ')) to--;
         if (to < from) to = from;
 
-        const Fl_Color back = GetColorBySyllableNum(i);
+        const Fl_Color back = GetColorBySyllableNum(sung ? (*sung)[static_cast<size_t>(i)].place : i);
         const bool bold = line.mAccents[i] == ACCENT_PRIMARY;
         // An empty line (or none) has nothing to compare with: neutral, not all red.
-        const bool clash = other.mNumSyllables > 0 &&
-                           (i >= other.mNumSyllables || StressClash(line.mAccents[i], other.mAccents[i]));
+        const bool clash =
+            other.mNumSyllables > 0 &&
+            (sung ? (*sung)[static_cast<size_t>(i)].red
+                  : i >= other.mNumSyllables || StressClash(line.mAccents[i], other.mAccents[i]));
         const int last = CharacterAt(index, to);
         for (int k = CharacterAt(index, from); k <= last && k < known; k++) {
             Character* c = nodes[static_cast<size_t>(k)];
@@ -270,6 +275,15 @@ void MainAppWindow::DrawSyllableOverlay(Fl_RichTextEditor* editor) {
                     editor->RowOffset(lineRow);
     fl_color(fl_rgb_color(150, 150, 150));
     fl_rectf(ox, top, editor->w(), size.Scaled(16));
+    const std::vector<SungPair::Syllable>* sung = mElasticLines.Line(isOriginal, count);
+    if (sung) {
+        const std::vector<SungPair::Syllable>* refSung = mElasticLines.Line(refLine == &mOriginalLine, refLine->mNumSyllables);
+        const int currentPlace = refSung && current < static_cast<int>(refSung->size())
+                                     ? (*refSung)[static_cast<size_t>(current)].place
+                                     : current;
+        DrawSungBand(*sung, left, ox, top, box, currentPlace);
+        return;
+    }
     for (int i = 0; i < count; i++) {
         int cx = (left[static_cast<size_t>(i)] + left[static_cast<size_t>(i) + 1]) / 2;
         int bx = ox + cx - box / 2;
@@ -281,6 +295,48 @@ void MainAppWindow::DrawSyllableOverlay(Fl_RichTextEditor* editor) {
         char number[16];
         snprintf(number, sizeof number, "%d", i + 1);
         fl_draw(number, bx, top, box, box, FL_ALIGN_CENTER, nullptr, 1);
+    }
+}
+
+// The band of a line with elastic words: one box per sung place. A dropped
+// syllable has no box (its letters join the box before it), a stretched
+// one two side by side, and every elastic syllable's box a dotted frame.
+void MainAppWindow::DrawSungBand(const std::vector<SungPair::Syllable>& sung, const std::vector<int>& left, int ox,
+                                 int top, int box, int currentPlace) {
+    const int count = static_cast<int>(sung.size());
+    auto drawBox = [&](int cx, int place, bool elastic) {
+        const int bx = ox + cx - box / 2;
+        const bool isCurrent = place == currentPlace;
+        fl_color(isCurrent ? FL_GREEN : GetColorBySyllableNum(place));
+        fl_rectf(bx, top, box, box);
+        if (elastic) {
+            fl_color(FL_BLACK);
+            fl_line_style(FL_DOT, 1);
+            fl_rect(bx - 1, top - 1, box + 2, box + 2);
+            fl_line_style(FL_SOLID);
+        }
+        fl_color(FL_BLUE);
+        fl_font(isCurrent ? FL_HELVETICA_BOLD : FL_HELVETICA, mTextSize.Scaled(isCurrent ? 11 : 10));
+        char number[16];
+        snprintf(number, sizeof number, "%d", place + 1);
+        fl_draw(number, bx, top, box, box, FL_ALIGN_CENTER, nullptr, 1);
+    };
+    for (int i = 0; i < count; i++) {
+        const SungPair::Syllable& s = sung[static_cast<size_t>(i)];
+        if (s.dropped) continue;
+        int end = i + 1;  // the letters of the dropped syllables after it join it
+        bool joined = false;
+        while (end < count && sung[static_cast<size_t>(end)].dropped) {
+            end++;
+            joined = true;
+        }
+        const int from = left[static_cast<size_t>(i)], to = left[static_cast<size_t>(end)];
+        if (s.stretched) {
+            drawBox(from + (to - from) / 4, s.place, true);
+            drawBox(from + 3 * (to - from) / 4, s.place + 1, true);
+        } else {
+            drawBox((from + to) / 2, s.place, s.elastic || joined);
+        }
     }
 }
 

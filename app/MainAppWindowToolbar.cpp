@@ -153,6 +153,7 @@ void MainAppWindow::setupToolbar() {
     mpSyllableCountsButton->value(mSettings.GetBool("syllableCounts", true) ? 1 : 0);
     mpSyllableCountsButton->callback(syllableCounts_cb, this);
     mpSyllableCountsButton->tooltip("Show each line's syllable count and rhyme-scheme letter beside it");
+    mpSyllableOptions = buildSyllableOptionsMenu(608, 68);
     settings->end();
 
     Fl_Group* help = section(798, 117, "Help");

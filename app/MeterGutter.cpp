@@ -34,7 +34,13 @@ int MeterGutter::FontSize() const {
 
 int MeterGutter::MeasureWidth() const {
     fl_font(FL_HELVETICA_BOLD, FontSize());
-    return static_cast<int>(fl_width("99 W")) + 8;
+    return static_cast<int>(fl_width(mRanges ? "99\xE2\x80\x93" "99 W" : "99 W")) + 8;
+}
+
+void MeterGutter::SetRanges(bool on) {
+    if (mRanges == on) return;
+    mRanges = on;
+    if (mShown) SetShown(true);  // measured again
 }
 
 void MeterGutter::SetShown(bool shown) {
@@ -69,7 +75,10 @@ void MeterGutter::Draw() const {
         if (line.blank) continue;
         const int baseline = RowBaseline(row);
         char count[16];
-        snprintf(count, sizeof count, "%d", line.syllables);
+        if (mRanges && line.shortest != line.longest)  // an en dash between the ends
+            snprintf(count, sizeof count, "%d\xE2\x80\x93" "%d", line.shortest, line.longest);
+        else
+            snprintf(count, sizeof count, "%d", line.syllables);
         fl_color(CountIsWrong(row) ? kWrongColor : kCountColor);
         fl_draw(count, countRight - static_cast<int>(fl_width(count)), baseline);
         const SchemeMark& mark = mSong.Mark(mPane, row);

@@ -23,6 +23,10 @@ public:
 
     // Shows or hides the gutter; the editor's text moves right or back.
     void SetShown(bool shown);
+    // With ranges a line with elastic words shows its range ("7–8"), red
+    // only when it does not meet the other line's; the gutter is made wide
+    // enough for them.
+    void SetRanges(bool on);
     bool Shown() const { return mShown; }
     // Pixels the gutter takes (0 while hidden).
     int Width() const { return mShown ? mWidth : 0; }
@@ -47,6 +51,7 @@ private:
     const SongAnalysis& mSong;
     SongAnalysis::Pane mPane;
     bool mShown = false;
+    bool mRanges = false;
     int mWidth = 0;
 };
 

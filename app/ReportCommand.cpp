@@ -1,6 +1,7 @@
 #include "ReportCommand.h"
 
 #include "CommandWordLists.h"
+#include "ElasticSetting.h"
 #include "LineAnalyzer.h"
 #include "LyricsFile.h"
 #include "RhymeDictionary.h"
@@ -36,7 +37,14 @@ int ReportCommand::Run(const std::string& file, bool json, std::ostream& out, st
     }
     std::string original, parody;
     LyricsFile::Parse(content, original, parody);
+
+    // The elastic words and the common words lie beside the word lists.
+    const std::string data = lists.syllables.substr(0, lists.syllables.rfind('/'));
+    std::string elasticError;  // without the file every word counts one way
+    syllables.Elastic().Load(data + "/elastic.txt", elasticError);
+    syllables.SetCommonWordsPath(data + "/wordfreq.txt");
     LineAnalyzer analyzer(syllables, &rhymes);
+    analyzer.SetElastic(ElasticSetting::Read());
     SongAnalysis song(analyzer);
     song.SetText(SongAnalysis::ORIGINAL, original);
     song.SetText(SongAnalysis::PARODY, parody);

@@ -71,6 +71,12 @@ void SongMeter::Reanalyse() {
     mpEditors[1]->redraw();
 }
 
+void SongMeter::SetElastic(bool on) {
+    mAnalyzer.SetElastic(on);
+    for (MeterGutter& gutter : mGutters) gutter.SetRanges(on);
+    Reanalyse();
+}
+
 void SongMeter::TextChanged(Fl_RichTextEditor* editor) {
     if (!Analysing()) return;  // nothing shows the analysis: it catches up when something does
     if (editor == mpEditors[SongAnalysis::ORIGINAL]) Sync(SongAnalysis::ORIGINAL);

@@ -30,6 +30,9 @@ public:
     void Reload();
     // The word lists changed: every line is divided again.
     void Reanalyse();
+    // The "Elastic syllables" setting: lines get ranges of counts, or one
+    // count each as before; every line is divided again.
+    void SetElastic(bool on);
 
     void SetShown(bool shown);
     bool Shown() const { return mGutters[0].Shown(); }

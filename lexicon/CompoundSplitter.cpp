@@ -10,6 +10,9 @@ namespace {
 // turn (tools/measure_compounds.py): splits into parts of four letters and
 // more get the count right more often than the letter rule (92% against
 // 85%), splits with a shorter part less often (a "nat" + "ion" reading).
+// Parts the frequency list does not count go to the letter rule too: right
+// for 92.35% of the same words against 92.07% (tools/measure_compounds.py
+// --common); "staycation" is not stay + "cation".
 constexpr int kShortestPart = 4;
 
 }  // namespace
@@ -20,7 +23,7 @@ bool CompoundSplitter::IsPart(const char* word, int from, int to) {
     char part[WordSyllable::MAX_NAME + 1];
     memcpy(part, word + from, static_cast<size_t>(length));
     part[length] = '\0';
-    return mDictionary.GetWord(part) != nullptr;
+    return mDictionary.GetWord(part) != nullptr && mDictionary.IsCommonPart(part, length);
 }
 
 bool CompoundSplitter::Divide(const char* word, int* starts, int& count, int& accent) {

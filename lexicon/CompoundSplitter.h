@@ -20,8 +20,10 @@ public:
     // the first part's stressed syllable, else the next part's.
     bool Divide(const char* word, int* starts, int& count, int& accent);
 
-    // True when word[from .. to - 1] may be a part: listed, and of four
-    // letters or more (shorter listed words split ordinary words wrongly).
+    // True when word[from .. to - 1] may be a part: listed, of four letters
+    // or more (shorter listed words split ordinary words wrongly), and
+    // counted by the frequency list when one is loaded (a rare listed word
+    // such as "cation" splits new words wrongly too).
     bool IsPart(const char* word, int from, int to);
 
 private:

@@ -63,6 +63,25 @@ private:
 
 SyllableDictionary::SyllableDictionary() {
     Load((DataFolder::ForThisProgram() + "/data/websters.txt").c_str());
+    std::string error;
+    if (!mElastic.Load(ElasticWords::DefaultPath(), error))
+        fprintf(stderr, "%s: every word counts one way\n", error.c_str());
+    // Read now rather than at the first compound, which comes while typing.
+    mCommonPath = DataFolder::ForThisProgram() + "/data/wordfreq.txt";
+    LoadCommonWords();
+}
+
+void SyllableDictionary::LoadCommonWords() {
+    if (mCommonPath.empty()) return;
+    std::string error;
+    if (!mCommon.Load(mCommonPath, error))
+        fprintf(stderr, "%s: compounds take any listed word as a part\n", error.c_str());
+    mCommonPath.clear();
+}
+
+bool SyllableDictionary::IsCommonPart(const char* word, int length) {
+    LoadCommonWords();
+    return mCommon.Contains(word, length);
 }
 
 SyllableDictionary::SyllableDictionary(const char* path) { Load(path); }
@@ -101,6 +120,33 @@ int SyllableDictionary::Compare(const char* word, int index) {
 
 namespace {
 
+// The syllable of a user entry's division ("every ev.ER.y 0") written in
+// capitals while another holds a small letter: the one the word may drop;
+// -1 for none.
+int OptionalSyllable(const char* line) {
+    const char* division = strchr(line, ' ');
+    if (!division) return -1;
+    division++;
+    int syllable = 0, marked = -1;
+    bool small = false, capitalsOnly = true, letters = false;
+    for (const char* p = division;; p++) {
+        if (*p == '.' || *p == ' ' || *p == '\0') {
+            if (letters && capitalsOnly && marked < 0) marked = syllable;
+            syllable++;
+            capitalsOnly = true;
+            letters = false;
+            if (*p != '.') break;
+        } else if (*p >= 'a' && *p <= 'z') {
+            small = true;
+            capitalsOnly = false;
+            letters = true;
+        } else if (*p >= 'A' && *p <= 'Z') {
+            letters = true;
+        }
+    }
+    return small ? marked : -1;
+}
+
 std::string UserKey(const char* word) {
     std::string key;
     for (const char* p = word; *p; p++)
@@ -114,6 +160,7 @@ void SyllableDictionary::SetUserWord(const char* line) {
     auto entry = std::make_unique<WordSyllable>(line);
     char name[WordSyllable::MAX_NAME + 1];
     entry->GetName(name);
+    mElastic.SetUserWord(name, entry->mNumSyllables, OptionalSyllable(line));
     mUserWords[UserKey(name)] = std::move(entry);
 }
 

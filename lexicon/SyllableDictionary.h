@@ -8,7 +8,9 @@
 #define QUORVA_SYLLABLEDICTIONARY_H
 
 #include "BlockAllocator.h"
+#include "CommonWords.h"
 #include "DivisionStep.h"
+#include "ElasticWords.h"
 #include "List.h"
 #include "WordSyllable.h"
 
@@ -36,15 +38,29 @@ public:
     void SetTrace(bool on) { mTrace = on; }
     bool Trace() const { return mTrace; }
 
-    // Loads data/websters.txt from the program's folder.
+    // Loads data/websters.txt and data/elastic.txt from the program's folder.
     SyllableDictionary();
-    // Loads the given file (tests and tools).
+    // Loads the given file (tests and tools); the elastic words stay empty
+    // until Elastic().Load is called.
     explicit SyllableDictionary(const char* path);
     ~SyllableDictionary();
 
     // Adds a word of the user's own list from a checked line of the list's
-    // format (see UserWordList); it takes precedence over the shipped entry.
+    // format (see UserWordList); it takes precedence over the shipped entry,
+    // and so does its optional syllable (one written in capitals) over the
+    // shipped elastic words.
     void SetUserWord(const char* line);
+
+    // The compound step's common words, read from `path` at the first
+    // compound (the default constructor reads data/wordfreq.txt at once);
+    // without a path every listed word may be a part.
+    void SetCommonWordsPath(const std::string& path) { mCommonPath = path; }
+    // True when word[0 .. length - 1] is common enough to be a part.
+    bool IsCommonPart(const char* word, int length);
+
+    // The words sung with a syllable more or less (ElasticWords).
+    const ElasticWords& Elastic() const { return mElastic; }
+    ElasticWords& Elastic() { return mElastic; }
 
     // The entry whose name without hyphens equals `word` ignoring ASCII
     // case, or null. The user's own entries come first; accents and curly
@@ -96,9 +112,13 @@ private:
     void AddWord(const int* starts, int syllables, int accent, int offset, const int* byteOf, int formSize,
                  int* positions, int& count, AccentType* accents);
     void Load(const char* path);
+    void LoadCommonWords();  // from mCommonPath, once
     int Compare(const char* word, int index);
 
     BlockAllocator mBlocks;  // every entry
+    ElasticWords mElastic;
+    CommonWords mCommon;
+    std::string mCommonPath;  // read at the first compound, then cleared
     bool mTrace = true;
     // The user's entries by lower-case name without hyphens.
     std::unordered_map<std::string, std::unique_ptr<WordSyllable>> mUserWords;

@@ -82,6 +82,42 @@ bool SplitDivision(const std::string& word, const std::string& division, std::ve
     return true;
 }
 
+// A typed division may put one syllable in brackets, "ev.(er).y": the word
+// may drop it when sung. `plain` is the division without the brackets and
+// `optional` that syllable's index (-1 without brackets).
+bool TakeOptionalMark(const std::string& division, std::string& plain, int& optional, std::string& error) {
+    plain.clear();
+    optional = -1;
+    const size_t open = division.find('('), close = division.find(')');
+    if (open == std::string::npos && close == std::string::npos) {
+        plain = division;
+        return true;
+    }
+    const bool wholeSyllable = open != std::string::npos && close != std::string::npos && open < close &&
+                               (open == 0 || division[open - 1] == '.') &&
+                               (close + 1 == division.size() || division[close + 1] == '.') &&
+                               division.find_first_of("()", close + 1) == std::string::npos &&
+                               division.find_first_of("(.", open + 1) > close;
+    if (!wholeSyllable) {
+        error = "Brackets mark one whole syllable the word may drop, as in \"ev.(er).y\".";
+        return false;
+    }
+    optional = static_cast<int>(std::count(division.begin(), division.begin() + static_cast<long>(open), '.'));
+    plain = division.substr(0, open) + division.substr(open + 1, close - open - 1) + division.substr(close + 1);
+    return true;
+}
+
+// The file writes the optional syllable in capitals: older readers of the
+// list compare divisions ignoring case, so they read the same division.
+std::string MarkOptional(std::string division, int optional) {
+    int syllable = 0;
+    for (char& c : division) {
+        if (c == '.') syllable++;
+        else if (syllable == optional && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return division;
+}
+
 }  // namespace
 
 bool UserWordList::MakeLine(const std::string& word, const std::string& division, int stressed, std::string& line,
@@ -94,16 +130,23 @@ bool UserWordList::MakeLine(const std::string& word, const std::string& division
         error = "A word has at most " + std::to_string(WordSyllable::MAX_NAME) + " letters.";
         return false;
     }
+    std::string plain;
+    int optional = -1;
+    if (!TakeOptionalMark(division, plain, optional, error)) return false;
     std::vector<std::string> syllables;
-    if (!SplitDivision(word, division, syllables, error)) return false;
+    if (!SplitDivision(word, plain, syllables, error)) return false;
     const int count = static_cast<int>(syllables.size());
+    if (optional >= 0 && count < 2) {
+        error = "A word of one syllable cannot drop it.";
+        return false;
+    }
     if (stressed < 1 || stressed > count) {
         error = "The stressed syllable must be one of the word's " + std::to_string(count) + " syllable" +
                 (count == 1 ? "" : "s") + " (1 to " + std::to_string(count) + "), not " + std::to_string(stressed) +
                 ".";
         return false;
     }
-    line = Lower(word) + " " + Lower(division) + " " + std::to_string(stressed - 1);
+    line = Lower(word) + " " + MarkOptional(Lower(plain), optional) + " " + std::to_string(stressed - 1);
     return true;
 }
 

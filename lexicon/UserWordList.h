@@ -16,9 +16,13 @@ class SyllableDictionary;
 class UserWordList {
 public:
     // An entry line from a word and its division with dots ("hap.py") and
-    // the stressed syllable counted from 1. False with a message for the
-    // user when the division has no letters, does not spell the word, has an
-    // empty syllable, more than 16 syllables, or a stress outside the word.
+    // the stressed syllable counted from 1. One syllable in brackets
+    // ("ev.(er).y") is one the word may drop when sung; the line writes it
+    // in capitals ("every ev.ER.y 0"), which older readers take as the plain
+    // division, as they compare it ignoring case. False with a message for
+    // the user when the division has no letters, does not spell the word,
+    // has an empty syllable, more than 16 syllables, a stress outside the
+    // word, or brackets around anything but one syllable of a longer word.
     static bool MakeLine(const std::string& word, const std::string& division, int stressed, std::string& line,
                          std::string& error);
     // Checks a line of the file the same way; the stress is from 0 there.

@@ -389,7 +389,7 @@ def rule_tokens(name, toks):
     before = [t for w in words[:-1] for t in tokens_of(w)]
     if rule == "'er":
         return before + [stem], 0
-    if rule == "'s":
+    if rule in ("'s", "tail"):
         return before + [stem], 1
     return toks, 0
 

@@ -26,7 +26,24 @@ def apostrophe_rule(form):
         stem = low[:-2]
         if (stem[-1] in "szx" or stem[-2:] in ("ch", "sh", "ce", "ge", "se", "ze")):
             return "'s", form[:-2]
+    for tail in ("'ve", "'ll", "'d"):
+        if len(form) > len(tail) and low.endswith(tail) and ends_in_consonant_sound(low[:-len(tail)]):
+            return "tail", form[:-len(tail)]
     return None, None
+
+
+def ends_in_consonant_sound(stem):
+    """ApostropheForms' EndsInConsonantSound: a consonant letter other than
+    y, w, r and an h after a vowel, or a silent e after one consonant that
+    follows a vowel."""
+    last, before, third = stem[-1], stem[-2:-1], stem[-3:-2]
+    if last in "ywr":
+        return False
+    if last == "h":
+        return before in ("c", "s", "t", "p") and before != ""
+    if last == "e":
+        return (before != "" and before not in "aeiouryhw" and third != "" and third in "aeiou")
+    return last not in "aeiou"
 
 
 class Divider:
@@ -144,14 +161,14 @@ class Divider:
         rule, stem = apostrophe_rule(form)
         if rule == "dropped g":
             r = self.divide(stem + ("G" if stem[-1] == "N" else "g"))
-        elif rule in ("'er", "'s"):
+        elif rule in ("'er", "'s", "tail"):
             r = self.divide(stem)
         else:
             return None
         count, st, a = r
         if count < 1:
             return None
-        if rule == "'s":
+        if rule in ("'s", "tail"):
             if count < 16:
                 st[count] = len(stem)
             count += 1

@@ -10,6 +10,7 @@ import unittest
 
 import gen_cmudict
 import gen_thesaurus
+import gen_elastic
 import gen_websters
 import gen_wordfreq
 from syldiv import Divider, check_examples
@@ -146,6 +147,73 @@ class SyllableList(unittest.TestCase):
 
     def test_model_of_the_program_matches_its_documented_examples(self):
         check_examples()
+
+
+class ElasticWords(unittest.TestCase):
+    CMU = {
+        "EVERY": [["EH1", "V", "ER0", "IY0"], ["EH1", "V", "R", "IY0"]],
+        "FIRE": [["F", "AY1", "ER0"], ["F", "AY1", "R"]],
+        "PRAYER": [["P", "R", "EH1", "R"], ["P", "R", "EY1", "ER0"]],
+        "OUR": [["AW1", "ER0"], ["AW1", "R"], ["AA1", "R"]],
+        "READ": [["R", "IY1", "D"], ["R", "EH1", "D"]],                       # same count
+        "CARAMEL": [["K", "EH1", "R", "AH0", "M", "AH0", "L"], ["K", "AA1", "R", "M", "AH0", "L"],
+                    ["K", "AA1", "R", "AH0", "M", "EH2", "L"]],
+        "WANDERING": [["W", "AA1", "N", "D", "ER0", "IH0", "NG"]],
+        "MYSTERY": [["M", "IH1", "S", "T", "ER0", "IY0"]],
+        "ENTERING": [["EH1", "N", "T", "ER0", "IH0", "NG"]],
+        "SERY": [["S", "ER1", "IY0"]],                                        # too short / stressed er
+        "O'ER": [["OW1", "ER0"], ["OW1", "R"]],                               # not letters only
+    }
+
+    def test_alternates_one_syllable_apart_with_the_dropped_vowel(self):
+        found = gen_elastic.from_alternates(self.CMU)
+        self.assertEqual(found["every"], (2, 3, 1))
+        self.assertEqual(found["fire"], (1, 2, 1))
+        self.assertEqual(found["prayer"], (1, 2, 1))    # the longer one need not be the main entry
+        self.assertEqual(found["our"], (1, 2, 1))
+        self.assertEqual(found["caramel"], (2, 3, 1))
+        self.assertNotIn("read", found)
+        self.assertNotIn("o'er", found)
+
+    def test_er_endings_drop_the_unstressed_er(self):
+        found = gen_elastic.from_er_endings(self.CMU)
+        self.assertEqual(found["wandering"], (2, 3, 1))
+        self.assertEqual(found["mystery"], (2, 3, 1))
+        self.assertEqual(found["entering"], (2, 3, 1))
+        self.assertNotIn("sery", found)
+
+    def test_table_is_checked(self):
+        with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+            f.write("# c\nheaven 1 2 1\n")
+        try:
+            self.assertEqual(gen_elastic.read_forms(f.name), {"heaven": (1, 2, 1)})
+        finally:
+            os.unlink(f.name)
+        for bad in ("heaven 1 3 1\n", "heaven 1 2 2\n", "Heaven 1 2 1\n", "heaven 1 2\n",
+                    "heaven 1 2 1\nheaven 1 2 0\n"):
+            with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
+                f.write(bad)
+            try:
+                with self.assertRaises(SystemExit):
+                    gen_elastic.read_forms(f.name)
+            finally:
+                os.unlink(f.name)
+
+    def test_output_is_the_same_on_each_run(self):
+        with tempfile.TemporaryDirectory() as d:
+            cmu = os.path.join(d, "cmu")
+            with open(cmu, "w", encoding="latin-1") as f:
+                f.write(";;; header\nEVERY  EH1 V ER0 IY0\nEVERY(1)  EH1 V R IY0\n"
+                        "WANDERING  W AA1 N D ER0 IH0 NG\n")
+            outs = []
+            for name in ("a", "b"):
+                out = os.path.join(d, name)
+                gen_elastic.main(["gen_elastic.py", cmu, out])
+                with open(out, "rb") as f:
+                    outs.append(f.read())
+            self.assertEqual(outs[0], outs[1])
+            self.assertIn(b"every 2 3 1\n", outs[0])
+            self.assertIn(b"wandering 2 3 1\n", outs[0])
 
 
 class WordFrequencies(unittest.TestCase):

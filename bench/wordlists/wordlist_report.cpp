@@ -1,7 +1,10 @@
 // Prints the quality figures of data/cmudict.0.7a and data/websters.txt,
 // measured with the program's own loaders and syllable division.
 //
-//   wordlist_report [DATA_FOLDER [WORD_LIST [MOBY_HYPHENATOR]]]
+//   wordlist_report [--misses] [DATA_FOLDER [WORD_LIST [MOBY_HYPHENATOR]]]
+//
+// --misses also lists the apostrophe entries whose count differs from the
+// pronunciation's (entry, its count, the program's count).
 //
 // DATA_FOLDER defaults to the source tree's data/, WORD_LIST to Debian's
 // wamerican list /usr/share/dict/american-english. MOBY_HYPHENATOR (mhyph.txt)
@@ -24,6 +27,7 @@
 namespace {
 
 FILE* gReport = stdout;  // the figures; stdout itself takes the division's trace lines
+bool gListMisses = false;
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
@@ -115,8 +119,10 @@ void ReportContractions(RhymeDictionary& rhymes, SyllableDictionary& syllables) 
         Word* w = rhymes.mWords.mpItems[i];
         if (!strchr(w->mName, '\'') || strchr(w->mName, '(')) continue;
         total++;
-        bool ok = Right(Divide(syllables, Lower(w->mName)), w, false);
+        LineResult r = Divide(syllables, Lower(w->mName));
+        bool ok = Right(r, w, false);
         right += ok;
+        if (!ok && gListMisses) fprintf(gReport, "  miss %s %d %d\n", w->mName, w->GetNumSyllables(), r.count);
         possessive += !ok && IsSyllabicPossessive(w);
     }
     fprintf(gReport, "contractions: %ld of the %ld entries with an apostrophe count their vowels (%.2f%%);\n"
@@ -158,7 +164,7 @@ void ReportSteps(RhymeDictionary& rhymes, SyllableDictionary& syllables, const s
     fprintf(gReport, "steps: the step that divides a single token outside the list\n");
     fprintf(gReport, "  %-22s %28s %14s\n", "step", "apostrophe entries (right)", "word list");
     for (DivisionStep step : {DivisionStep::WHOLE_FORM, DivisionStep::DROPPED_G, DivisionStep::ELIDED_ER,
-                              DivisionStep::SIBILANT_S, DivisionStep::CONTRACTION_SPLIT, DivisionStep::SUFFIX,
+                              DivisionStep::LETTER_NAME, DivisionStep::SIBILANT_S, DivisionStep::SYLLABIC_TAIL, DivisionStep::CONTRACTION_SPLIT, DivisionStep::SUFFIX,
                               DivisionStep::PLURAL, DivisionStep::COMPOUND, DivisionStep::LETTER_RULE}) {
         char right[64];
         snprintf(right, sizeof right, "%ld (%ld)", cmu[step], cmuRight[step]);
@@ -255,6 +261,11 @@ void ReportMoby(RhymeDictionary& rhymes, SyllableDictionary& syllables, const st
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && strcmp(argv[1], "--misses") == 0) {
+        gListMisses = true;
+        argc--;
+        argv++;
+    }
     std::string data = argc > 1 ? argv[1] : std::string(QUORVA_SOURCE_DIR) + "/data";
     std::string wordList = argc > 2 ? argv[2] : "/usr/share/dict/american-english";
     std::string mobyPath = argc > 3 ? argv[3] : "";

@@ -93,6 +93,7 @@ TEST(ReportCommand, JsonReportHasTheDocumentedKeys) {
     Outcome help = Quorva("--help");
     for (const char* key : {"\"lines\"", "\"summary\"", "\"syllables\"", "\"stress\"", "\"lastWord\"", "\"unknown\"",
                             "\"letter\"", "\"countDifference\"", "\"clashes\"", "\"rhymeKept\"", "\"rhymeWith\"",
+                            "\"shortest\"", "\"longest\"", "\"fits\"",
                             "\"pairs\"", "\"fit\"", "\"offByCount\"", "\"brokenRhymes\""})
         EXPECT_NE(std::string::npos, help.out.find(key)) << key << " is not documented in --help";
 }
@@ -257,3 +258,31 @@ TEST(ReportCommand, WriteErrorsOnStandardOutputExitOne) {
 }
 
 }  // namespace
+
+// Lines with elastic words: each line's shortest and longest count, and a
+// pair fits when the ranges meet.
+TEST(ReportCommand, ElasticLinesGiveRangesAndFitWhenTheRangesMeet) {
+    TempFolder folder;
+    std::string song = folder.Put("song.txt",
+                                  "<ORIGINAL>\nIn an hour we'll be gone\nEvery day\n</ORIGINAL>\n"
+                                  "<PARODY>\nIn a day we'll be gone\nOn a bright sunny day\n</PARODY>\n");
+    Outcome run = Quorva("--report --json '" + song + "'");
+    ASSERT_EQ(0, run.status) << run.err;
+    nlohmann::json report = nlohmann::json::parse(run.out);
+    const nlohmann::json& first = report["lines"][0];
+    EXPECT_EQ(7, first["original"]["syllables"]);
+    EXPECT_EQ(6, first["original"]["shortest"]);  // "hour" sung as one
+    EXPECT_EQ(7, first["original"]["longest"]);
+    EXPECT_EQ(6, first["parody"]["shortest"]);
+    EXPECT_EQ(6, first["parody"]["longest"]);
+    EXPECT_EQ(-1, first["countDifference"]);
+    EXPECT_EQ(true, first["fits"]);
+    EXPECT_EQ(false, report["lines"][1]["fits"]);  // 3-4 against 6
+    EXPECT_EQ(1, report["summary"]["fit"]);
+    EXPECT_EQ(1, report["summary"]["offByCount"]);
+
+    Outcome text = Quorva("--report '" + song + "'");
+    EXPECT_NE(std::string::npos, text.out.find("Line 1 [A] parody -1 syllables, ranges meet\n"
+                                                "  original 7 (6-7) ssSusss  In an hour we'll be gone\n"))
+        << text.out;
+}

@@ -3,6 +3,7 @@
 // is found by its own name, the two lists agree on the words they share, and
 // common lyric words and contractions divide as they are sung.
 
+#include "ElasticWords.h"
 #include "RhymeDictionary.h"
 #include "RhymeFinder.h"
 #include "SyllableDictionary.h"
@@ -72,6 +73,7 @@ protected:
     static void SetUpTestSuite() {
         sRhymes = new RhymeDictionary(kCmuPath.c_str());
         sSyllables = new SyllableDictionary(kWebstersPath.c_str());
+        sSyllables->SetCommonWordsPath(std::string(QUORVA_SOURCE_DIR) + "/data/wordfreq.txt");  // as the program
     }
     static void TearDownTestSuite() {
         delete sRhymes;
@@ -270,6 +272,8 @@ TEST_F(WordLists, SungFormsAndNewWordsCountAsSung) {
         {"whate'er", 2, 1},   {"heav'n", 1, 0},     {"ev'ry", 2, 0},      {"o'erhead", 2, 1},
         {"livestream", 2, 0}, {"facetime", 2, 0},   {"doomscroll", 2, 0}, {"James's", 2, 0},
         {"church's", 2, 0},   {"Alice's", 3, 0},    {"ol'", 1, 0},
+        {"staycation", 3, 1},  // not stay + "cation": a rare part goes to the letter rule
+        {"could've", 2, 0},   {"it'll", 2, 0},      {"it'd", 2, 0},       {"that'll", 2, 0},
     };
     for (const Case& c : cases) {
         int positions[64];
@@ -380,3 +384,43 @@ TEST(WordFrequencyList, CoversTheDictionaryAndRanksCommonWordsFirst) {
 #endif  // QUORVA_ASAN
 
 }  // namespace
+
+// data/elastic.txt against the shipped list: each word's range has the
+// list's count as one of its ends, so the line's range holds it.
+TEST_F(WordLists, ElasticWordsSpanTheirSungCounts) {
+    ElasticWords elastic;
+    std::string error;
+    ASSERT_TRUE(elastic.Load(std::string(QUORVA_SOURCE_DIR) + "/data/elastic.txt", error)) << error;
+    EXPECT_GT(elastic.Size(), 1000);
+    struct Case { const char* word; int shortest; int longest; } cases[] = {
+        // the pronouncing dictionary's alternates
+        {"every", 2, 3}, {"family", 2, 3}, {"different", 2, 3}, {"camera", 2, 3}, {"fire", 1, 2},
+        {"hour", 1, 2},
+        // the table of sung elisions
+        {"heaven", 1, 2}, {"power", 1, 2}, {"flower", 1, 2}, {"our", 1, 2}, {"prayer", 1, 2},
+        {"desire", 2, 3}, {"violent", 2, 3}, {"interesting", 3, 4},
+        // "-ering" and "-ery" words
+        {"wandering", 2, 3}, {"remembering", 3, 4}, {"mystery", 2, 3}, {"bakery", 2, 3},
+        // plurals through their singular
+        {"flowers", 1, 2}, {"families", 2, 3},
+        // words that count one way
+        {"happy", 2, 2}, {"love", 1, 1},
+    };
+    for (const Case& c : cases) {
+        int starts[WordSyllable::MAX_SYLLABLES];
+        int count = 0, accent = -1;
+        sSyllables->GetSyllableDivisions(c.word, starts, count, accent);
+        const ElasticWords::Sung sung = elastic.Of(c.word, count);
+        EXPECT_EQ(sung.shortest, c.shortest) << c.word << " listed with " << count;
+        EXPECT_EQ(sung.longest, c.longest) << c.word << " listed with " << count;
+    }
+}
+
+TEST(ElasticList, HeaderNamesTheSourcesAndLicence) {
+    std::ifstream in(std::string(QUORVA_SOURCE_DIR) + "/data/elastic.txt");
+    std::string header, line;
+    while (std::getline(in, line) && line.rfind("#", 0) == 0) header += line + "\n";
+    EXPECT_NE(header.find("tools/gen_elastic.py"), std::string::npos);
+    EXPECT_NE(header.find("Carnegie Mellon"), std::string::npos);
+    EXPECT_NE(header.find("BSD-2-Clause"), std::string::npos);
+}

@@ -193,3 +193,29 @@ TEST_F(SungFormsTest, AFormWhoseEntryMarksStartsPastItsEndStaysInBounds) {
     Token t = DivideToken(dict, "o'er");
     EXPECT_EQ(t.positions, (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
+
+TEST_F(SungFormsTest, CompoundPartsAreWordsTheFrequencyListCounts) {
+    ScratchFile list("cation cat.i.on 0\ndoom doom 0\nscroll scroll 0\nstay stay 0\n");
+    ScratchFile frequencies("# ranks\ncation - 1\ndoom 6381 1\nscroll 11029 1\nstay 219 1\n");
+    SyllableDictionary before(list.path());
+    ExpectTokens(before, {
+        {"staycation", DivisionStep::COMPOUND, {0, 4, 7, 8}, {2, 0, 0, 0}},  // no list: any listed part
+    });
+    SyllableDictionary dict(list.path());
+    dict.SetCommonWordsPath(frequencies.path());
+    ExpectTokens(dict, {
+        {"staycation", DivisionStep::LETTER_RULE, {0, 4, 6}, {0, 2, 0}},  // "cation" is rare: stay.ca.tion
+        {"doomscroll", DivisionStep::COMPOUND, {0, 4}, {2, 0}},           // both parts counted
+    });
+}
+
+TEST_F(SungFormsTest, AMissingFrequencyListLeavesTheCompoundsAsBefore) {
+    ScratchFile list("cation cat.i.on 0\nstay stay 0\n");
+    SyllableDictionary dict(list.path());
+    dict.SetCommonWordsPath("/nonexistent/wordfreq.txt");
+    testing::internal::CaptureStderr();
+    Token t = DivideToken(dict, "staycation");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(DivisionStepName(t.step), std::string("compound"));
+    EXPECT_NE(err.find("/nonexistent/wordfreq.txt"), std::string::npos) << err;
+}

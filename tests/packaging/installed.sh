@@ -36,6 +36,7 @@ expect_files() {
   for f in "$@"; do [ -e "$root/$f" ] || fail "$f is missing under $root"; done
 }
 layout=(bin/quorva share/quorva/data/cmudict.0.7a share/quorva/data/websters.txt share/quorva/data/wordfreq.txt
+        share/quorva/data/elastic.txt
         share/quorva/data/thesaurus.txt
         share/quorva/images/quorva_head_label.png share/quorva/images/quorva_icon_48.png
         share/quorva/doc/QUORVA_help.htm share/applications/quorva.desktop

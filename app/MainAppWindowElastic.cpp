@@ -1,0 +1,54 @@
+// MainAppWindow: the "Elastic syllables" setting, in a small menu beside
+// "Syllable counts".
+#include "MainAppWindowParts.h"
+
+#include "ElasticSetting.h"
+#include "SongMeter.h"
+
+#include <FL/Fl_Menu_Button.H>
+
+#include <cstring>
+
+using namespace window_parts;
+
+namespace {
+
+const char kElasticItem[] = "Elastic syllables";
+
+}  // namespace
+
+Fl_Menu_Button* MainAppWindow::buildSyllableOptionsMenu(int x, int y) {
+    Fl_Menu_Button* menu = new Fl_Menu_Button(x, y, 16, 16, "@-22>");
+    menu->labeltype(FL_NORMAL_LABEL);
+    menu->labelsize(8);
+    menu->tooltip("Syllable options: elastic syllables (every, hour, heaven sung with a syllable more or less)");
+    menu->add(kElasticItem, 0, syllableOptions_cb, this, FL_MENU_TOGGLE);
+    return menu;
+}
+
+// Applies the setting everywhere it counts: the gutters' analysis, the
+// current lines' styling and band, and the menu's tick.
+void MainAppWindow::SetElasticSyllables(bool on) {
+    mElasticLines.SetOn(on);
+    if (mpSongMeter) mpSongMeter->SetElastic(on);
+    if (mpSyllableOptions) {
+        const int index = mpSyllableOptions->find_index(kElasticItem);
+        if (index >= 0) {
+            Fl_Menu_Item& item = const_cast<Fl_Menu_Item&>(mpSyllableOptions->menu()[index]);
+            if (on) item.set();
+            else item.clear();
+        }
+    }
+}
+
+void MainAppWindow::syllableOptions_cb(Fl_Widget* widget, void* window) {
+    Fl_Menu_Button* menu = static_cast<Fl_Menu_Button*>(widget);
+    const Fl_Menu_Item* item = menu->mvalue();
+    if (!item || !item->label() || strcmp(item->label(), kElasticItem) != 0) return;
+    MainAppWindow* self = WindowOf(window);
+    const bool on = item->value() != 0;
+    self->mSettings.SetBool(ElasticSetting::kKey, on);
+    self->SaveSettings();
+    self->SetElasticSyllables(on);
+    self->RestyleAndRedraw();
+}

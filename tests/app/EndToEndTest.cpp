@@ -261,15 +261,15 @@ TEST(EndToEnd, ReplaceBeforeAWordMendsTheRhymeAtOnceAndPrintsNothing) {
     Program quorva(dir.Path(), song, "", out);
     ASSERT_FALSE(quorva.Window().empty());
     ASSERT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
-    // The parody's gutter (x 500 to 548, the first rows): "day" breaks the
-    // rhyme with "hat", so its letters are red.
-    auto redInGutter = [&] { return quorva.Screenshot().Count(500, 124, 548, 200, kRed); };
+    // The parody's gutter (x 500 to 574, the first rows, wide enough for a
+    // range such as 7–8): "day" breaks the rhyme with "hat", so its letters are red.
+    auto redInGutter = [&] { return quorva.Screenshot().Count(500, 124, 574, 200, kRed); };
     EXPECT_TRUE(WaitFor([&] { return redInGutter() > 10; }));
 
-    quorva.Click(660, 135);              // after "hat"
+    quorva.Click(686, 135);              // after "hat"
     quorva.Click(1070, 110);             // Get Rhymes: "that" comes first
     quorva.Click(1025, kFirstRhymeRow);  // inside it
-    quorva.Click(675, 173);              // the left half of the "d" of "day"
+    quorva.Click(701, 173);              // the left half of the "d" of "day"
     quorva.Click(1186, 110);             // Replace
     ASSERT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song + "*"; })) << quorva.Title();
     EXPECT_TRUE(WaitFor([&] { return redInGutter() == 0; })) << "no key pressed since the Replace";

@@ -381,10 +381,6 @@ TEST(WordFrequencyList, CoversTheDictionaryAndRanksCommonWordsFirst) {
     EXPECT_EQ("you", common[0]);
 }
 
-#endif  // QUORVA_ASAN
-
-}  // namespace
-
 // data/elastic.txt against the shipped list: each word's range has the
 // list's count as one of its ends, so the line's range holds it.
 TEST_F(WordLists, ElasticWordsSpanTheirSungCounts) {
@@ -415,6 +411,10 @@ TEST_F(WordLists, ElasticWordsSpanTheirSungCounts) {
         EXPECT_EQ(sung.longest, c.longest) << c.word << " listed with " << count;
     }
 }
+
+#endif  // QUORVA_ASAN
+
+}  // namespace
 
 TEST(ElasticList, HeaderNamesTheSourcesAndLicence) {
     std::ifstream in(std::string(QUORVA_SOURCE_DIR) + "/data/elastic.txt");

@@ -19,14 +19,6 @@ using namespace window_parts;
 
 namespace {
 
-std::string LocalTime(long long seconds) {
-    time_t t = static_cast<time_t>(seconds);
-    struct tm local;
-    char text[64] = "an unknown time";
-    if (localtime_r(&t, &local)) strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
-    return text;
-}
-
 std::string NameOf(const std::string& documentName) { return documentName.empty() ? "unnamed" : documentName; }
 
 }  // namespace
@@ -77,7 +69,8 @@ void MainAppWindow::OfferRecovery() {
     if (offer.Empty()) return;
     const RecoveryOffer::Entry& first = offer.Entries()[0];
     if (offer.Entries().size() == 1 && first.state != RecoveryOffer::State::Damaged) {
-        const std::string name = NameOf(first.copy.documentName), when = LocalTime(first.copy.savedAt);
+        const std::string name = NameOf(first.copy.documentName);
+        const std::string when = RecoveryOffer::LocalTime(first.copy.savedAt);
         std::string question = first.previousVersion ? "A save of " + name + " at " + when +
                                                            " did not finish. Recover the version from before that save?"
                                                      : "Recover unsaved changes to " + name + " from " + when + "?";

@@ -7,17 +7,17 @@
 
 namespace {
 
-std::string LocalTime(long long seconds) {
+std::string FileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+}  // namespace
+
+std::string RecoveryOffer::LocalTime(long long seconds) {
     time_t t = static_cast<time_t>(seconds);
     struct tm local;
     char text[64] = "an unknown time";
     if (localtime_r(&t, &local)) strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
     return text;
 }
-
-std::string FileName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
-
-}  // namespace
 
 RecoveryOffer::State RecoveryOffer::JudgeByFile(const RecoveryFile::Copy& copy) {
     if (copy.documentName.empty()) return State::Intact;  // an unnamed document has no file

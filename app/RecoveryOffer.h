@@ -39,6 +39,8 @@ public:
 
     // One line of the list: time, name and state.
     static std::string Label(const Entry& entry);
+    // When a copy was made, as the list and the question show it.
+    static std::string LocalTime(long long seconds);
 
     // Removes the rows' copies and drops the rows. A copy another program
     // took meanwhile, or one that cannot be removed, stays in the list, and

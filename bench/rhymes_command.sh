@@ -8,15 +8,4 @@ set -euo pipefail
 quorva=${1:-build/quorva}
 word=${2:-cat}
 runs=${3:-21}
-times=()
-for _ in $(seq "$runs"); do
-  times+=("$( { /usr/bin/time -f '%e %U %S' "$quorva" --rhymes "$word" --json >/dev/null; } 2>&1 | tail -1)")
-done
-printf '%s\n' "${times[@]}" | python3 -c '
-import statistics, sys
-rows = [list(map(float, line.split())) for line in sys.stdin if line.strip()]
-wall = sorted(r[0] for r in rows)
-cpu = sorted(r[1] + r[2] for r in rows)
-print("runs %d: wall median %.0f ms, slowest %.0f ms; cpu median %.0f ms" %
-      (len(rows), 1000 * statistics.median(wall), 1000 * wall[-1], 1000 * statistics.median(cpu)))
-'
+"$(dirname "$0")/time_command.sh" "$runs" "$quorva" --rhymes "$word" --json

@@ -15,13 +15,7 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QUORVA_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUORVA_ASAN 1
-#endif
-#endif
+#include "AddressSanitizer.h"
 
 namespace {
 

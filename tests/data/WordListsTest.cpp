@@ -19,13 +19,7 @@
 #include <strings.h>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QUORVA_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUORVA_ASAN 1
-#endif
-#endif
+#include "AddressSanitizer.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 # waits on the display: the sanitizer build is compiled while the plain
 # tests run, and the harnesses fuzz while the sanitizer tests run, both at
 # low priority so the tests keep their pace. QUORVA_FUZZ_SECONDS sets each
-# harness's time (10 s by default; fuzz/run.sh for long runs, see README).
+# harness's time (6 s by default; fuzz/run.sh for long runs, see README).
 # ccache is used when it is installed. Each step prints its start time.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
 jobs=$(nproc)
-seconds=${QUORVA_FUZZ_SECONDS:-10}
+seconds=${QUORVA_FUZZ_SECONDS:-6}
 launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

@@ -61,6 +61,13 @@ std::string SongFile(int lines, bool oneStanza = false) {
     return path;
 }
 
+// The middle of the repetitions' times, less swayed by a busy moment than the mean.
+double Median(const std::vector<double>& times) {
+    std::vector<double> sorted(times);
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[sorted.size() / 2];
+}
+
 void BM_KeystrokeWithGutterAndMirror(benchmark::State& state) {
     WindowBench::UseScratchSettings();
     MainAppWindow w;
@@ -89,11 +96,7 @@ BENCHMARK(BM_KeystrokeWithGutterAndMirror)
     ->ArgsProduct({{100, 300, 3000}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->ComputeStatistics("median_", [](const std::vector<double>& v) {
-        std::vector<double> s(v);
-        std::sort(s.begin(), s.end());
-        return s[s.size() / 2];
-    });
+    ->ComputeStatistics("median_", Median);
 
 // The status line's song counts: the same keystroke in a 300-line song with
 // the counts on and off (third argument), the gutters shown or hidden (second).
@@ -127,11 +130,8 @@ BENCHMARK(BM_KeystrokeWithCounts)
     ->ArgsProduct({{300}, {1, 0}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->ComputeStatistics("median_", [](const std::vector<double>& v) {
-        std::vector<double> s(v);
-        std::sort(s.begin(), s.end());
-        return s[s.size() / 2];
-    });
+    ->ComputeStatistics("median_", Median);
+
 // A keystroke at the end of the last line of one long stanza (third
 // argument 1), or of the same song in four-line stanzas (0), in the original
 // pane (whose lines decide the letters of the whole stanza) or the parody

@@ -82,6 +82,25 @@ Chars Replace(const Chars& s, int from, int to, const Chars& with) {
 }
 Chars Replace(const Chars& s, int from, int to, const char* with) { return Replace(s, from, to, Split(with)); }
 
+// The row index against a walk of the whole text: what it kept through the
+// step, then every answer it gives.
+void CheckRowIndex() {
+    FUZZ_CHECK(sEditor->mRows.Matches(sEditor->mpFirstChar));
+    int pos = 0, row = -1, widest = 0;
+    Character* last = nullptr;
+    for (Character* c = sEditor->mpFirstChar; c; c = c->mpNext, pos++) {
+        FUZZ_CHECK(sEditor->GetChar(pos) == c && sEditor->GetCharPos(c) == pos);
+        if (c->mLine != row) {
+            row = c->mLine;
+            FUZZ_CHECK(sEditor->GetRowStart(row) == c && sEditor->GetRowPosition(row) == pos);
+        }
+        if (c->mX + c->mWidth > widest) widest = c->mX + c->mWidth;
+        last = c;
+    }
+    FUZZ_CHECK(!sEditor->GetChar(pos) && !sEditor->GetRowStart(row + 1));
+    FUZZ_CHECK(sEditor->LastChar() == last && sEditor->GetCharMaxX() == widest);
+}
+
 const int kMoveKeys[] = {FL_Left, FL_Right, FL_Up, FL_Down, FL_Home, FL_End};
 
 // One step from the input. Returns false when the input is used up.
@@ -235,6 +254,7 @@ bool Step(const uint8_t*& p, const uint8_t* end, Model& m) {
         free(whole);
     }
     if (expectCursor != -2) FUZZ_CHECK(CursorPos() == expectCursor);
+    CheckRowIndex();
 
     // The undo stack against the model's texts.
     int nowDepth = sEditor->mpUndoStack->mCount;

@@ -81,9 +81,11 @@ Character::Character(const char* bytes, int length, Fl_RichTextDisplay* display,
     SetBytes(bytes, length);
     CopyCurrentCharAttributes();
     mWidth = MeasureWidth();
+    if (display) display->mRows.Changed(prev, 1);
     if (prev) prev->mpNext = this;
     if (next) next->mpPrev = this;
-    Relayout(this);
+    Character* stop = Relayout(this);
+    if (display) display->mRows.RelaidUntil(stop);
 }
 
 Character::Character(Character& other)
@@ -197,7 +199,12 @@ int Character::MeasureWidth() {
 int Character::ShownSize() const { return mpDisplay ? mSize + mpDisplay->mSizeChange : mSize; }
 
 void Character::UpdateDimensions() {
-    if (Measure()) Relayout(mpNext);
+    if (!Measure()) return;
+    // The row of a node outside the display's text only makes the index read
+    // more rows again; nothing it keeps becomes wrong.
+    if (mpDisplay) mpDisplay->mRows.Changed(this, 0);
+    Character* stop = Relayout(mpNext);
+    if (mpDisplay) mpDisplay->mRows.RelaidUntil(stop);
 }
 
 bool Character::Measure() {
@@ -207,13 +214,16 @@ bool Character::Measure() {
     return true;
 }
 
-void Character::Relayout(Character* start) {
-    Character* c = start;
-    while (c) {
+Character* Character::Relayout(Character* start, const Character* through) {
+    bool passed = (through == nullptr);
+    for (Character* c = start; c;) {
         Character* next = nullptr;
-        if (!c->UpdatePosition(&next)) break;
+        if (!c->UpdatePosition(&next) && passed) return c;
+        // Nodes put back keep their old places: only a node after them settles it.
+        if (c == through) passed = true;
         c = next;
     }
+    return nullptr;
 }
 
 bool Character::UpdatePosition(Character** next) {

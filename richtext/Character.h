@@ -92,7 +92,10 @@ public:
     // Measures the node without moving any other; true when its width changed.
     bool Measure();
     bool UpdatePosition(Character** next);
-    static void Relayout(Character* start);
+    // Places the nodes from start on until one keeps its place, going on
+    // past `through` (null: no such bound); returns the node that
+    // kept its place, null when the layout reached the end.
+    static Character* Relayout(Character* start, const Character* through = nullptr);
 
     // Styling
     void SetStyle(int style);

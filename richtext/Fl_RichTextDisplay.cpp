@@ -154,10 +154,9 @@ void Fl_RichTextDisplay::draw() {
 
     // Only a range that Copy, Cut and Delete act on is shown as selected.
     const bool selection = IsTextSelected();
-    int i = 0;
-    for (Character* c = mpFirstChar; c; c = c->mpNext, i++) {
+    int i = GetRowPosition(mTopLine);
+    for (Character* c = GetRowStart(mTopLine); c; c = c->mpNext, i++) {
         if (c->mLine > mTopLine + mNumVisibleLines) break;
-        if (c->mLine < mTopLine) continue;
         c->Draw(ox, oy + RowOffset(c->mLine), selection && mSelectStart <= i && i <= mSelectEnd);
     }
     fl_line_style(0);  // underlines may have left a thick line style
@@ -205,11 +204,14 @@ void Fl_RichTextDisplay::InsertCharacters(Character* after, Character* first, Ch
     if (!first) return;
     // Find the chain's end: the given last node, or where the chain stops.
     Character* end = first;
+    int count = 0;
     for (Character* c = first; c; c = c->mpNext) {
         end = c;
         c->mpDisplay = this;
+        count++;
         if (c == last) break;
     }
+    mRows.Changed(after, count);
     if (after) {
         Character* follower = after->mpNext;
         after->mpNext = first;
@@ -224,12 +226,16 @@ void Fl_RichTextDisplay::InsertCharacters(Character* after, Character* first, Ch
         mpFirstChar = first;
         mpCurrentChar = end;
     }
-    RecalcCharPositions();
+    // Only the rows from the one above the insertion move; the layout stops
+    // where the text after it keeps its place.
+    Character* from = after ? GetLineStart(after) : nullptr;
+    mRows.RelaidUntil(Character::Relayout(from ? from : mpFirstChar, end));
     InsertionBookkeeping();
 }
 
 void Fl_RichTextDisplay::InsertionBookkeeping() {
-    int lastRow = mpFirstChar ? mpFirstChar->GetLastChar()->mLine : 0;
+    Character* lastChar = LastChar();
+    int lastRow = lastChar ? lastChar->mLine : 0;
     if (lastRow >= mTotalLines) {
         mTotalLines = lastRow + 1;
         RecalcNumVisibleLines();
@@ -252,12 +258,17 @@ void Fl_RichTextDisplay::CutText(int from, int to, Character** outFirst, Charact
     if (!first) return;
     Character* last = first;
     bool holdsCurrent = (first == mpCurrentChar);
-    for (int i = from; i < to && last->mpNext; i++) {
+    int count = 1;
+    for (int i = from; i < to && last->mpNext; i++, count++) {
         last = last->mpNext;
         if (last == mpCurrentChar) holdsCurrent = true;
     }
     Character* before = first->mpPrev;
     Character* after = last->mpNext;
+    mRows.Changed(before, -count);
+    // The layout starts a row above the cut: its first word may now fit there.
+    Character* from_ = before ? GetLineStart(before) : nullptr;
+    if (from_ && from_->mpPrev) from_ = GetLineStart(from_->mpPrev);
     if (before)
         before->mpNext = after;
     else
@@ -266,7 +277,9 @@ void Fl_RichTextDisplay::CutText(int from, int to, Character** outFirst, Charact
     if (holdsCurrent) mpCurrentChar = before;
     if (outFirst) *outFirst = first;
     if (outLast) *outLast = last;
-    ResizeText();
+    const Character* through = after ? after : before;
+    mRows.RelaidUntil(Character::Relayout(from_ ? from_ : mpFirstChar, through));
+    AfterRowsMoved();
 }
 
 void Fl_RichTextDisplay::DeleteText(int from, int to) {
@@ -389,6 +402,7 @@ void Fl_RichTextDisplay::SetSize(int from, int to, int size) {
 // ================================================================ layout and scrolling
 
 void Fl_RichTextDisplay::RecalcCharPositions() {
+    mRows.Clear();
     for (Character* c = mpFirstChar; c;) {
         Character* next = nullptr;
         c->UpdatePosition(&next);
@@ -412,20 +426,21 @@ int Fl_RichTextDisplay::AdjustTopLine() {
 }
 
 void Fl_RichTextDisplay::RecalcTotalLines() {
-    mTotalLines = mpFirstChar ? mpFirstChar->GetLastChar()->mLine + 1 : 1;
+    const int rows = mRows.RowCount(mpFirstChar);
+    mTotalLines = rows > 0 ? rows : 1;
 }
 
 void Fl_RichTextDisplay::RecalcMaxTextWidth() { mMaxTextWidth = GetCharMaxX(); }
 
-int Fl_RichTextDisplay::GetCharMaxX() {
-    int widest = 0;
-    for (Character* c = mpFirstChar; c; c = c->mpNext)
-        if (c->mX + c->mWidth > widest) widest = c->mX + c->mWidth;
-    return widest;
-}
+int Fl_RichTextDisplay::GetCharMaxX() { return mRows.Widest(mpFirstChar); }
 
 void Fl_RichTextDisplay::ResizeText() {
     RecalcCharPositions();
+    AfterRowsMoved();
+}
+
+// The row count, the scroll ranges and the widest row after the layout changed.
+void Fl_RichTextDisplay::AfterRowsMoved() {
     RecalcTotalLines();
     RecalcNumVisibleLines();
     AdjustTopLine();
@@ -519,27 +534,23 @@ void Fl_RichTextDisplay::ScrollToVisible(Character* c) {
 
 // ================================================================ positions and nodes
 
-Character* Fl_RichTextDisplay::GetChar(int pos) {
-    if (pos < 0) return nullptr;
-    Character* c = mpFirstChar;
-    for (int i = 0; c && i < pos; i++) c = c->mpNext;
-    return c;
-}
+Character* Fl_RichTextDisplay::GetChar(int pos) { return mRows.NodeAt(mpFirstChar, pos); }
 
-int Fl_RichTextDisplay::GetCharPos(Character* c) {
-    if (!c) return -1;
-    int i = 0;
-    for (Character* k = mpFirstChar; k; k = k->mpNext, i++)
-        if (k == c) return i;
-    return -1;
-}
+Character* Fl_RichTextDisplay::LastChar() { return mRows.Last(mpFirstChar); }
 
+Character* Fl_RichTextDisplay::GetRowStart(int row) { return mRows.RowStart(mpFirstChar, row); }
+
+int Fl_RichTextDisplay::GetRowPosition(int row) { return mRows.RowPosition(mpFirstChar, row); }
+
+int Fl_RichTextDisplay::GetCharPos(Character* c) { return mRows.PositionOf(mpFirstChar, c); }
+
+// A node not in the text counts as the position after the last.
 int Fl_RichTextDisplay::GetCharNum(Character* c) {
     if (!c) return -1;
-    int i = 0;
-    for (Character* k = mpFirstChar; k; k = k->mpNext, i++)
-        if (k == c) return i;
-    return i;
+    const int pos = GetCharPos(c);
+    if (pos >= 0) return pos;
+    Character* last = LastChar();
+    return last ? GetCharPos(last) + 1 : 0;
 }
 
 // ================================================================ cursor
@@ -572,12 +583,8 @@ int Fl_RichTextDisplay::GetCursorLine() {
 
 void Fl_RichTextDisplay::SetCursorLine(int row) {
     mCursorPlacement = CURSOR_NORMAL;
-    for (Character* c = mpFirstChar; c && c->mLine <= row; c = c->mpNext) {
-        if (c->mLine == row) {
-            mpCurrentChar = (c->mChar == '\n') ? c->mpPrev : c;
-            return;
-        }
-    }
+    Character* c = GetRowStart(row);
+    if (c) mpCurrentChar = (c->mChar == '\n') ? c->mpPrev : c;
 }
 
 bool Fl_RichTextDisplay::IsCursorAtLineStart() {
@@ -695,10 +702,9 @@ int Fl_RichTextDisplay::GetCurrentLine(char** text) {
     if (text) *text = nullptr;
     int x, y, row = 0;
     if (mHasCursor) ComputeCursorPos(x, y, row);
-    int pos = 0;
-    Character* first = mpFirstChar;
-    for (; first && first->mLine < row; first = first->mpNext) pos++;
-    if (!first || first->mLine != row) return -1;
+    Character* first = GetRowStart(row);
+    if (!first) return -1;
+    const int pos = GetRowPosition(row);
     int n = 0;
     for (Character* c = first; c && c->mLine == row; c = c->mpNext) n++;
     if (text) {
@@ -795,15 +801,12 @@ int Fl_RichTextDisplay::ConvertPixelToCharPos(int mx, int my, bool& past) {
         past = true;
         return -1;
     }
-    Character* c = mpFirstChar;
-    int pos = 0;
-    while (c->mLine < row && c->mpNext) {
-        c = c->mpNext;
-        pos++;
-    }
-    if (c->mLine < row) {  // below the last row
+    Character* c = GetRowStart(row);
+    int pos = GetRowPosition(row);
+    if (!c) {  // below the last row
         past = true;
-        return pos;
+        c = LastChar();
+        return GetCharPos(c);
     }
     const int tx = mx - x() + mHorScrollPos;
     for (;;) {
@@ -823,7 +826,7 @@ int Fl_RichTextDisplay::ConvertPixelToCharPos(int mx, int my, bool& past) {
 
 int Fl_RichTextDisplay::ConvertPixelToCursorPos(int mx, int my, bool& past) {
     int pos = ConvertPixelToCharPos(mx, my, past);
-    Character* last = mpFirstChar ? mpFirstChar->GetLastChar() : nullptr;
+    Character* last = LastChar();
     if (last && past && GetRowAt(my) > last->mLine) pos = GetCharPos(last) + 1;
     return pos;
 }
@@ -978,7 +981,7 @@ int Fl_RichTextDisplay::handleDrag() {
 // to extend from (a Shift-click first of all), the cursor is the anchor.
 void Fl_RichTextDisplay::SelectDragRange(int pos) {
     if (pos < 0) pos = 0;
-    const int last = mpFirstChar ? GetCharPos(mpFirstChar->GetLastChar()) : -1;
+    const int last = mpFirstChar ? GetCharPos(LastChar()) : -1;
     const int anchor = mDragAnchor >= 0 ? mDragAnchor : GetCharPos(mpCurrentChar) + 1;
     int start = anchor, end = pos;
     if (pos < anchor) {
@@ -1061,12 +1064,7 @@ void Fl_RichTextDisplay::ResyncRowHighlighting() {
         if (cur->mChar == '\n' || (EndsRow(cur) && mCursorPlacement == CURSOR_AT_LINE_START)) row++;
     }
     pair->mCursorPlacement = CURSOR_NORMAL;
-    for (Character* c = pair->mpFirstChar; c && c->mLine <= row; c = c->mpNext) {
-        if (c->mLine == row) {
-            pair->mpCurrentChar = (c->mChar == '\n') ? c->mpPrev : c;
-            break;
-        }
-    }
+    if (Character* c = pair->GetRowStart(row)) pair->mpCurrentChar = (c->mChar == '\n') ? c->mpPrev : c;
     pair->redraw();
 }
 

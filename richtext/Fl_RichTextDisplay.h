@@ -13,6 +13,7 @@
 #include "Character.h"
 #include "Hyperlink.h"
 #include "List.h"
+#include "RowIndex.h"
 
 class Fl_RichTextDisplay;
 
@@ -61,6 +62,7 @@ public:
     int mRoomHeight;                  // pixels of each room
     List<DrawCallback> mDrawCallbacks;
     List<void*> mDrawCallbackData;
+    RowIndex mRows;                   // where each row starts; the nodes and the edits keep it told
 
     // Shared by all displays.
     static List<Hyperlink*> mHyperlinkList;
@@ -122,6 +124,10 @@ public:
 
     // Positions and nodes
     Character* GetChar(int pos);
+    Character* LastChar();            // null when empty
+    // The first node of a display row (null past the last) and its position.
+    Character* GetRowStart(int row);
+    int GetRowPosition(int row);
     int GetCharPos(Character* c);
     int GetCharNum(Character* c);
 
@@ -203,6 +209,7 @@ private:
     void ComputeCursorPos(int& x, int& y, int& line);
     int TextAreaHeight();
     void InsertionBookkeeping();
+    void AfterRowsMoved();
     void KeepCursorRowInView();
     void SetHorScrollbar();
     void CopyToSelectionBuffer();

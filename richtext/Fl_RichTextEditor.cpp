@@ -208,7 +208,7 @@ void Fl_RichTextEditor::ScrollToCursor()
 
 Character* Fl_RichTextEditor::LastChar()
 {
-    return mpFirstChar ? mpFirstChar->GetLastChar() : nullptr;
+    return Fl_RichTextDisplay::LastChar();
 }
 
 // ---------------------------------------------------------------------------
@@ -1274,6 +1274,7 @@ void Fl_RichTextEditor::SaveEditorContent(EditorContent* content)
 void Fl_RichTextEditor::RestoreEditorContent(EditorContent* content)
 {
     EndTypingRun();
+    mRows.Clear();
     mpUndoStack = content->mpUndoStack;
     mpRedoStack = content->mpRedoStack;
     mpFirstChar = content->mpFirstChar;

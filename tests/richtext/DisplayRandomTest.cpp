@@ -1,7 +1,9 @@
 // Random edits on a wrapped and an unwrapped display keep the layout whole:
 // rows are contiguous, every baseline belongs to its row, nodes in a row
-// follow each other, and a newline starts the next row at the margin.
+// follow each other, and a newline starts the next row at the margin; the
+// row index agrees with the nodes after every edit.
 #include "DisplayFixture.h"
+#include "RowIndexCheck.h"
 
 #include <random>
 
@@ -69,6 +71,7 @@ TEST_P(DisplayRandomTest, RandomEditsKeepTheLayoutWhole) {
         }
         ExpectWholeLayout(mDisplay, "step " + std::to_string(step) + ": " + what);
         if (HasFatalFailure()) return;
+        ASSERT_TRUE(RowIndexAgrees(mDisplay)) << "step " << step << ": " << what;
         for (Character* c = mDisplay->mpFirstChar; c && c->mpNext; c = c->mpNext)
             if (c->mpNext->mLine != c->mLine && c->mChar != '\n') wrapped++;
     }

@@ -1,7 +1,8 @@
-// A seeded random walk of keys, pastes, styling, undos and redos, checking
+// A seeded random walk of keys, pastes, drops, styling, undos and redos, checking
 // the text against a model of code points and the node list after every
-// step; one walk types ASCII, one multi-byte characters.
+// step (the row index included); one walk types ASCII, one multi-byte characters.
 #include "EditorFixture.h"
+#include "RowIndexCheck.h"
 
 #include <random>
 #include <vector>
@@ -50,6 +51,7 @@ protected:
         }
         ASSERT_TRUE(cursorFound);
         ASSERT_EQ((int)mModel.size(), count);
+        ASSERT_TRUE(RowIndexAgrees(mEditor));
     }
 
     void Selection(int& s, int& e)
@@ -107,7 +109,7 @@ void RandomEditTest::Walk(unsigned seed, const Alphabet& alphabet)
     for (int step = 0; step < 4000; step++) {
         std::u32string before = mModel;
         Undo* top = mEditor->mpUndoStack->Peek();
-        int op = (int)(rng() % 108);
+        int op = (int)(rng() % 112);
         int s, e;
         Selection(s, e);
         if (op < 30) {
@@ -171,6 +173,23 @@ void RandomEditTest::Walk(unsigned seed, const Alphabet& alphabet)
             ASSERT_TRUE(Utf8::IsValid(Text())) << "undo at step " << step;
             CheckStructure();
             continue;
+        } else if (op >= 108) {
+            if (s < 0) continue;
+            // A drag of the selection dropped somewhere in the text: a styled
+            // copy goes in and the source stays.
+            std::u32string dragged = mModel.substr(s, e - s + 1);
+            mEditor->FreeClipboard();
+            mEditor->mDragging = true;
+            Fl_RichTextDisplay::CopyCharacters(mEditor->GetChar(s), mEditor->GetChar(e), &mEditor->mpClipboard);
+            mEditor->handle(FL_DND_RELEASE);
+            int at = (int)(rng() % (mModel.size() + 1));
+            mEditor->mpCurrentChar = at ? mEditor->GetChar(at - 1) : nullptr;
+            std::string bytes = ToUtf8(dragged);
+            Fl::e_text = const_cast<char*>(bytes.c_str());
+            Fl::e_length = (int)bytes.size();
+            mEditor->handle(FL_PASTE);
+            mEditor->FreeClipboard();
+            mModel.insert(at, dragged);
         } else if (op >= 100) {
             if (op % 2)
                 Ctrl('y');

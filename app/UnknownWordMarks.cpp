@@ -18,7 +18,13 @@ void UnknownWordMarks::Draw(Fl_RichTextEditor* editor, const SongAnalysis& song,
     fl_color(kMarkColor);
     fl_line_style(FL_DOT, 1);
     int line = 0, column = 0;
-    for (Character* c = editor->mpFirstChar; c && line <= bottom; c = c->mpNext) {
+    Character* c = editor->mpFirstChar;
+    if (!editor->mWordWrap && top > 0 && editor->GetRowStart(top)) {
+        // Unwrapped, each row is one line: start at the first row shown.
+        c = editor->GetRowStart(top);
+        line = top;
+    }
+    for (; c && line <= bottom; c = c->mpNext) {
         if (line >= top) {
             for (const auto& span : song.Line(pane, line).unknownSpans) {
                 if (column < span.first || column >= span.first + span.second) continue;

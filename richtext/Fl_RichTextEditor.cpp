@@ -206,11 +206,6 @@ void Fl_RichTextEditor::ScrollToCursor()
     UpdateHorScrollbarValues();
 }
 
-Character* Fl_RichTextEditor::LastChar()
-{
-    return Fl_RichTextDisplay::LastChar();
-}
-
 // ---------------------------------------------------------------------------
 // Events
 

@@ -195,7 +195,6 @@ private:
     TypingRun mTypingRun;
     UndoInsert* mpRunRecord = nullptr;  // the newest record, while typing may still join it
 
-    Character* LastChar();
     bool CanJoinTypingRun();
     void HidePointerWhileTyping();
     void SelectBytesBeforeCursor(int bytes);

@@ -4,7 +4,7 @@
 // (input methods, compose keys), and bytes that are not UTF-8.
 // After every step the text must equal a plain model of it (a list of
 // characters), the chain and
-// its rows must be consistent, an undo must give back exactly the text
+// its rows must be consistent, the row index must agree with a walk of the chain, an undo must give back exactly the text
 // from before the change it undoes, and a redo the text from after it.
 #include "FuzzCheck.h"
 #include "TextChecks.h"

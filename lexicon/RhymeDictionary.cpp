@@ -10,6 +10,20 @@
 #include <cstring>
 #include <new>
 #include <strings.h>
+#include <utility>
+
+namespace {
+
+// Exchanges the slots of two lists of entries.
+template <class T>
+void SwapLists(List<T>& a, List<T>& b) {
+    std::swap(a.mpItems, b.mpItems);
+    std::swap(a.mCount, b.mCount);
+    std::swap(a.mCapacity, b.mCapacity);
+    std::swap(a.mGrowBy, b.mGrowBy);
+}
+
+}  // namespace
 
 namespace {
 
@@ -46,6 +60,12 @@ RhymeDictionary::RhymeDictionary() : mpTailKeys(nullptr) {
 }
 
 RhymeDictionary::RhymeDictionary(const char* path) : mpTailKeys(nullptr) { Load(path); }
+
+void RhymeDictionary::TakeListFrom(RhymeDictionary& other) {
+    SwapLists(mWords, other.mWords);
+    mBlocks.Swap(other.mBlocks);
+    std::swap(mpTailKeys, other.mpTailKeys);
+}
 
 RhymeDictionary::~RhymeDictionary() {
     // The entries and their phones live in mBlocks, which releases them.

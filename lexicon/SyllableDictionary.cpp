@@ -16,6 +16,20 @@
 #include <cstring>
 #include <new>
 #include <strings.h>
+#include <utility>
+
+namespace {
+
+// Exchanges the slots of two lists of entries.
+template <class T>
+void SwapLists(List<T>& a, List<T>& b) {
+    std::swap(a.mpItems, b.mpItems);
+    std::swap(a.mCount, b.mCount);
+    std::swap(a.mCapacity, b.mCapacity);
+    std::swap(a.mGrowBy, b.mGrowBy);
+}
+
+}  // namespace
 
 namespace {
 
@@ -85,6 +99,14 @@ bool SyllableDictionary::IsCommonPart(const char* word, int length) {
 }
 
 SyllableDictionary::SyllableDictionary(const char* path) { Load(path); }
+
+void SyllableDictionary::TakeListFrom(SyllableDictionary& other) {
+    SwapLists(mWords, other.mWords);
+    mBlocks.Swap(other.mBlocks);
+    std::swap(mElastic, other.mElastic);
+    std::swap(mCommon, other.mCommon);
+    std::swap(mCommonPath, other.mCommonPath);
+}
 
 SyllableDictionary::~SyllableDictionary() {
     // The entries live in mBlocks, which releases them.

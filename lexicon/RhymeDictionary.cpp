@@ -1,8 +1,8 @@
 #include "RhymeDictionary.h"
 
 #include "DataFolder.h"
-#include "FileManip.h"
 #include "WordFolding.h"
+#include "WordListFile.h"
 
 #include <cctype>
 #include <cstdio>
@@ -73,16 +73,11 @@ RhymeDictionary::~RhymeDictionary() {
 }
 
 void RhymeDictionary::Load(const char* path) {
-    List<char*> lines;
-    lines.mGrowBy = 1 << 16;  // a word list has a hundred thousand lines and more
-    FileManip::LoadFile(path, lines, true);
-    if (lines.mCount > 0) mWords.SetSize(lines.mCount);
-    for (int i = 0; i < lines.mCount; i++) {
-        char* line = lines.mpItems[i];
+    WordListFile file;
+    if (file.Read(path) && file.LineCount() > 0) mWords.SetSize(file.LineCount());
+    while (char* line = file.NextLine())
         if (StartsWithLetter(line) && !Word::IsOversized(line))
             mWords.Add(new (mBlocks.AllocateArray<Word>(1)) Word(line, &mBlocks));
-        free(line);
-    }
     BuildTailKeys();
 }
 

@@ -9,6 +9,7 @@
 #include "NumeralDivision.h"
 #include "Utf8.h"
 #include "WordFolding.h"
+#include "WordListFile.h"
 
 #include <cctype>
 #include <cstdio>
@@ -114,16 +115,12 @@ SyllableDictionary::~SyllableDictionary() {
 }
 
 void SyllableDictionary::Load(const char* path) {
-    List<char*> lines;
-    lines.mGrowBy = 1 << 16;  // a word list has a hundred thousand lines and more
-    FileManip::LoadFile(path, lines, true);
-    if (lines.mCount > 0) mWords.SetSize(lines.mCount);
-    for (int i = 0; i < lines.mCount; i++) {
-        char* line = lines.mpItems[i];
+    WordListFile file;
+    if (!file.Read(path)) return;
+    if (file.LineCount() > 0) mWords.SetSize(file.LineCount());
+    while (const char* line = file.NextLine())
         if (!WordSyllable::IsOversized(line))
             mWords.Add(new (mBlocks.AllocateArray<WordSyllable>(1)) WordSyllable(line));
-        free(line);
-    }
 }
 
 int SyllableDictionary::Compare(const char* word, int index) {

@@ -83,6 +83,7 @@ TEST_F(WordListLoadingTest, TypingWhileTheListsLoadIsKeptAndStyledOnceTheyAreIn)
     EXPECT_EQ(2, song.Line(SongAnalysis::PARODY, 0).syllables);    // a.bout
 
     // Typing goes on as before.
+    PlaceCursor(w->mpParodyEditor, 9);  // after "love"
     Type(w->mpParodyEditor, "ly");
     EXPECT_EQ("about\nlovely", Text(w->mpParodyEditor));
 }

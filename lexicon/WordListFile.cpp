@@ -19,12 +19,11 @@ bool WordListFile::Read(const char* path) {
     }
     mCount = static_cast<int>(std::count(mBytes.begin(), mBytes.end(), '\n'));
     if (!mBytes.empty() && mBytes.back() != '\n') mCount++;  // a last line without its newline
-    mBytes.push_back('\0');  // the last line's end in either case
     return true;
 }
 
 char* WordListFile::NextLine() {
-    if (mAt + 1 >= mBytes.size()) return nullptr;  // only the final NUL is left
+    if (mAt >= mBytes.size()) return nullptr;
     char* line = &mBytes[mAt];
     if (*line == '\n') {
         mAt++;
@@ -32,8 +31,11 @@ char* WordListFile::NextLine() {
         mEmptyLine[1] = '\0';
         return mEmptyLine;
     }
-    char* end = static_cast<char*>(memchr(line, '\n', mBytes.size() - 1 - mAt));
-    if (!end) end = &mBytes[mBytes.size() - 1];
+    char* end = static_cast<char*>(memchr(line, '\n', mBytes.size() - mAt));
+    if (!end) {  // the last line, ended by the string's own NUL (no copy to add one)
+        mAt = mBytes.size();
+        return line;
+    }
     *end = '\0';
     mAt = static_cast<size_t>(end - mBytes.data()) + 1;
     return line;

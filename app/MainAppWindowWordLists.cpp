@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <thread>
 #include <unistd.h>
 
 using namespace window_parts;
@@ -75,12 +76,14 @@ void MainAppWindow::AwaitWordLists() {
 void MainAppWindow::InstallWordLists() {
     Fl::remove_timeout(wordListsCheck_cb, this);
     if (!mpWordListLoader) return;
-    mpWordListLoader->TakeInto(mSyllableDictionary, mRhymeDictionary);
+    // Not joined before the failure is looked at: a failed thread never ends.
+    while (!mpWordListLoader->Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const std::string failure = mpWordListLoader->Failure();
     if (!failure.empty()) {
         WordSyllable::GetFormatErrorHook()(failure.c_str());  // on this thread: may show a dialog
         exit(-1);
     }
+    mpWordListLoader->TakeInto(mSyllableDictionary, mRhymeDictionary);
     mpWordListLoader.reset();
     mWordListsReady = true;
     loadUserWords();  // after the shipped list: the user's divisions take precedence

@@ -35,7 +35,8 @@ public:
     // True once the lists are read (or reading failed: see Failure).
     bool Ready() const { return mReady.load(std::memory_order_acquire); }
     // Waits until the lists are read and moves them into the given
-    // dictionaries (their user entries stay).
+    // dictionaries (their user entries stay). Not after a failure: that
+    // thread never ends.
     void TakeInto(SyllableDictionary& syllables, RhymeDictionary& rhymes);
 
     // The message of a damaged list, once Ready; "" when none.

@@ -23,7 +23,10 @@ for _ in $(seq "$runs"); do
   start=$(now_ms)
   LOCALAPPDATA="$work/settings" QUORVA_TRACE=1 "$quorva" "$song" >"$work/out" 2>/dev/null &
   pid=$!
-  until xdotool search --onlyvisible --class quorva >/dev/null 2>&1; do sleep 0.002; done
+  until xdotool search --onlyvisible --class quorva >/dev/null 2>&1; do
+    kill -0 "$pid" 2>/dev/null || { echo "quorva ended before its window showed" >&2; exit 1; }
+    sleep 0.002
+  done
   window=$(( $(now_ms) - start ))
   ready=$window
   for _ in $(seq 500); do

@@ -10,6 +10,7 @@
 #include "UserWordList.h"
 #include "WordSyllablesDialog.h"
 #include "RecoveryStore.h"
+#include "WordListLoader.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Group.H>
@@ -48,8 +49,9 @@ Fl_PNG_Image* LoadIcon(Fl_PNG_Image*& icon, const std::string& path) {
 
 // ---------------------------------------------------------------- building
 
-MainAppWindow::MainAppWindow()
+MainAppWindow::MainAppWindow(bool listsInBackground)
     : Fl_Double_Window(1300, 800, kTitle), mpFileName(nullptr), mFileChanged(false) {
+    StartWordLists();  // first: the lists are read while the window is built
     mRowHighlighting = true;
     mSyllableHighlighting = true;
     mUseColorTriads = true;
@@ -89,12 +91,15 @@ MainAppWindow::MainAppWindow()
     mpActiveEditor = mpOriginalEditor;
     end();
     setupAboutWindow();
+    if (!listsInBackground) AwaitWordLists();
+    else UpdateStatusLine();  // "Loading word lists…"
 }
 
 MainAppWindow::~MainAppWindow() {
     Fl::remove_timeout(recoveryTimer_cb, this);  // the recovery copy stays, as after a crash
     Fl::remove_timeout(configTimer_cb, this);
     Fl::remove_timeout(diskCheck_cb, this);
+    Fl::remove_timeout(wordListsCheck_cb, this);
     ClearLine(mOriginalLine);
     ClearLine(mParodyLine);
     free(mpFileName);

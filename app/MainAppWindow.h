@@ -48,6 +48,7 @@ class Fl_Menu_Button;
 class SongMeter;
 class UserWordList;
 class WordSyllablesDialog;
+class WordListLoader;
 
 // Icons shared by every window (loaded once by the first one).
 extern Fl_PNG_Image* iconCut;
@@ -77,8 +78,8 @@ public:
     char* mpFileName;
     bool mFileChanged;
     List<char*> mRecentFiles;
-    RhymeDictionary mRhymeDictionary;
-    SyllableDictionary mSyllableDictionary;
+    RhymeDictionary mRhymeDictionary{RhymeDictionary::EmptyList{}};           // filled by the word-list loader
+    SyllableDictionary mSyllableDictionary{SyllableDictionary::EmptyList{}};  // filled by the word-list loader
     AppSettings mSettings;  // our own settings beyond config.dat; read before the window is built
     WindowShortcuts mShortcuts;  // the keys the window takes before its editors
     TextSize mTextSize;          // of the lyric panes and rhyme panels
@@ -116,8 +117,17 @@ public:
     ElasticCurrentLines mElasticLines{mSyllableDictionary};  // the current lines' elastic syllables
     Fl_Menu_Button* mpSyllableOptions = nullptr;             // "Elastic syllables"
 
-    MainAppWindow();
+    // The word lists are read on another thread while the window is built;
+    // with `listsInBackground` the constructor returns before they are in
+    // (the program shows the window at once), else once they are.
+    explicit MainAppWindow(bool listsInBackground = false);
     ~MainAppWindow() override;
+
+    // The word lists (MainAppWindowWordLists.cpp). Until they are in, the
+    // panes show their text unstyled and the status line says so; whatever
+    // needs the lists waits for them (AwaitWordLists) or waits to be shown.
+    bool WordListsReady() const { return mWordListsReady; }
+    void AwaitWordLists();
 
     // Key presses the editors leave to the window run its shortcuts.
     int handle(int event) override;
@@ -382,6 +392,12 @@ private:
 
     DiskFileStamp mDiskStamp;   // the file as opened or last saved
     DiskFileStamp mAskedStamp;  // the changed file the user was last asked about
+
+    void StartWordLists();
+    void InstallWordLists();
+    static void wordListsCheck_cb(void* window);
+    std::unique_ptr<WordListLoader> mpWordListLoader;  // while the lists are read
+    bool mWordListsReady = false;
 
     std::unique_ptr<RecoveryStore> mpRecovery;
     bool mRecoveryPending = false;  // changes not yet in the recovery copy

@@ -34,6 +34,7 @@ void MainAppWindow::setupExportMenu(Fl_Menu_Button* menu) {
 }
 
 bool MainAppWindow::RenderSheet(const LyricSheet::Options& options, std::string& pdf, std::string& error) {
+    AwaitWordLists();  // the sheet's syllable counts
     const LyricsFile::Contents contents = DocumentContents();
     LineAnalyzer analyzer(mSyllableDictionary, &mRhymeDictionary);
     SongAnalysis song(analyzer);

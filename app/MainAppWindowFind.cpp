@@ -22,6 +22,8 @@ const char kCountsSetting[] = "songCounts";
 // Off, the panes keep the whole height under the tool bar, as before the
 // status line was added.
 const char kStatusLineSetting[] = "statusLine";
+// After the cursor's place while the word lists are read.
+const char kLoadingWordLists[] = " \xC2\xB7 Loading word lists\xE2\x80\xA6";
 
 // A frame around each row of the selection: a match found while the find
 // bar has the focus stays plain to see on a row coloured by its syllables.
@@ -167,6 +169,10 @@ void MainAppWindow::UpdateStatusLine() {
     if (!mpStatusLine || !mpStatusLine->visible() || !mpActiveEditor) return;
     int line = 1, column = 1;
     StatusLine::CursorPlace(mpActiveEditor, line, column);
+    if (!mWordListsReady) {
+        mpStatusLine->SetText(StatusLine::Text(line, column, nullptr, nullptr) + kLoadingWordLists);
+        return;
+    }
     if (!mpStatusLine->CountsShown() || !mpSongMeter) {
         mpStatusLine->SetText(StatusLine::Text(line, column, nullptr, nullptr));
         return;

@@ -12,8 +12,8 @@
 using namespace window_parts;
 
 void MainAppWindow::setupSongMeter() {
-    loadUserWords();
     mpSongMeter = std::make_unique<SongMeter>(mSyllableDictionary, mRhymeDictionary, mpOriginalEditor, mpParodyEditor);
+    mpSongMeter->SetListsReady(mWordListsReady);  // the user's words come with the lists (InstallWordLists)
     mpSongMeter->SetShown(mSettings.GetBool("syllableCounts", true));
     SetElasticSyllables(ElasticSetting::Get(mSettings));
     // After the syllable band's callback, so the gutter stays in front of it.
@@ -23,7 +23,7 @@ void MainAppWindow::setupSongMeter() {
 
 void MainAppWindow::gutterDraw_cb(Fl_RichTextDisplay* display, void* window) {
     MainAppWindow* self = WindowOf(window);
-    if (!self->mpSongMeter) return;
+    if (!self->mpSongMeter || !self->mWordListsReady) return;
     Fl_RichTextEditor* editor = static_cast<Fl_RichTextEditor*>(display);
     MeterGutter* gutter = self->mpSongMeter->GutterOf(editor);
     if (!gutter || !gutter->Shown()) return;
@@ -53,7 +53,7 @@ void MainAppWindow::ReserveBandRoom() {
 }
 
 void MainAppWindow::ShowGutterTooltip(int x, int y) {
-    if (!mpSongMeter) return;
+    if (!mpSongMeter || !mWordListsReady) return;
     Fl_RichTextEditor* editor = nullptr;
     std::string text = mpSongMeter->TooltipAt(x, y, &editor);
     int row = -1;

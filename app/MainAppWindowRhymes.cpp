@@ -89,6 +89,7 @@ void MainAppWindow::ListRhymes(Fl_RichTextDisplay* panel, Word& word, const std:
 }
 
 int MainAppWindow::GetRhymes(Fl_RichTextDisplay* panel) {
+    AwaitWordLists();  // pressed while they load: the rhymes come once they are in
     ShownIn(panel) = {};
     int start = -1, end = -1;
     char* text = mpActiveEditor ? GetSelectedText(mpActiveEditor, start, end) : nullptr;

@@ -106,7 +106,8 @@ const SpellingMarks& MainAppWindow::SpellingOf(Fl_RichTextEditor* editor) {
 
 void MainAppWindow::spellingDraw_cb(Fl_RichTextDisplay* display, void* window) {
     MainAppWindow* self = WindowOf(window);
-    if (!self->SpellingOn()) return;
+    // The lyric forms it accepts come from the word lists: none marked before.
+    if (!self->SpellingOn() || !self->mWordListsReady) return;
     Fl_RichTextEditor* editor = static_cast<Fl_RichTextEditor*>(display);
     SpellingUnderline::Draw(editor, self->SpellingOf(editor), editor == self->mpOriginalEditor ? 0 : 1);
 }
@@ -115,7 +116,7 @@ void MainAppWindow::spellingDraw_cb(Fl_RichTextDisplay* display, void* window) {
 
 bool MainAppWindow::FindMisspelt(Fl_RichTextEditor* editor, int x, int y) {
     mMenuMisspelt = MisspeltWord();
-    if (!SpellingOn()) return false;
+    if (!SpellingOn() || !mWordListsReady) return false;
     Character* c = nullptr;
     bool past = false;
     if (x >= editor->x() && y >= editor->y()) {

@@ -47,6 +47,7 @@ void MainAppWindow::getCurrentLine(Fl_RichTextEditor* editor, LineData& line) {
 }
 
 void MainAppWindow::StyleCurrentLine() {
+    if (!mWordListsReady) return;  // the panes stay unstyled until the lists are in
     getCurrentLine(mpParodyEditor, mParodyLine);
     getCurrentLine(mpOriginalEditor, mOriginalLine);
     mElasticLines.Update(mOriginalLine.mpText, mParodyLine.mpText);

@@ -62,6 +62,7 @@ void MainAppWindow::wordSyllables_cb(Fl_Widget*, void* window) {
 }
 
 void MainAppWindow::OpenWordDialog(const std::string& word) {
+    AwaitWordLists();  // the division shown and the user's list come with them
     int starts[SyllableDictionary::MAX_WORD_SYLLABLES];
     int count = 0, accent = -1;
     mSyllableDictionary.GetSyllableDivisions(word.c_str(), starts, count, accent);

@@ -112,6 +112,11 @@ void SongMeter::SetCounting(bool counting) {
     if (counting && !wasAnalysing) Reload();
 }
 
+void SongMeter::SetListsReady(bool ready) {
+    mListsReady = ready;
+    if (ready) Reanalyse();
+}
+
 MeterGutter* SongMeter::GutterOf(Fl_RichTextEditor* editor) {
     if (editor == mpEditors[0]) return &mGutters[0];
     if (editor == mpEditors[1]) return &mGutters[1];

@@ -38,7 +38,9 @@ public:
     bool Shown() const { return mGutters[0].Shown(); }
     // The song counts need the analysis too: kept while either is on.
     void SetCounting(bool counting);
-    bool Analysing() const { return Shown() || mCounting; }
+    // Until the word lists are in nothing is analysed; then every line is.
+    void SetListsReady(bool ready);
+    bool Analysing() const { return mListsReady && (Shown() || mCounting); }
 
     const SongAnalysis& Analysis() const { return mSong; }
     SongAnalysis& Analysis() { return mSong; }
@@ -59,6 +61,7 @@ private:
     std::vector<uint64_t> mHashes[2];  // per line, as last analysed
     std::vector<uint64_t> mScratch;
     bool mCounting = false;
+    bool mListsReady = true;
 };
 
 #endif

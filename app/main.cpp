@@ -6,6 +6,7 @@
 #include "RhymesCommand.h"
 #include "ReportCommand.h"
 #include "StandardOutput.h"
+#include "WordListLoader.h"
 
 #include "WordSyllable.h"
 
@@ -15,7 +16,10 @@
 #include <iostream>
 
 // A damaged syllable list ends the program; the user is told why first.
+// The window reads its lists on another thread, which hands the message to
+// the window's thread and waits there for the end.
 static void ShowFormatError(const char* message) {
+    if (WordListLoader::OnLoadingThread()) WordListLoader::FailOnLoadingThread(message);
     fl_message("%s", message);
 }
 
@@ -40,7 +44,8 @@ int main(int argc, char** argv) {
 
     Fl::option(Fl::OPTION_VISIBLE_FOCUS, false);
     WordSyllable::SetFormatErrorHook(ShowFormatError);  // before the dictionaries load
-    MainAppWindow* window = new MainAppWindow();
+    // The window shows at once with the file's text; the word lists follow.
+    MainAppWindow* window = new MainAppWindow(true);
     window->mSyllableDictionary.SetTrace(command.trace);  // quiet unless asked for
     if (!command.file.empty()) window->OpenFromCommandLine(command.file.c_str());
     window->show(1, argv);  // only the program name: no toolkit switches are parsed

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sys/mman.h>
+#include <utility>
 
 namespace {
 size_t RoundUp(size_t n, size_t align) { return (n + align - 1) & ~(align - 1); }
@@ -66,4 +67,12 @@ void* BlockAllocator::Allocate(size_t bytes, size_t align) {
     mpFree += bytes;
     mLeft -= bytes;
     return piece;
+}
+
+void BlockAllocator::Swap(BlockAllocator& other) {
+    std::swap(mBlockSize, other.mBlockSize);
+    std::swap(mpBlocks, other.mpBlocks);
+    std::swap(mpFree, other.mpFree);
+    std::swap(mLeft, other.mLeft);
+    std::swap(mReserved, other.mReserved);
 }

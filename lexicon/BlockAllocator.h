@@ -24,6 +24,10 @@ public:
     template <class T>
     T* AllocateArray(size_t n) { return static_cast<T*>(Allocate(sizeof(T) * n, alignof(T))); }
 
+    // Exchanges every block with another allocator (a list loaded elsewhere
+    // moves in with the pieces it points into).
+    void Swap(BlockAllocator& other);
+
     // Bytes taken from the system so far.
     size_t GetReservedBytes() const { return mReserved; }
 

@@ -15,6 +15,9 @@ bool CommonWords::Load(const std::string& path, std::string& error) {
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     in.seekg(0, std::ios::beg);
+    // Always on the heap, never in the string's own small buffer: the views
+    // stay valid when the list is moved (the window reads it on another thread).
+    mText.reserve(64);
     mText.assign(size > 0 ? static_cast<size_t>(size) : 0, '\0');
     if (size > 0 && !in.read(&mText[0], size)) {
         mText.clear();

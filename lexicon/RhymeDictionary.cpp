@@ -1,8 +1,8 @@
 #include "RhymeDictionary.h"
 
 #include "DataFolder.h"
-#include "FileManip.h"
 #include "WordFolding.h"
+#include "WordListFile.h"
 
 #include <cctype>
 #include <cstdio>
@@ -10,6 +10,20 @@
 #include <cstring>
 #include <new>
 #include <strings.h>
+#include <utility>
+
+namespace {
+
+// Exchanges the slots of two lists of entries.
+template <class T>
+void SwapLists(List<T>& a, List<T>& b) {
+    std::swap(a.mpItems, b.mpItems);
+    std::swap(a.mCount, b.mCount);
+    std::swap(a.mCapacity, b.mCapacity);
+    std::swap(a.mGrowBy, b.mGrowBy);
+}
+
+}  // namespace
 
 namespace {
 
@@ -47,22 +61,23 @@ RhymeDictionary::RhymeDictionary() : mpTailKeys(nullptr) {
 
 RhymeDictionary::RhymeDictionary(const char* path) : mpTailKeys(nullptr) { Load(path); }
 
+void RhymeDictionary::TakeListFrom(RhymeDictionary& other) {
+    SwapLists(mWords, other.mWords);
+    mBlocks.Swap(other.mBlocks);
+    std::swap(mpTailKeys, other.mpTailKeys);
+}
+
 RhymeDictionary::~RhymeDictionary() {
     // The entries and their phones live in mBlocks, which releases them.
     for (int i = 0; i < mWords.mCount; i++) mWords.mpItems[i]->~Word();
 }
 
 void RhymeDictionary::Load(const char* path) {
-    List<char*> lines;
-    lines.mGrowBy = 1 << 16;  // a word list has a hundred thousand lines and more
-    FileManip::LoadFile(path, lines, true);
-    if (lines.mCount > 0) mWords.SetSize(lines.mCount);
-    for (int i = 0; i < lines.mCount; i++) {
-        char* line = lines.mpItems[i];
+    WordListFile file;
+    if (file.Read(path) && file.LineCount() > 0) mWords.SetSize(file.LineCount());
+    while (char* line = file.NextLine())
         if (StartsWithLetter(line) && !Word::IsOversized(line))
             mWords.Add(new (mBlocks.AllocateArray<Word>(1)) Word(line, &mBlocks));
-        free(line);
-    }
     BuildTailKeys();
 }
 

@@ -14,6 +14,12 @@ public:
 
     // Loads data/cmudict.0.7a from the program's folder.
     RhymeDictionary();
+    // An empty dictionary, filled later by TakeListFrom (the window reads
+    // its lists on another thread).
+    struct EmptyList {};
+    explicit RhymeDictionary(EmptyList) : mpTailKeys(nullptr) {}
+    // Exchanges every entry with `other`.
+    void TakeListFrom(RhymeDictionary& other);
     // Loads the given file (tests and tools).
     explicit RhymeDictionary(const char* path);
     ~RhymeDictionary();

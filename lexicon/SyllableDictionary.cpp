@@ -9,6 +9,7 @@
 #include "NumeralDivision.h"
 #include "Utf8.h"
 #include "WordFolding.h"
+#include "WordListFile.h"
 
 #include <cctype>
 #include <cstdio>
@@ -16,6 +17,20 @@
 #include <cstring>
 #include <new>
 #include <strings.h>
+#include <utility>
+
+namespace {
+
+// Exchanges the slots of two lists of entries.
+template <class T>
+void SwapLists(List<T>& a, List<T>& b) {
+    std::swap(a.mpItems, b.mpItems);
+    std::swap(a.mCount, b.mCount);
+    std::swap(a.mCapacity, b.mCapacity);
+    std::swap(a.mGrowBy, b.mGrowBy);
+}
+
+}  // namespace
 
 namespace {
 
@@ -86,22 +101,26 @@ bool SyllableDictionary::IsCommonPart(const char* word, int length) {
 
 SyllableDictionary::SyllableDictionary(const char* path) { Load(path); }
 
+void SyllableDictionary::TakeListFrom(SyllableDictionary& other) {
+    SwapLists(mWords, other.mWords);
+    mBlocks.Swap(other.mBlocks);
+    std::swap(mElastic, other.mElastic);
+    std::swap(mCommon, other.mCommon);
+    std::swap(mCommonPath, other.mCommonPath);
+}
+
 SyllableDictionary::~SyllableDictionary() {
     // The entries live in mBlocks, which releases them.
     for (int i = 0; i < mWords.mCount; i++) mWords.mpItems[i]->~WordSyllable();
 }
 
 void SyllableDictionary::Load(const char* path) {
-    List<char*> lines;
-    lines.mGrowBy = 1 << 16;  // a word list has a hundred thousand lines and more
-    FileManip::LoadFile(path, lines, true);
-    if (lines.mCount > 0) mWords.SetSize(lines.mCount);
-    for (int i = 0; i < lines.mCount; i++) {
-        char* line = lines.mpItems[i];
+    WordListFile file;
+    if (!file.Read(path)) return;
+    if (file.LineCount() > 0) mWords.SetSize(file.LineCount());
+    while (const char* line = file.NextLine())
         if (!WordSyllable::IsOversized(line))
             mWords.Add(new (mBlocks.AllocateArray<WordSyllable>(1)) WordSyllable(line));
-        free(line);
-    }
 }
 
 int SyllableDictionary::Compare(const char* word, int index) {

@@ -40,6 +40,14 @@ public:
 
     // Loads data/websters.txt and data/elastic.txt from the program's folder.
     SyllableDictionary();
+    // An empty list, filled later by TakeListFrom (the window reads its
+    // lists on another thread).
+    struct EmptyList {};
+    explicit SyllableDictionary(EmptyList) {}
+    // Takes the shipped lists (entries, elastic and common words) of `other`,
+    // which gets these; the user's entries and the trace setting stay.
+    // Call before the user's entries are added: the elastic table moves whole.
+    void TakeListFrom(SyllableDictionary& other);
     // Loads the given file (tests and tools); the elastic words stay empty
     // until Elastic().Load is called.
     explicit SyllableDictionary(const char* path);

@@ -1,0 +1,130 @@
+// The window shown before its word lists are in: what is typed then is
+// kept and stays plain, and once the lists are in it is styled, counted and
+// rhymed as if they had been there from the start. The loading thread is
+// held (WordListLoader::Hold) so that "before" is certain.
+#include "AppTestSupport.h"
+
+#include "SongMeter.h"
+#include "StatusLine.h"
+#include "WordListLoader.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+const Fl_Color kSyl1 = fl_rgb_color(245, 255, 205);
+const Fl_Color kSyl2 = fl_rgb_color(255, 205, 245);
+
+class WordListLoadingTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        mWindow.reset();  // the fixture's window had its lists at once
+        WordListLoader::Hold();
+        mWindow.reset(new MainAppWindow(true));
+        w = mWindow.get();
+    }
+    void TearDown() override {
+        WordListLoader::Release();  // a window waits for its loading thread when it goes
+        AppTest::TearDown();
+    }
+
+    // Lets the lists in and runs the event loop until the window has them,
+    // as the program does (no AwaitWordLists).
+    void ReleaseAndWait() {
+        WordListLoader::Release();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!w->WordListsReady() && std::chrono::steady_clock::now() < until) Fl::wait(0.01);
+        ASSERT_TRUE(w->WordListsReady());
+    }
+
+    // True when no character of the pane has a syllable colour, a mark or red.
+    static bool Plain(Fl_RichTextEditor* e) {
+        for (Character* c = e->mpFirstChar; c; c = c->mpNext)
+            if (c->mBackColor != e->color() || ShownStyle(c) != 0 || c->mColor != FL_BLACK) return false;
+        return true;
+    }
+};
+
+TEST_F(WordListLoadingTest, TypingWhileTheListsLoadIsKeptAndStyledOnceTheyAreIn) {
+    ShowAndDraw();
+    Type(w->mpOriginalEditor, "happy day\nsunny");
+    Type(w->mpParodyEditor, "about\nlove");
+    Key(w->mpOriginalEditor, FL_Up);  // the current line is "happy day"
+    Key(w->mpOriginalEditor, FL_Home);
+    w->HandleFocusChange(w->mpOriginalEditor);
+    Fl::flush();
+
+    ASSERT_FALSE(w->WordListsReady());
+    EXPECT_EQ("happy day\nsunny", Text(w->mpOriginalEditor));
+    EXPECT_EQ("about\nlove", Text(w->mpParodyEditor));
+    EXPECT_TRUE(Plain(w->mpOriginalEditor));  // not divided by the letter-pattern rule meanwhile
+    EXPECT_TRUE(Plain(w->mpParodyEditor));
+    EXPECT_EQ(0, w->mpSongMeter->Analysis().LineCount(SongAnalysis::ORIGINAL));  // gutters wait
+
+    ReleaseAndWait();
+    EXPECT_EQ("happy day\nsunny", Text(w->mpOriginalEditor));
+    EXPECT_EQ("about\nlove", Text(w->mpParodyEditor));
+    // hap|py|day as the list divides it: stressed hap bold, colours alternating.
+    Fl_RichTextEditor* o = w->mpOriginalEditor;
+    EXPECT_EQ(3, w->mOriginalLine.mNumSyllables);
+    for (int pos : {0, 1, 2}) EXPECT_EQ(kSyl1, o->GetChar(pos)->mBackColor) << pos;
+    EXPECT_EQ(STYLE_BOLD, ShownStyle(o->GetChar(0)));
+    for (int pos : {3, 4}) EXPECT_EQ(kSyl2, o->GetChar(pos)->mBackColor) << pos;
+    // Every line is counted, the lines typed before the current one too.
+    const SongAnalysis& song = w->mpSongMeter->Analysis();
+    ASSERT_EQ(2, song.LineCount(SongAnalysis::ORIGINAL));
+    ASSERT_EQ(2, song.LineCount(SongAnalysis::PARODY));
+    EXPECT_EQ(2, song.Line(SongAnalysis::ORIGINAL, 1).syllables);  // sun.ny
+    EXPECT_EQ(2, song.Line(SongAnalysis::PARODY, 0).syllables);    // a.bout
+
+    // Typing goes on as before.
+    PlaceCursor(w->mpParodyEditor, 9);  // after "love"
+    Type(w->mpParodyEditor, "ly");
+    EXPECT_EQ("about\nlovely", Text(w->mpParodyEditor));
+}
+
+TEST_F(WordListLoadingTest, TheStatusLineSaysTheListsAreLoadingUntilTheyAreIn) {
+    ShowAndDraw();
+    Type(w->mpParodyEditor, "love");
+    EXPECT_NE(std::string::npos, w->mpStatusLine->Text().find("Loading word lists"));
+    ReleaseAndWait();
+    EXPECT_EQ(std::string::npos, w->mpStatusLine->Text().find("Loading word lists"));
+    EXPECT_NE(std::string::npos, w->mpStatusLine->Text().find("syllables"));  // the song counts
+}
+
+TEST_F(WordListLoadingTest, GetRhymesPressedWhileTheListsLoadWaitsForThem) {
+    ShowAndDraw();
+    w->SetRhymeOption("commonWordsFirst", false);
+    w->SetRhymeOption("nearRhymes", false);
+    Type(w->mpParodyEditor, "I Love you");
+    w->HandleFocusChange(w->mpParodyEditor);
+    PlaceCursor(w->mpParodyEditor, 3);
+    std::thread release([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        WordListLoader::Release();
+    });
+    MainAppWindow::getRhymesTop_cb(nullptr, w);
+    release.join();
+    EXPECT_TRUE(w->WordListsReady());
+    EXPECT_EQ("rhymes for love:\n\n1 syllable:\ndove, glove, love, of\n\n2 syllables:\nabove\n\n",
+              Text(w->mpTopRhymes));
+}
+
+TEST_F(WordListLoadingTest, AFileOpenedWhileTheListsLoadShowsPlainThenStyled) {
+    Load("happy day\n", "about\n");
+    EXPECT_EQ("happy day\n", Text(w->mpOriginalEditor));
+    EXPECT_TRUE(Plain(w->mpOriginalEditor));
+    EXPECT_TRUE(Plain(w->mpParodyEditor));
+    ReleaseAndWait();
+    EXPECT_EQ(3, w->mOriginalLine.mNumSyllables);
+    EXPECT_EQ(kSyl1, w->mpOriginalEditor->GetChar(0)->mBackColor);
+    // hap (primary) against a (none): red, as with the lists there at once.
+    EXPECT_EQ(FL_RED, w->mpOriginalEditor->GetChar(0)->mColor);
+}
+
+}  // namespace

@@ -172,6 +172,11 @@ RhymeFinder::RhymeFinder(const RhymeDictionary& dictionary, const WordFrequencie
     mTailStart[static_cast<size_t>(n)] = static_cast<uint32_t>(mTailPhones.size());
 }
 
+bool RhymeFinder::Kindred(int a, int b) {
+    if (a < 0 || b < 0 || a >= PhoneLookup::NUM_PHONES || b >= PhoneLookup::NUM_PHONES) return false;
+    return kFamily[a] != 0 && kFamily[a] == kFamily[b];
+}
+
 RhymeType RhymeFinder::Relation(const Word& a, const Word& b) { return RelationOfTails(TailOf(a), TailOf(b)); }
 
 const char* RhymeFinder::TypeName(RhymeType type) {

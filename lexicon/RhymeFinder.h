@@ -55,6 +55,8 @@ public:
 
     // How `b` rhymes with `a`; the first relation in RhymeType's order that holds.
     static RhymeType Relation(const Word& a, const Word& b);
+    // True when two consonant phones (ids) are of one family (b/d/g/p/t/k ...).
+    static bool Kindred(int a, int b);
     // "perfect", "family", "additive", "subtractive", "assonance", "consonance", "none".
     static const char* TypeName(RhymeType type);
     // The stress digit of each vowel in order, such as "10" for HAPPY.

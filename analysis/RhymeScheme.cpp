@@ -141,7 +141,7 @@ int JoinNear(const std::vector<LineAnalysis>& lines, const PerfectCounts& counts
     const LineAnalysis& line = lines[static_cast<size_t>(i)];
     for (int j : index.Candidates(line, i)) {
         if (marks[static_cast<size_t>(j)].partner >= 0) continue;  // taken: near rhymes pair lines left over
-        const RhymeMatch::Result match = EndRhymeRule::Match(line, lines[static_cast<size_t>(j)]);
+        const RhymeMatch::Result match = EndRhymeRule::Match(lines[static_cast<size_t>(j)], line);
         // Assonance alone, or consonance across the mouth (grain, sun), is too loose to join lines.
         if (match.kind != RhymeKind::Near || match.near == RhymeType::Assonance) continue;
         if (match.near == RhymeType::Consonance && !match.samePlace) continue;

@@ -222,7 +222,7 @@ void RhymeScheme::StanzaAround(const std::vector<LineAnalysis>& original, int in
 
 void RhymeScheme::MarkStanza(const std::vector<LineAnalysis>& original, const std::vector<LineAnalysis>& parody,
                              int first, int end, std::vector<SchemeMark>& originalMarks,
-                             std::vector<SchemeMark>& parodyMarks) {
+                             std::vector<SchemeMark>& parodyMarks, bool nearRhymes) {
     const int stop = std::min(end, Size(original));
     const PerfectCounts counts(original, first, stop);
     NearIndex nearIndex;
@@ -239,7 +239,7 @@ void RhymeScheme::MarkStanza(const std::vector<LineAnalysis>& original, const st
         for (std::string_view key : KeysOf(line)) sameKeys.push_back(&byKey[key]);
         JoinEarlier(sameWord, i, originalMarks, mark, latest);
         for (Sharers* sharers : sameKeys) JoinEarlier(sharers, i, originalMarks, mark, latest);
-        if (latest < 0 && !counts.HasPartner(line) && !RhymeMatch::IsFunctionWord(line.lastWord))
+        if (latest < 0 && nearRhymes && !counts.HasPartner(line) && !RhymeMatch::IsFunctionWord(line.lastWord))
             latest = JoinNear(original, counts, nearIndex, i, originalMarks);
         if (latest >= 0) {
             mark.letter = originalMarks[static_cast<size_t>(latest)].letter;
@@ -291,7 +291,8 @@ void RhymeScheme::MarkParody(const std::vector<LineAnalysis>& parody, int first,
 }
 
 void RhymeScheme::MarkAll(const std::vector<LineAnalysis>& original, const std::vector<LineAnalysis>& parody,
-                          std::vector<SchemeMark>& originalMarks, std::vector<SchemeMark>& parodyMarks) {
+                          std::vector<SchemeMark>& originalMarks, std::vector<SchemeMark>& parodyMarks,
+                          bool nearRhymes) {
     originalMarks.assign(original.size(), SchemeMark());
     parodyMarks.assign(parody.size(), SchemeMark());
     int i = 0;
@@ -302,7 +303,7 @@ void RhymeScheme::MarkAll(const std::vector<LineAnalysis>& original, const std::
         }
         int first = 0, end = 0;
         StanzaAround(original, i, first, end);
-        MarkStanza(original, parody, first, end, originalMarks, parodyMarks);
+        MarkStanza(original, parody, first, end, originalMarks, parodyMarks, nearRhymes);
         i = end;
     }
 }

@@ -3,6 +3,8 @@
 // words"), kept in our settings file.
 #include "MainAppWindowParts.h"
 
+#include "SongMeter.h"
+
 #include <FL/Fl_Menu_Button.H>
 
 using namespace window_parts;
@@ -19,6 +21,7 @@ const RhymeOption kRhymeOptions[] = {
     {"Near rhymes", "nearRhymes"},
     {"Multisyllabic and phrase rhymes", "longRhymes"},
     {"Names and rare words", "showRareRhymes", false},
+    {"Near rhymes in the rhyme scheme", "schemeNearRhymes"},
 };
 
 }  // namespace
@@ -62,6 +65,10 @@ void MainAppWindow::SetRhymeOption(const char* key, bool on) {
     SyncRhymeOptionsMenus();
     SaveSettings();
     RefreshRhymeListings();
+    if (mpSongMeter && std::string(key) == "schemeNearRhymes") {
+        mpSongMeter->Analysis().SetNearRhymes(on);
+        redraw();
+    }
 }
 
 void MainAppWindow::rhymeOption_cb(Fl_Widget* widget, void* window) {

@@ -135,6 +135,14 @@ TEST_F(SchemeReadingTest, NearRhymesAreGuarded) {
     for (const Case& c : cases) EXPECT_EQ(Letters(c.song), c.letters) << c.song;
 }
 
+TEST_F(SchemeReadingTest, WithNearRhymesOffLinesJoinByPerfectRhymeOnly) {
+    EXPECT_EQ(Letters("time\nred\nmine\nsing\nred\ntin"), "A~BA~C~BC~");
+    mSong.SetNearRhymes(false);
+    EXPECT_EQ(Letters("time\nred\nmine\nsing\nred\ntin"), "ABCDBE");
+    mSong.SetNearRhymes(true);
+    EXPECT_EQ(Letters("time\nred\nmine\nsing\nred\ntin"), "A~BA~C~BC~");
+}
+
 TEST_F(SchemeReadingTest, TheParodyKeepsANearRhymeNearOrBetter) {
     mSong.SetText(SongAnalysis::ORIGINAL, "the time\nis red\nis mine");
     struct Case {

@@ -29,16 +29,17 @@ std::string PhonesOf(const Word& word) {
 }  // namespace
 
 bool LetterNames::IsSpokenAsLetters(const Word& word) {
-    std::string letters, names;
+    std::string letters;
     for (const char* p = word.mName; *p && *p != '('; p++) {
         const char c = Lower(*p);
-        if (c < 'a' || c > 'z') continue;
-        letters += c;
-        names += (names.empty() ? "" : " ") + std::string(kNamePhones[c - 'a']);
+        if (c >= 'a' && c <= 'z') letters += c;
     }
     if (letters.size() <= 1) return true;
     if (letters.find_first_of("aeiouy") == std::string::npos) return true;
-    return letters.size() <= 5 && PhonesOf(word) == names;
+    if (letters.size() > 5 || word.mNumSyllables < static_cast<int>(letters.size())) return false;
+    std::string names;
+    for (char c : letters) names += (names.empty() ? "" : " ") + std::string(kNamePhones[c - 'a']);
+    return PhonesOf(word) == names;
 }
 
 int LetterNames::Syllables(char letter) {

@@ -68,6 +68,8 @@ PhraseRhymes::PhraseRhymes(const RhymeDictionary& dictionary, const WordFrequenc
             common.push_back({rank, i});
     }
     std::sort(common.begin(), common.end());
+    mByTail.reserve(common.size());
+    mByVowels.reserve(common.size());
     for (const auto& [rank, i] : common) {
         const Word& w = *dictionary.mWords.mpItems[i];
         std::string tail;
@@ -78,6 +80,12 @@ PhraseRhymes::PhraseRhymes(const RhymeDictionary& dictionary, const WordFrequenc
         for (int p = 0; p < vowel; p++) onset += Byte(w.mpSymbols[p].mPhoneId);
         mByVowels[RestFrom(w, vowel)].push_back({i, onset});
     }
+}
+
+bool PhraseRhymes::CanHavePhrases(const Word& word) {
+    int vowels = 0;
+    for (int i = std::max(word.mAccentInd, 0); i < word.mNumSymbols; i++) vowels += IsVowel(word.mpSymbols[i]);
+    return word.mAccentInd >= 0 && vowels >= 2;
 }
 
 std::vector<PhraseRhymes::Phrase> PhraseRhymes::Find(const Word& word, size_t limit) const {

@@ -29,6 +29,9 @@ public:
 
     PhraseRhymes(const RhymeDictionary& dictionary, const WordFrequencies& frequencies);
 
+    // True when `word`'s tail has two vowels or more: a phrase needs them.
+    static bool CanHavePhrases(const Word& word);
+
     // Up to `limit` phrases for `word`, the most common first.
     std::vector<Phrase> Find(const Word& word, size_t limit) const;
 

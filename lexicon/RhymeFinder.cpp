@@ -214,7 +214,6 @@ RhymeFinder::RhymeFinder(const RhymeDictionary& dictionary, const WordFrequencie
     }
     mTailStart[static_cast<size_t>(n)] = static_cast<uint32_t>(mTailPhones.size());
     mpMultisyllabic.reset(new MultisyllabicRhymes(dictionary));
-    if (frequencies && frequencies->IsLoaded()) mpPhrases.reset(new PhraseRhymes(dictionary, *frequencies));
 }
 
 bool RhymeFinder::Kindred(int a, int b) {
@@ -369,7 +368,8 @@ void RhymeFinder::AddLongRhymes(const Word& word, std::unordered_set<std::string
             multisyllabic.entries.push_back(MakeEntry(m.index, true));
     }
     if (!multisyllabic.entries.empty()) sections.push_back(std::move(multisyllabic));
-    if (!mpPhrases) return;
+    if (!PhraseRhymes::CanHavePhrases(word) || !mpFrequencies || !mpFrequencies->IsLoaded()) return;
+    if (!mpPhrases) mpPhrases.reset(new PhraseRhymes(mDictionary, *mpFrequencies));
     Section phrases{RhymeType::Phrase, {}};
     for (const PhraseRhymes::Phrase& p : mpPhrases->Find(word, kMaxLongRhymes)) {
         const Entry first = MakeEntry(p.first, true), second = MakeEntry(p.second, true);

@@ -111,7 +111,9 @@ private:
     std::vector<uint8_t> mLetters;      // spoken as letters (LetterNames::IsSpokenAsLetters)
     std::vector<uint8_t> mNotAWord;     // has "_" or "."
     std::unique_ptr<MultisyllabicRhymes> mpMultisyllabic;
-    std::unique_ptr<PhraseRhymes> mpPhrases;  // with frequencies only
+    // Made at the first search for a word with two vowels in its tail (a
+    // phrase needs them), and only with frequencies.
+    mutable std::unique_ptr<PhraseRhymes> mpPhrases;
 };
 
 #endif

@@ -45,14 +45,30 @@ int FirstVowel(const Word& word) {
 
 // A phrase leans on its first word, which carries the stress: a function
 // word or an interjection there makes no phrase (for hinge, oh it).
-bool CanLead(const Word& w) {
+std::string Name(const Word& w) {
     std::string name;
     for (const char* p = w.mName; *p && *p != '('; p++) name += static_cast<char>(*p >= 'A' && *p <= 'Z' ? *p - 'A' + 'a' : *p);
-    static const char* const kFillers[] = {"ah", "eh", "hey", "hello", "huh", "no", "oh", "okay", "re", "so",
-                                            "uh", "whoa", "yeah", "yes", "anymore", "before", "ago", "though"};
-    for (const char* filler : kFillers)
+    return name;
+}
+
+bool IsFiller(const std::string& name) {
+    for (const char* filler : {"ah", "eh", "er", "err", "ho", "hmm", "huh", "oh", "ow", "uh", "um", "whoa", "yo"})
+        if (name == filler) return true;
+    return false;
+}
+
+bool CanLead(const Word& w) {
+    const std::string name = Name(w);
+    for (const char* filler : {"anymore", "before", "ago", "hello", "hey", "no", "okay", "re", "so", "though", "yeah",
+                               "yes"})
         if (name == filler) return false;
-    return !RhymeMatch::IsFunctionWord(name);
+    return !IsFiller(name) && !RhymeMatch::IsFunctionWord(name);
+}
+
+// Nor does an interjection or an article end one (rev er, wind oh, pick an).
+bool CanEnd(const Word& w) {
+    const std::string name = Name(w);
+    return !IsFiller(name) && name != "a" && name != "an" && name != "the";
 }
 
 }  // namespace
@@ -78,7 +94,7 @@ PhraseRhymes::PhraseRhymes(const RhymeDictionary& dictionary, const WordFrequenc
         const int vowel = FirstVowel(w);
         std::string onset;
         for (int p = 0; p < vowel; p++) onset += Byte(w.mpSymbols[p].mPhoneId);
-        mByVowels[RestFrom(w, vowel)].push_back({i, onset});
+        if (CanEnd(w)) mByVowels[RestFrom(w, vowel)].push_back({i, onset});
     }
 }
 

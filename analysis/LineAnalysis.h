@@ -31,6 +31,8 @@ struct LineAnalysis {
     std::string rhymeKey;               // phones from the last word's stressed vowel on, "AA R";
                                         // empty when the pronouncing dictionary lacks the word
     const Word* lastWordEntry = nullptr;  // its pronouncing-dictionary entry; null when it lacks the word
+    std::vector<const Word*> lastWordEntries;  // that entry and its alternates (every pronunciation)
+    std::vector<std::string> rhymeKeys;  // RhymeMatch::Keys of them; empty when the dictionary lacks the word
     std::vector<std::string> unknown;   // words found in neither word list, as written
     std::vector<std::pair<int, int>> unknownSpans;  // where each unknown word's token lies: start, length
 };

@@ -3,6 +3,7 @@
 #include "NumberWords.h"
 #include "PhoneLookup.h"
 #include "RhymeDictionary.h"
+#include "RhymeMatch.h"
 #include "SyllableDictionary.h"
 #include "WordFolding.h"
 
@@ -85,7 +86,11 @@ LineAnalysis LineAnalyzer::Analyze(const std::string& line) {
     result.text = original;
     result.blank = result.syllables == 0 && result.lastWord.empty();
     result.rhymeKey = RhymeKeyOf(result.lastWord);
-    if (!result.rhymeKey.empty()) result.lastWordEntry = mpRhymes->GetWord(result.lastWord.c_str());
+    if (!result.rhymeKey.empty()) {
+        result.lastWordEntry = mpRhymes->GetWord(result.lastWord.c_str());
+        result.lastWordEntries = mpRhymes->Pronunciations(result.lastWord.c_str());
+        result.rhymeKeys = RhymeMatch::Keys(result.lastWordEntries);
+    }
     return result;
 }
 

@@ -1,8 +1,11 @@
 #include "RhymeScheme.h"
 
 #include "EndRhymeRule.h"
+#include "RhymeFinder.h"
+#include "RhymeMatch.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -54,6 +57,107 @@ void JoinEarlier(Sharers* sharers, int line, std::vector<SchemeMark>& marks, Sch
         if (earlier.partner < 0) earlier.partner = line;
     }
     sharers->unpartnered.clear();
+}
+
+// The keys a line rhymes on: every pronunciation's (RhymeMatch::Keys), or
+// the one rhyme key of a line made without them.
+std::vector<std::string_view> KeysOf(const LineAnalysis& line) {
+    std::vector<std::string_view> keys(line.rhymeKeys.begin(), line.rhymeKeys.end());
+    if (keys.empty() && !line.rhymeKey.empty()) keys.push_back(line.rhymeKey);
+    return keys;
+}
+
+// How many lines of the stanza end on each word and rhyme on each key: a
+// line with a perfect partner anywhere in its stanza takes no near rhyme.
+class PerfectCounts {
+public:
+    PerfectCounts(const std::vector<LineAnalysis>& lines, int first, int stop) {
+        for (int i = first; i < stop; i++) {
+            const LineAnalysis& line = lines[static_cast<size_t>(i)];
+            if (line.lastWord.empty()) continue;
+            mWords[line.lastWord]++;
+            for (std::string_view key : KeysOf(line)) mKeys[key]++;
+        }
+    }
+    bool HasPartner(const LineAnalysis& line) const {
+        if (Count(mWords, line.lastWord) > 1) return true;
+        for (std::string_view key : KeysOf(line))
+            if (Count(mKeys, key) > 1) return true;
+        return false;
+    }
+
+private:
+    using Counts = std::unordered_map<std::string_view, int>;
+    static int Count(const Counts& counts, std::string_view key) {
+        auto found = counts.find(key);
+        return found == counts.end() ? 0 : found->second;
+    }
+    Counts mWords, mKeys;
+};
+
+// Earlier lines of the stanza by the keys on which near rhymes meet
+// (RhymeMatch::NearKeys). A near rhyme reaches back this many lines at most,
+// so that a stanza of any length costs a few comparisons a line.
+const int kNearReach = 4;
+
+class NearIndex {
+public:
+    void Add(const LineAnalysis& line, int index) {
+        for (const std::string& key : Keys(line)) {
+            std::vector<int>& lines = mLines[key];
+            if (lines.empty() || lines.back() != index) lines.push_back(index);
+        }
+    }
+    // The earlier lines within reach of `index` that share a key with `line`, latest first.
+    std::vector<int> Candidates(const LineAnalysis& line, int index) const {
+        std::vector<int> found;
+        for (const std::string& key : Keys(line)) {
+            auto lines = mLines.find(key);
+            if (lines == mLines.end()) continue;
+            for (auto j = lines->second.rbegin(); j != lines->second.rend() && *j >= index - kNearReach; ++j)
+                found.push_back(*j);
+        }
+        std::sort(found.rbegin(), found.rend());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        return found;
+    }
+
+private:
+    static std::vector<std::string> Keys(const LineAnalysis& line) {
+        std::vector<std::string> keys;
+        for (const Word* w : line.lastWordEntries)
+            for (std::string& key : RhymeMatch::NearKeys(*w))
+                if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(std::move(key));
+        return keys;
+    }
+    std::unordered_map<std::string, std::vector<int>> mLines;
+};
+
+// Joins line `i`, which has no perfect partner in its stanza, to the latest
+// earlier line within reach that it nearly rhymes with; returns that line,
+// or -1. The earlier line takes `i` as its partner when it has no perfect one.
+int JoinNear(const std::vector<LineAnalysis>& lines, const PerfectCounts& counts, const NearIndex& index, int i,
+             std::vector<SchemeMark>& marks) {
+    const LineAnalysis& line = lines[static_cast<size_t>(i)];
+    for (int j : index.Candidates(line, i)) {
+        if (marks[static_cast<size_t>(j)].partner >= 0) continue;  // taken: near rhymes pair lines left over
+        const RhymeMatch::Result match = EndRhymeRule::Match(lines[static_cast<size_t>(j)], line);
+        // Assonance alone, or consonance across the mouth (grain, sun), is too loose to join lines.
+        if (match.kind != RhymeKind::Near || match.near == RhymeType::Assonance) continue;
+        if (match.near == RhymeType::Consonance && !match.samePlace) continue;
+        SchemeMark& mark = marks[static_cast<size_t>(i)];
+        mark.partner = j;
+        mark.near = true;
+        mark.nearType = match.near;
+        SchemeMark& earlier = marks[static_cast<size_t>(j)];
+        if (earlier.partner < 0 && !counts.HasPartner(lines[static_cast<size_t>(j)])) {
+            earlier.partner = i;
+            earlier.near = true;
+            earlier.nearType = match.near;
+        }
+        return j;
+    }
+    return -1;
 }
 
 // The parody lines of one letter whose last word is not empty, in order,
@@ -118,19 +222,25 @@ void RhymeScheme::StanzaAround(const std::vector<LineAnalysis>& original, int in
 
 void RhymeScheme::MarkStanza(const std::vector<LineAnalysis>& original, const std::vector<LineAnalysis>& parody,
                              int first, int end, std::vector<SchemeMark>& originalMarks,
-                             std::vector<SchemeMark>& parodyMarks) {
+                             std::vector<SchemeMark>& parodyMarks, bool nearRhymes) {
+    const int stop = std::min(end, Size(original));
+    const PerfectCounts counts(original, first, stop);
+    NearIndex nearIndex;
     SharerIndex byWord, byKey;
     char next = 'A';
-    for (int i = first; i < end && i < Size(original); i++) {
+    for (int i = first; i < stop; i++) {
         SchemeMark& mark = originalMarks[static_cast<size_t>(i)];
         mark = SchemeMark();
         const LineAnalysis& line = original[static_cast<size_t>(i)];
         if (line.lastWord.empty()) continue;
         int latest = -1;
         Sharers* sameWord = EntryOf(byWord, line.lastWord);
-        Sharers* sameKey = EntryOf(byKey, line.rhymeKey);
+        std::vector<Sharers*> sameKeys;
+        for (std::string_view key : KeysOf(line)) sameKeys.push_back(&byKey[key]);
         JoinEarlier(sameWord, i, originalMarks, mark, latest);
-        JoinEarlier(sameKey, i, originalMarks, mark, latest);
+        for (Sharers* sharers : sameKeys) JoinEarlier(sharers, i, originalMarks, mark, latest);
+        if (latest < 0 && nearRhymes && !counts.HasPartner(line) && !RhymeMatch::IsFunctionWord(line.lastWord))
+            latest = JoinNear(original, counts, nearIndex, i, originalMarks);
         if (latest >= 0) {
             mark.letter = originalMarks[static_cast<size_t>(latest)].letter;
         } else {
@@ -138,7 +248,8 @@ void RhymeScheme::MarkStanza(const std::vector<LineAnalysis>& original, const st
             if (next < 'Z') next++;  // a stanza of more than 26 rhyme sounds shares the last letter
         }
         Add(sameWord, i, mark.partner >= 0);
-        Add(sameKey, i, mark.partner >= 0);
+        for (Sharers* sharers : sameKeys) Add(sharers, i, mark.partner >= 0);
+        if (!RhymeMatch::IsFunctionWord(line.lastWord)) nearIndex.Add(line, i);
     }
     MarkParody(parody, first, end, originalMarks, parodyMarks);
 }
@@ -171,11 +282,17 @@ void RhymeScheme::MarkParody(const std::vector<LineAnalysis>& parody, int first,
         mark.partner = rhyming >= 0 ? rhyming : firstOther;
         if (mark.partner < 0) mark.partner = originalMarks[static_cast<size_t>(i)].partner;
         mark.broken = !line.lastWord.empty() && hasOthers && rhyming < 0;
+        if (rhyming >= 0 && !EndRhymeRule::Rhymes(line, parody[static_cast<size_t>(rhyming)])) {
+            const RhymeMatch::Result match = EndRhymeRule::Match(line, parody[static_cast<size_t>(rhyming)]);
+            mark.near = match.kind == RhymeKind::Near;
+            mark.nearType = match.near;
+        }
     }
 }
 
 void RhymeScheme::MarkAll(const std::vector<LineAnalysis>& original, const std::vector<LineAnalysis>& parody,
-                          std::vector<SchemeMark>& originalMarks, std::vector<SchemeMark>& parodyMarks) {
+                          std::vector<SchemeMark>& originalMarks, std::vector<SchemeMark>& parodyMarks,
+                          bool nearRhymes) {
     originalMarks.assign(original.size(), SchemeMark());
     parodyMarks.assign(parody.size(), SchemeMark());
     int i = 0;
@@ -186,7 +303,7 @@ void RhymeScheme::MarkAll(const std::vector<LineAnalysis>& original, const std::
         }
         int first = 0, end = 0;
         StanzaAround(original, i, first, end);
-        MarkStanza(original, parody, first, end, originalMarks, parodyMarks);
+        MarkStanza(original, parody, first, end, originalMarks, parodyMarks, nearRhymes);
         i = end;
     }
 }

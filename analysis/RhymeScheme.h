@@ -3,7 +3,12 @@
 // lines; within one, lines whose last words rhyme share a letter, A, B, C...
 // in order of first appearance. A parody line takes its original line's
 // letter and is broken when its last word rhymes with none of the parody's
-// other lines of that letter in the stanza.
+// other lines of that letter in the stanza. Two line ends rhyme when any
+// pronunciation of one rhymes with any of the other, on the primary stress
+// or a last secondary one (EndRhymeRule); a line with no such partner in its
+// stanza joins the nearest earlier line left over, at most four lines back,
+// that it nearly rhymes with (SchemeMark::near), unless it ends on a
+// function word.
 //
 // The cost is linear in the lines of a stanza: earlier lines are found by
 // indexes of last words and rhyme keys. A parody line is compared with all
@@ -25,13 +30,15 @@ public:
 
     // Marks lines [first, end) of one stanza in both panes; the mark vectors
     // are as long as their panes. Lines past a pane's end are left alone.
+    // With `nearRhymes` off a line joins others by perfect rhyme only.
     static void MarkStanza(const std::vector<LineAnalysis>& original, const std::vector<LineAnalysis>& parody,
                            int first, int end, std::vector<SchemeMark>& originalMarks,
-                           std::vector<SchemeMark>& parodyMarks);
+                           std::vector<SchemeMark>& parodyMarks, bool nearRhymes = true);
 
     // Marks every stanza.
     static void MarkAll(const std::vector<LineAnalysis>& original, const std::vector<LineAnalysis>& parody,
-                        std::vector<SchemeMark>& originalMarks, std::vector<SchemeMark>& parodyMarks);
+                        std::vector<SchemeMark>& originalMarks, std::vector<SchemeMark>& parodyMarks,
+                        bool nearRhymes = true);
 
     // Marks the parody lines of one stanza from the original's marks (all a
     // change in the parody needs).

@@ -47,7 +47,13 @@ void SongAnalysis::SetText(Pane pane, const std::string& text) {
         else lines.push_back(mAnalyzer.Analyze(text));
     }
     mLines[pane] = std::move(lines);
-    RhymeScheme::MarkAll(mLines[ORIGINAL], mLines[PARODY], mMarks[ORIGINAL], mMarks[PARODY]);
+    RhymeScheme::MarkAll(mLines[ORIGINAL], mLines[PARODY], mMarks[ORIGINAL], mMarks[PARODY], mNearRhymes);
+}
+
+void SongAnalysis::SetNearRhymes(bool on) {
+    if (on == mNearRhymes) return;
+    mNearRhymes = on;
+    RhymeScheme::MarkAll(mLines[ORIGINAL], mLines[PARODY], mMarks[ORIGINAL], mMarks[PARODY], mNearRhymes);
 }
 
 void SongAnalysis::Forget() {
@@ -72,7 +78,8 @@ void SongAnalysis::SetLine(Pane pane, int index, const std::string& line) {
     const bool schemeKept = wasThere && SameForTheScheme(fresh, lines[at]);
     lines[at] = std::move(fresh);
     if (schemeKept) return;  // a change before the last word: no stanza is marked again
-    if (stanzasMove) RhymeScheme::MarkAll(mLines[ORIGINAL], mLines[PARODY], mMarks[ORIGINAL], mMarks[PARODY]);
+    if (stanzasMove)
+        RhymeScheme::MarkAll(mLines[ORIGINAL], mLines[PARODY], mMarks[ORIGINAL], mMarks[PARODY], mNearRhymes);
     else Remark(pane, index);
 }
 
@@ -85,7 +92,8 @@ void SongAnalysis::Remark(Pane pane, int index) {
     int first = 0, end = 0;
     RhymeScheme::StanzaAround(original, index, first, end);
     if (pane == PARODY) RhymeScheme::MarkParody(mLines[PARODY], first, end, mMarks[ORIGINAL], mMarks[PARODY]);
-    else RhymeScheme::MarkStanza(original, mLines[PARODY], first, end, mMarks[ORIGINAL], mMarks[PARODY]);
+    else
+        RhymeScheme::MarkStanza(original, mLines[PARODY], first, end, mMarks[ORIGINAL], mMarks[PARODY], mNearRhymes);
 }
 
 const LineAnalysis& SongAnalysis::Line(Pane pane, int index) const {

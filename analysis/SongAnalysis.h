@@ -37,6 +37,9 @@ public:
     // elastic words, when their counts differ.
     bool CountDiffers(int index) const;
     const SchemeMark& Mark(Pane pane, int index) const;
+    // Whether near rhymes join lines of the original's scheme (on at first);
+    // every stanza is marked again.
+    void SetNearRhymes(bool on);
 
     LineAnalyzer& Analyzer() { return mAnalyzer; }
 
@@ -46,6 +49,7 @@ private:
     LineAnalyzer& mAnalyzer;
     std::vector<LineAnalysis> mLines[2];
     std::vector<SchemeMark> mMarks[2];
+    bool mNearRhymes = true;
 };
 
 #endif

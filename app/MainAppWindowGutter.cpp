@@ -15,6 +15,7 @@ void MainAppWindow::setupSongMeter() {
     mpSongMeter = std::make_unique<SongMeter>(mSyllableDictionary, mRhymeDictionary, mpOriginalEditor, mpParodyEditor);
     mpSongMeter->SetListsReady(mWordListsReady);  // the user's words come with the lists (InstallWordLists)
     mpSongMeter->SetShown(mSettings.GetBool("syllableCounts", true));
+    mpSongMeter->Analysis().SetNearRhymes(mSettings.GetBool("schemeNearRhymes", true));
     SetElasticSyllables(ElasticSetting::Get(mSettings));
     // After the syllable band's callback, so the gutter stays in front of it.
     mpOriginalEditor->AddDrawCallback(gutterDraw_cb, this);

@@ -1,6 +1,9 @@
 // MainAppWindow: the rhyme options menu of each rhyme panel ("Common words
-// first", "Near rhymes"), kept in our settings file.
+// first", "Near rhymes", "Multisyllabic and phrase rhymes", "Names and rare
+// words"), kept in our settings file.
 #include "MainAppWindowParts.h"
+
+#include "SongMeter.h"
 
 #include <FL/Fl_Menu_Button.H>
 
@@ -11,10 +14,14 @@ namespace {
 struct RhymeOption {
     const char* label;
     const char* key;
+    bool byDefault = true;
 };
 const RhymeOption kRhymeOptions[] = {
     {"Common words first", "commonWordsFirst"},
     {"Near rhymes", "nearRhymes"},
+    {"Multisyllabic and phrase rhymes", "longRhymes"},
+    {"Names and rare words", "showRareRhymes", false},
+    {"Near rhymes in the rhyme scheme", "schemeNearRhymes"},
 };
 
 }  // namespace
@@ -23,6 +30,9 @@ RhymeFinder::Options MainAppWindow::GetRhymeOptions() const {
     RhymeFinder::Options options;
     options.commonWordsFirst = mSettings.GetBool("commonWordsFirst", true);
     options.nearRhymes = mSettings.GetBool("nearRhymes", true);
+    options.firstScreen = options.commonWordsFirst;
+    options.longRhymes = mSettings.GetBool("longRhymes", true);
+    options.showRare = mSettings.GetBool("showRareRhymes", false);
     return options;
 }
 
@@ -30,7 +40,7 @@ Fl_Menu_Button* MainAppWindow::buildRhymeOptionsMenu(int x, int y) {
     Fl_Menu_Button* menu = new Fl_Menu_Button(x, y, 24, 24, "@-22>");
     menu->labeltype(FL_NORMAL_LABEL);
     menu->labelsize(10);
-    menu->tooltip("Rhyme options: common words first, near rhymes");
+    menu->tooltip("Rhyme options: common words first, near rhymes, multisyllabic and phrase rhymes, names and rare words");
     for (const RhymeOption& option : kRhymeOptions)
         menu->add(option.label, 0, rhymeOption_cb, this, FL_MENU_TOGGLE);
     return menu;
@@ -44,7 +54,7 @@ void MainAppWindow::SyncRhymeOptionsMenus() {
             int index = menu->find_index(option.label);
             if (index < 0) continue;
             Fl_Menu_Item& item = const_cast<Fl_Menu_Item&>(menu->menu()[index]);
-            if (mSettings.GetBool(option.key, true)) item.set();
+            if (mSettings.GetBool(option.key, option.byDefault)) item.set();
             else item.clear();
         }
     }
@@ -55,6 +65,10 @@ void MainAppWindow::SetRhymeOption(const char* key, bool on) {
     SyncRhymeOptionsMenus();
     SaveSettings();
     RefreshRhymeListings();
+    if (mpSongMeter && std::string(key) == "schemeNearRhymes") {
+        mpSongMeter->Analysis().SetNearRhymes(on);
+        redraw();
+    }
 }
 
 void MainAppWindow::rhymeOption_cb(Fl_Widget* widget, void* window) {

@@ -1,5 +1,7 @@
 #include "MeterGutter.h"
 
+#include "RhymeFinder.h"
+
 #include "Fl_RichTextEditor.h"
 
 #include <FL/Fl.H>
@@ -86,7 +88,14 @@ void MeterGutter::Draw() const {
         const char letter[2] = {mark.letter, '\0'};
         fl_color(mark.broken ? kWrongColor : kLetterColor);
         fl_draw(letter, countRight + 4, baseline);
+        if (mark.near) DrawNearMark(countRight + 4, baseline, static_cast<int>(fl_width(letter)));
     }
+}
+
+// A near rhyme's letter is underlined with a small wave.
+void MeterGutter::DrawNearMark(int x, int baseline, int width) const {
+    const int y = baseline + 2;
+    for (int at = x; at + 2 <= x + width; at += 2) fl_line(at, y + (at - x) / 2 % 2, at + 2, y + 1 - (at - x) / 2 % 2);
 }
 
 // A line the other pane leaves empty, or has not got yet (a parody longer
@@ -121,6 +130,7 @@ std::string MeterGutter::Describe(int line) const {
         if (mark.broken) text += "\"" + mine.lastWord + "\" should rhyme with ";
         else text += "rhymes with ";
         text += "line " + std::to_string(mark.partner + 1) + " (\"" + partner.lastWord + "\")";
+        if (mark.near) text += std::string(", a near rhyme (") + RhymeFinder::TypeName(mark.nearType) + ")";
     }
     return text;
 }

@@ -25,6 +25,7 @@ std::string RhymesCommand::ToJson(const std::string& word, const std::vector<Rhy
         }
         nlohmann::ordered_json object;
         object["type"] = RhymeFinder::TypeName(section.type);
+        if (section.folded) object["folded"] = true;
         object["entries"] = std::move(entries);
         result["sections"].push_back(std::move(object));
     }
@@ -52,6 +53,7 @@ int RhymesCommand::Run(const std::string& word, bool json, std::ostream& out, st
     }
     RhymeService service(dictionary);
     RhymeFinder::Options options;
+    options.firstScreen = options.longRhymes = true;
     if (json) out << ToJson(word, service.Finder().Find(*entry, options));
     else out << service.Listing(*entry, "Rhymes for " + word + ":", options, "", nullptr);
     return 0;

@@ -4,7 +4,11 @@
 #include "FuzzCheck.h"
 #include "FuzzFile.h"
 #include "LexiconLines.h"
+#include "LetterNames.h"
+#include "MultisyllabicRhymes.h"
 #include "RhymeDictionary.h"
+#include "RhymeFinder.h"
+#include "RhymeMatch.h"
 
 #include <cctype>
 #include <string>
@@ -39,6 +43,26 @@ void CheckRhymes(RhymeDictionary& dictionary, Word* word) {
             FUZZ_CHECK(text.find(Lower(rhymes.mpItems[i]->mName)) != std::string::npos);
 }
 
+// How two entries rhyme does not depend on their order, and an entry rhymes
+// perfectly with itself; the finder's sections and the multisyllabic search
+// run on any entries.
+void CheckMatches(RhymeDictionary& dictionary, const MultisyllabicRhymes& multisyllabic, const RhymeFinder& finder,
+                  Word* word, Word* other) {
+    FUZZ_CHECK(RhymeMatch::Between(*word, *word).kind == RhymeKind::Perfect);
+    const RhymeMatch::Result there = RhymeMatch::Between(*word, *other), back = RhymeMatch::Between(*other, *word);
+    FUZZ_CHECK(there.kind == back.kind);
+    FUZZ_CHECK(RhymeMatch::MultisyllabicMatch(*word, *other) == RhymeMatch::MultisyllabicMatch(*other, *word));
+    FUZZ_CHECK(!RhymeMatch::Keys({word}).empty());
+    for (const Word* found : dictionary.Pronunciations(word->mName)) FUZZ_CHECK(found != nullptr);
+    RhymeMatch::NearKeys(*word);
+    LetterNames::IsSpokenAsLetters(*word);
+    for (const MultisyllabicRhymes::Match& m : multisyllabic.Find(*word))
+        FUZZ_CHECK(m.syllables >= 2 && m.syllables <= 3 && m.index >= 0 && m.index < dictionary.mWords.mCount);
+    RhymeFinder::Options options;
+    options.firstScreen = options.longRhymes = true;
+    FUZZ_CHECK(!finder.Find(*word, options).empty());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -68,5 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(found && strcasecmp(found->mName, names[i].c_str()) == 0);
         if (i < 8) CheckRhymes(dictionary, dictionary.mWords.mpItems[i]);
     }
+    if (dictionary.mWords.mCount == 0) return 0;
+    const MultisyllabicRhymes multisyllabic(dictionary);
+    const RhymeFinder finder(dictionary, nullptr);
+    for (int i = 0; i < dictionary.mWords.mCount && i < 8; i++)
+        CheckMatches(dictionary, multisyllabic, finder, dictionary.mWords.mpItems[i],
+                     dictionary.mWords.mpItems[(i + 1) % dictionary.mWords.mCount]);
     return 0;
 }

@@ -5,8 +5,16 @@
 #ifndef QUORVA_LETTERNAMES_H
 #define QUORVA_LETTERNAMES_H
 
+class Word;
+
 class LetterNames {
 public:
+    // True for an entry that is spoken as letters rather than as a word: a
+    // single letter ("a", the letter's name), a name without a vowel letter
+    // (cd, dr, ms, jfk), or one pronounced as the names of its letters
+    // (tv, usa). Such entries are no rhymes for ordinary words.
+    static bool IsSpokenAsLetters(const Word& word);
+
     // The syllables of the letter's name (1, "W" 3); 0 for a byte that is no
     // ASCII letter.
     static int Syllables(char letter);

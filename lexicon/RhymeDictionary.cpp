@@ -99,6 +99,22 @@ Word* RhymeDictionary::GetWord(const char* word) {
     return found < 0 ? nullptr : mWords.mpItems[found];
 }
 
+std::vector<const Word*> RhymeDictionary::Pronunciations(const char* word) {
+    std::vector<const Word*> found;
+    Word* first = GetWord(word);
+    if (!first) return found;
+    found.push_back(first);
+    // Alternates are entries of their own: NAME(1), NAME(2) ...
+    char name[Word::MAX_NAME + 8];
+    for (int n = 1; n < 10; n++) {
+        snprintf(name, sizeof name, "%s(%d)", first->mName, n);
+        Word* alternate = GetWord(name);
+        if (!alternate) break;
+        found.push_back(alternate);
+    }
+    return found;
+}
+
 int RhymeDictionary::BinarySearch(const char* word, int lo, int hi) {
     if (hi < lo) return -1;
     int mid = (lo + hi) / 2;

@@ -8,6 +8,8 @@
 #include "List.h"
 #include "Word.h"
 
+#include <vector>
+
 class RhymeDictionary {
 public:
     List<Word*> mWords;  // the entries in file order; owned
@@ -29,6 +31,9 @@ public:
     // The entry whose name equals `word` ignoring ASCII case, or null;
     // accents and curly apostrophes are folded (WordFolding).
     Word* GetWord(const char* word);
+    // The entry of `word` and its alternates (READ, READ(1) ...), in file
+    // order; empty when the dictionary lacks the word.
+    std::vector<const Word*> Pronunciations(const char* word);
     // Index in mWords of the entry named `word` between lo and hi, or -1.
     int BinarySearch(const char* word, int lo, int hi);
     // Appends every entry that rhymes with `word` to `rhymes`, in file order.

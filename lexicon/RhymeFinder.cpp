@@ -1,9 +1,11 @@
 #include "RhymeFinder.h"
 
+#include "LetterNames.h"
 #include "PhoneLookup.h"
 #include "WordFrequencies.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <unordered_set>
 
@@ -150,7 +152,42 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-bool IsNear(RhymeType type) { return type != RhymeType::Perfect && type != RhymeType::None; }
+bool IsNear(RhymeType type) { return type >= RhymeType::Family && type <= RhymeType::Consonance; }
+
+// Where in the tail the last stressed vowel starts when its stress is a
+// secondary one after the primary (AVATAR: AE V AH T AA2 R, at AA); 0 = none.
+uint8_t SecondaryAt(const Word& w) {
+    for (int i = w.mNumSymbols - 1; i > w.mAccentInd; i--) {
+        const Symbol& s = w.mpSymbols[i];
+        if (s.IsVowel() && s.mAccent == 2) return static_cast<uint8_t>(i - w.mAccentInd);
+    }
+    return 0;
+}
+
+// The tail of a word from its last secondary stress, or an empty tail.
+Tail SecondaryTail(const Word& w) {
+    Tail all = TailOf(w), tail;
+    const int at = SecondaryAt(w);
+    if (at == 0) return tail;
+    for (int i = at; i < all.n; i++) {
+        tail.id[tail.n] = all.id[i];
+        tail.vowel[tail.n] = all.vowel[i];
+        tail.n++;
+    }
+    return tail;
+}
+
+bool SamePhones(const Tail& x, const uint8_t* phones, uint32_t n) {
+    if (x.n != static_cast<int>(n)) return false;
+    for (uint32_t i = 0; i < n; i++)
+        if (x.id[i] != phones[i]) return false;
+    return true;
+}
+
+bool HasUnderscoreOrDot(const char* name) { return strchr(name, '_') || strchr(name, '.'); }
+
+// Most entries a multisyllabic or phrase section lists.
+const size_t kMaxLongRhymes = 24;
 
 }  // namespace
 
@@ -161,6 +198,9 @@ RhymeFinder::RhymeFinder(const RhymeDictionary& dictionary, const WordFrequencie
     mTailPhones.reserve(static_cast<size_t>(n) * 4);
     mConsonantKey.resize(static_cast<size_t>(n));
     mVowelKey.resize(static_cast<size_t>(n));
+    mSecondaryAt.resize(static_cast<size_t>(n));
+    mLetters.resize(static_cast<size_t>(n));
+    mNotAWord.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; i++) {
         const Word& w = *dictionary.mWords.mpItems[i];
         mTailStart[static_cast<size_t>(i)] = static_cast<uint32_t>(mTailPhones.size());
@@ -168,8 +208,17 @@ RhymeFinder::RhymeFinder(const RhymeDictionary& dictionary, const WordFrequencie
             mTailPhones.push_back(static_cast<uint8_t>(w.mpSymbols[p].mPhoneId));
         mConsonantKey[static_cast<size_t>(i)] = ConsonantKey(w);
         mVowelKey[static_cast<size_t>(i)] = VowelKey(w);
+        mSecondaryAt[static_cast<size_t>(i)] = SecondaryAt(w);
+        mLetters[static_cast<size_t>(i)] = LetterNames::IsSpokenAsLetters(w);
+        mNotAWord[static_cast<size_t>(i)] = HasUnderscoreOrDot(w.mName);
     }
     mTailStart[static_cast<size_t>(n)] = static_cast<uint32_t>(mTailPhones.size());
+    mpMultisyllabic.reset(new MultisyllabicRhymes(dictionary));
+}
+
+bool RhymeFinder::Kindred(int a, int b) {
+    if (a < 0 || b < 0 || a >= PhoneLookup::NUM_PHONES || b >= PhoneLookup::NUM_PHONES) return false;
+    return kFamily[a] != 0 && kFamily[a] == kFamily[b];
 }
 
 RhymeType RhymeFinder::Relation(const Word& a, const Word& b) { return RelationOfTails(TailOf(a), TailOf(b)); }
@@ -182,6 +231,9 @@ const char* RhymeFinder::TypeName(RhymeType type) {
     case RhymeType::Subtractive: return "subtractive";
     case RhymeType::Assonance: return "assonance";
     case RhymeType::Consonance: return "consonance";
+    case RhymeType::Multisyllabic: return "multisyllabic";
+    case RhymeType::Phrase: return "phrase";
+    case RhymeType::Rare: return "rare";
     case RhymeType::None: break;
     }
     return "none";
@@ -229,13 +281,26 @@ std::vector<RhymeFinder::Section> RhymeFinder::Find(const Word& word, const Opti
     bool hasConsonant = false;  // consonance needs one
     for (int i = 1; i < query.n; i++) hasConsonant = hasConsonant || !query.vowel[i];
     const bool consonance = options.nearRhymes && hasConsonant;
+    const bool hideRest = options.commonWordsFirst && mpFrequencies && mpFrequencies->IsLoaded();
+    const bool firstScreen = hideRest && options.firstScreen;
+    // Letters rhyme with letters only (day is no rhyme for "a").
+    const bool noLetters = firstScreen && !LetterNames::IsSpokenAsLetters(word);
+    const Tail querySecondary = firstScreen ? SecondaryTail(word) : Tail();  // avatar rhymes on AA R too
 
     std::vector<Candidate> found[static_cast<int>(RhymeType::None)];
     for (int i = 0, n = mDictionary.mWords.mCount; i < n; i++) {
         size_t k = static_cast<size_t>(i);
+        if (firstScreen && (mNotAWord[k] || (noLetters && mLetters[k]))) continue;
+        uint32_t start = mTailStart[k], tailLength = mTailStart[k + 1] - start;
+        // A last secondary stress rhymes: the entry's on the word's tail, the word's on the entry's.
+        const uint8_t at = firstScreen ? mSecondaryAt[k] : 0;
+        if ((at && SamePhones(query, &mTailPhones[start + at], tailLength - at)) ||
+            (querySecondary.n && SamePhones(querySecondary, &mTailPhones[start], tailLength))) {
+            found[static_cast<int>(RhymeType::Perfect)].push_back({i, RhymeType::Perfect});
+            continue;
+        }
         bool sameVowels = mVowelKey[k] == vowels;
         if (!sameVowels && !(consonance && mConsonantKey[k] == consonants)) continue;
-        uint32_t start = mTailStart[k], tailLength = mTailStart[k + 1] - start;
         if (!sameVowels && tailLength != length) continue;
         if (!options.nearRhymes && tailLength != length) continue;
         RhymeType type = RelationOfTails(query, TailOfPhones(&mTailPhones[start], tailLength));
@@ -245,18 +310,19 @@ std::vector<RhymeFinder::Section> RhymeFinder::Find(const Word& word, const Opti
 
     // A word is listed once, in its first section; the word itself not at all.
     std::unordered_set<std::string_view> seen{BaseName(word)};
-    const bool hideRest = options.commonWordsFirst && mpFrequencies && mpFrequencies->IsLoaded();
+    std::vector<Candidate> rare;  // perfect rhymes that are names or rare spellings
     std::vector<Section> sections;
-    for (int t = 0; t < static_cast<int>(RhymeType::None); t++) {
+    for (int t = 0; t <= static_cast<int>(RhymeType::Consonance); t++) {
         RhymeType type = static_cast<RhymeType>(t);
         if (type != RhymeType::Perfect && found[t].empty()) continue;
         bool near = IsNear(type);
         // Unranked perfect rhymes are the dictionary's own list, alternates and all.
         bool dedupe = near || options.commonWordsFirst;
-        if (near && hideRest)
-            found[t].erase(std::remove_if(found[t].begin(), found[t].end(),
-                                          [this](const Candidate& c) { return !IsOrdinary(c.index); }),
-                           found[t].end());
+        if (hideRest && (near || firstScreen)) {
+            auto notOrdinary = [this](const Candidate& c) { return !IsOrdinary(c.index); };
+            if (!near) std::copy_if(found[t].begin(), found[t].end(), std::back_inserter(rare), notOrdinary);
+            found[t].erase(std::remove_if(found[t].begin(), found[t].end(), notOrdinary), found[t].end());
+        }
         Rank(found[t], options.commonWordsFirst);
         Section section{type, {}};
         for (const Candidate& c : found[t]) {
@@ -266,5 +332,50 @@ std::vector<RhymeFinder::Section> RhymeFinder::Find(const Word& word, const Opti
         }
         if (type == RhymeType::Perfect || !section.entries.empty()) sections.push_back(std::move(section));
     }
+    if (firstScreen && options.longRhymes) AddLongRhymes(word, seen, sections);
+    if (!rare.empty()) {
+        Rank(rare, true);
+        Section section{RhymeType::Rare, {}};
+        for (const Candidate& c : rare)
+            if (seen.insert(BaseName(*words[c.index])).second) section.entries.push_back(MakeEntry(c.index, true));
+        bool nothingElse = true;
+        for (const Section& other : sections) nothingElse = nothingElse && other.entries.empty();
+        section.folded = !options.showRare && !nothingElse;
+        if (!section.entries.empty()) sections.push_back(std::move(section));
+    }
     return sections;
+}
+
+// The multisyllabic rhymes (most syllables matched first, then the most
+// frequent) and the phrase rhymes, ordinary words only.
+void RhymeFinder::AddLongRhymes(const Word& word, std::unordered_set<std::string_view>& seen,
+                                std::vector<Section>& sections) const {
+    std::vector<MultisyllabicRhymes::Match> matches = mpMultisyllabic->Find(word);
+    matches.erase(std::remove_if(matches.begin(), matches.end(),
+                                 [this](const MultisyllabicRhymes::Match& m) {
+                                     return !IsOrdinary(m.index) || mLetters[static_cast<size_t>(m.index)];
+                                 }),
+                  matches.end());
+    std::stable_sort(matches.begin(), matches.end(), [this](const auto& a, const auto& b) {
+        if (a.syllables != b.syllables) return a.syllables > b.syllables;
+        const unsigned rankA = static_cast<unsigned>(RankOf(a.index) - 1), rankB = static_cast<unsigned>(RankOf(b.index) - 1);
+        return rankA < rankB;  // unranked (0) last
+    });
+    Section multisyllabic{RhymeType::Multisyllabic, {}};
+    for (const MultisyllabicRhymes::Match& m : matches) {
+        if (multisyllabic.entries.size() == kMaxLongRhymes) break;
+        if (seen.insert(BaseName(*mDictionary.mWords.mpItems[m.index])).second)
+            multisyllabic.entries.push_back(MakeEntry(m.index, true));
+    }
+    if (!multisyllabic.entries.empty()) sections.push_back(std::move(multisyllabic));
+    if (!PhraseRhymes::CanHavePhrases(word) || !mpFrequencies || !mpFrequencies->IsLoaded()) return;
+    if (!mpPhrases) mpPhrases.reset(new PhraseRhymes(mDictionary, *mpFrequencies));
+    Section phrases{RhymeType::Phrase, {}};
+    for (const PhraseRhymes::Phrase& p : mpPhrases->Find(word, kMaxLongRhymes)) {
+        const Entry first = MakeEntry(p.first, true), second = MakeEntry(p.second, true);
+        if (first.name == Lower(BaseName(word))) continue;
+        phrases.entries.push_back(Entry{first.word, first.name + " " + second.name, first.syllables + second.syllables,
+                                        first.stress + second.stress, p.rank, true});
+    }
+    if (!phrases.entries.empty()) sections.push_back(std::move(phrases));
 }

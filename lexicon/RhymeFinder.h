@@ -9,8 +9,14 @@
 #include "RhymeDictionary.h"
 #include "Word.h"
 
+#include "MultisyllabicRhymes.h"
+#include "PhraseRhymes.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 class WordFrequencies;
@@ -23,6 +29,9 @@ enum class RhymeType {
     Subtractive,  // one consonant less after the stressed vowel: cast, cat
     Assonance,    // same stressed vowel and vowels after it, consonants free: cat, lamp
     Consonance,   // same consonants in the same places, another stressed vowel: cat, cut
+    Multisyllabic,  // the last two or three syllables rhyme (MultisyllabicRhymes): ordinary, visionary
+    Phrase,         // two common words rhyme together (PhraseRhymes): orange, door hinge
+    Rare,           // names and rare spellings that rhyme perfectly, listed last
     None,
 };
 
@@ -31,6 +40,12 @@ public:
     struct Options {
         bool commonWordsFirst = true;  // rank ordinary words first, one entry a word, rest of near rhymes hidden
         bool nearRhymes = true;        // the near-rhyme sections after the perfect rhymes
+        // With commonWordsFirst, the first screen a songwriter reads: names and
+        // rare spellings in a last section, no entries spoken as letters or
+        // that are no words, secondary-stress rhymes among the perfect ones.
+        bool firstScreen = false;
+        bool longRhymes = false;  // multisyllabic and phrase rhymes (with commonWordsFirst)
+        bool showRare = false;    // the names and rare words unfolded (else folded when others exist)
     };
 
     struct Entry {
@@ -45,6 +60,7 @@ public:
     struct Section {
         RhymeType type;
         std::vector<Entry> entries;  // grouped by syllable count when listed
+        bool folded = false;         // names and rare words: listed only when opened
     };
 
     // Near-rhyme sections list at most this many words: they are suggestions.
@@ -55,13 +71,19 @@ public:
 
     // How `b` rhymes with `a`; the first relation in RhymeType's order that holds.
     static RhymeType Relation(const Word& a, const Word& b);
+    // True when two consonant phones (ids) are of one family (b/d/g/p/t/k ...).
+    static bool Kindred(int a, int b);
     // "perfect", "family", "additive", "subtractive", "assonance", "consonance", "none".
     static const char* TypeName(RhymeType type);
     // The stress digit of each vowel in order, such as "10" for HAPPY.
     static std::string StressPattern(const Word& word);
 
     // The sections for `word` in display order; empty sections are left out
-    // except the perfect rhymes, which are always first.
+    // except the perfect rhymes, which are always first. With firstScreen,
+    // names and rare spellings leave the perfect rhymes for a last section; entries spoken as letters (a, cd, jfk) are no rhymes of a
+    // word that is not one, and entries with "_" or "." are never listed.
+    // Words whose last stress is a secondary one after the primary rhyme on
+    // it (avatar for star), as does the word itself.
     std::vector<Section> Find(const Word& word, const Options& options) const;
 
 private:
@@ -73,6 +95,8 @@ private:
     void Rank(std::vector<Candidate>& candidates, bool byFrequency) const;
     bool IsOrdinary(int index) const;
     int RankOf(int index) const;
+    void AddLongRhymes(const Word& word, std::unordered_set<std::string_view>& seen,
+                       std::vector<Section>& sections) const;
 
     const RhymeDictionary& mDictionary;
     const WordFrequencies* mpFrequencies;
@@ -83,6 +107,13 @@ private:
     std::vector<uint8_t> mTailPhones;  // every entry's tail phones side by side
     std::vector<uint32_t> mConsonantKey;
     std::vector<uint32_t> mVowelKey;  // summary of the tail's vowels
+    std::vector<uint8_t> mSecondaryAt;  // where in the tail a last secondary stress starts; 0 = none
+    std::vector<uint8_t> mLetters;      // spoken as letters (LetterNames::IsSpokenAsLetters)
+    std::vector<uint8_t> mNotAWord;     // has "_" or "."
+    std::unique_ptr<MultisyllabicRhymes> mpMultisyllabic;
+    // Made at the first search for a word with two vowels in its tail (a
+    // phrase needs them), and only with frequencies.
+    mutable std::unique_ptr<PhraseRhymes> mpPhrases;
 };
 
 #endif

@@ -13,6 +13,9 @@ const char* Description(RhymeType type) {
     case RhymeType::Subtractive: return "subtractive rhymes (a consonant dropped)";
     case RhymeType::Assonance: return "assonance (same vowels)";
     case RhymeType::Consonance: return "consonance (same consonants)";
+    case RhymeType::Multisyllabic: return "multisyllabic rhymes (the last syllables)";
+    case RhymeType::Phrase: return "phrase rhymes (two words)";
+    case RhymeType::Rare: return "names and rare words";
     case RhymeType::None: break;
     }
     return "other";
@@ -26,11 +29,20 @@ std::string GroupTitle(int syllables) {
 
 std::string RhymeListing::SectionTitle(RhymeType type) { return std::string("== ") + Description(type) + " =="; }
 
+std::string RhymeListing::FoldedTitle(const RhymeFinder::Section& section) {
+    return std::string("== ") + Description(section.type) + ": " + std::to_string(section.entries.size()) +
+           " folded away (open them in the rhyme options) ==";
+}
+
 std::string RhymeListing::Format(const std::string& header, const std::vector<RhymeFinder::Section>& sections,
                                  const std::string& slotStress, std::vector<Mark>* marks) {
     std::string text;
     if (!header.empty()) text += header + "\n\n";
     for (const RhymeFinder::Section& section : sections) {
+        if (section.folded) {
+            text += FoldedTitle(section) + "\n\n";
+            continue;
+        }
         text += SectionTitle(section.type) + "\n";
         if (section.entries.empty()) text += "none\n\n";
         // Groups by syllable count, each keeping the section's order.

@@ -3,12 +3,16 @@
 // data/wordfreq.txt:
 //   - the share of the first ten perfect rhymes shown that are ordinary words;
 //   - how many of the words get fewer than three ordinary rhymes (before:
-//     perfect rhymes, the only ones listed; after: perfect or near).
+//     perfect rhymes, the only ones listed; after: perfect or near);
+//   - the first screen: of the first ten entries the ranked listing shows,
+//     section after section (a folded section shows none), the share that are
+//     ordinary dictionary words; an entry spoken as letters (a, cd) is none.
 // "Before" is the plain listing (file order, grouped by syllable count,
 // the word itself and alternates included); "after" the ranked listing with
 // near rhymes, as the panel shows it by default.
 //
 //   rhyme_report [DATA_FOLDER [COUNT]]
+#include "LetterNames.h"
 #include "RhymeDictionary.h"
 #include "RhymeFinder.h"
 #include "WordFrequencies.h"
@@ -50,6 +54,23 @@ std::string Base(const Word* w) {
     return bracket == std::string::npos || bracket == 0 ? name : name.substr(0, bracket);
 }
 
+// The entries of the listing in the order shown: section after section, each
+// grouped by syllable count; names and rare words only when nothing else is.
+std::vector<RhymeFinder::Entry> Shown(const std::vector<RhymeFinder::Section>& sections) {
+    bool others = false;
+    for (const RhymeFinder::Section& s : sections)
+        others = others || (!s.entries.empty() && std::string(RhymeFinder::TypeName(s.type)) != "rare");
+    std::vector<RhymeFinder::Entry> shown;
+    for (const RhymeFinder::Section& s : sections) {
+        if (others && std::string(RhymeFinder::TypeName(s.type)) == "rare") continue;
+        std::vector<RhymeFinder::Entry> entries = s.entries;
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const RhymeFinder::Entry& a, const RhymeFinder::Entry& b) { return a.syllables < b.syllables; });
+        shown.insert(shown.end(), entries.begin(), entries.end());
+    }
+    return shown;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,6 +89,8 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> words = WordFrequencies::MostCommon(data + "/wordfreq.txt", count);
     Tally before, after;
+    long screen = 0, screenOrdinary = 0;
+    std::vector<std::string> odd;  // examples of entries on a first screen that are no ordinary words
     size_t found = 0;
     for (const std::string& text : words) {
         Word* word = dictionary.GetWord(text.c_str());
@@ -88,7 +111,9 @@ int main(int argc, char** argv) {
         before.Add(firstTen, ordinaryTen, static_cast<int>(ordinaryRhymes.size()), text);
 
         // After: the ranked sections, perfect rhymes grouped by syllable count.
-        std::vector<RhymeFinder::Section> sections = finder.Find(*word, RhymeFinder::Options());
+        RhymeFinder::Options options;
+        options.firstScreen = options.longRhymes = true;  // as the panel shows them
+        std::vector<RhymeFinder::Section> sections = finder.Find(*word, options);
         std::vector<RhymeFinder::Entry> perfect = sections[0].entries;
         std::stable_sort(perfect.begin(), perfect.end(),
                          [](const RhymeFinder::Entry& a, const RhymeFinder::Entry& b) { return a.syllables < b.syllables; });
@@ -99,10 +124,24 @@ int main(int argc, char** argv) {
         for (const RhymeFinder::Section& s : sections)
             for (const RhymeFinder::Entry& e : s.entries) ordinaryAll += e.ordinary;
         after.Add(firstTen, ordinaryTen, ordinaryAll, text);
+
+        std::vector<RhymeFinder::Entry> shownNow = Shown(sections);
+        for (size_t i = 0; i < shownNow.size() && i < 10; i++) {
+            const RhymeFinder::Entry& e = shownNow[i];
+            const bool ordinary = e.ordinary && !LetterNames::IsSpokenAsLetters(*e.word);
+            screen++;
+            screenOrdinary += ordinary;
+            if (!ordinary && odd.size() < 12) odd.push_back(text + ": " + e.name);
+        }
     }
     printf("%zu most frequent ordinary words of %s/wordfreq.txt (%zu in the pronouncing dictionary)\n", words.size(),
            data.c_str(), found);
     before.Print("before:", found);
     after.Print("after:", found);
+    printf("first screen: of the first ten entries shown, ordinary words: %.1f%% (%ld of %ld); others such as",
+           screen ? 100.0 * static_cast<double>(screenOrdinary) / static_cast<double>(screen) : 0.0, screenOrdinary,
+           screen);
+    for (size_t i = 0; i < odd.size(); i++) printf("%s %s", i ? "," : "", odd[i].c_str());
+    printf("\n");
     return 0;
 }

@@ -170,7 +170,8 @@ TEST(CommandLine, RhymesAsJsonWithoutADisplay) {
     const auto& sections = json["sections"];
     ASSERT_TRUE(sections.is_array());
     ASSERT_GE(sections.size(), 3u);
-    std::vector<std::string> order = {"perfect", "family", "additive", "subtractive", "assonance", "consonance"};
+    std::vector<std::string> order = {"perfect",    "family",        "additive", "subtractive", "assonance",
+                                      "consonance", "multisyllabic", "phrase",   "rare"};
     size_t last = 0;
     for (const auto& section : sections) {
         auto at = std::find(order.begin(), order.end(), section["type"].get<std::string>());

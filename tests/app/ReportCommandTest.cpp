@@ -54,7 +54,8 @@ TEST(ReportCommand, TextReportOfTheExampleSong) {
                            "  rhyme kept\n"))
         << out;
     EXPECT_NE(std::string::npos, out.find("Line 7: blank\n")) << out;
-    EXPECT_NE(std::string::npos, out.find("Line 10 [C]\n")) << out;
+    // gone and upon are a near rhyme: the second stanza reads A A B B C C.
+    EXPECT_NE(std::string::npos, out.find("Line 10 [B]\n")) << out;
     EXPECT_EQ(std::string::npos, out.find("Accented syllable")) << "no trace lines";
     EXPECT_NE(std::string::npos,
               out.find("Summary: 12 line pairs, 12 fit, 0 off by count, 0 broken rhymes\n"))
@@ -285,4 +286,28 @@ TEST(ReportCommand, ElasticLinesGiveRangesAndFitWhenTheRangesMeet) {
     EXPECT_NE(std::string::npos, text.out.find("Line 1 [A] parody -1 syllables, ranges meet\n"
                                                 "  original 7 (6-7) ssSusss  In an hour we'll be gone\n"))
         << text.out;
+}
+
+// quorva --rhymes WORD --json against golden files, which hold the first
+// five entries of each section without their frequency ranks (so that new
+// frequency data changes little of them).
+TEST(RhymesCommand, JsonListsMatchTheGoldenFiles) {
+    for (const char* word : {"love", "star", "orange", "ordinary"}) {
+        Outcome run = Quorva(std::string("--rhymes ") + word + " --json");
+        ASSERT_EQ(0, run.status) << run.err;
+        nlohmann::json listing = nlohmann::json::parse(run.out);
+        for (nlohmann::json& section : listing["sections"]) {
+            nlohmann::json& entries = section["entries"];
+            if (entries.size() > 5) entries.erase(entries.begin() + 5, entries.end());
+            for (nlohmann::json& entry : entries) entry.erase("rank");
+        }
+        const std::string path = std::string(QUORVA_SOURCE_DIR) + "/tests/app/golden/rhymes-" + word + ".json";
+        FILE* file = fopen(path.c_str(), "r");
+        ASSERT_NE(nullptr, file) << path;
+        std::string text;
+        char buf[4096];
+        while (size_t n = fread(buf, 1, sizeof buf, file)) text.append(buf, n);
+        fclose(file);
+        EXPECT_EQ(nlohmann::json::parse(text), listing) << word << ":\n" << listing.dump(1);
+    }
 }

@@ -107,7 +107,10 @@ const std::vector<RhymeGroups::Key>& RhymeGroups::KeysOf(const std::string& word
     auto offsetOf = [&](int syllables) {
         return divided >= syllables && syllables > 0 ? std::max(0, starts[divided - syllables]) : 0;
     };
-    for (int p = 0; p < kMaxPronunciations; p++) {
+    // A function word rhymes by its ordinary form: the other forms of "the"
+    // (DH IY) and "a" (EY) joined every rhyme of "me" and "day".
+    const int pronunciations = IsFunctionWord(word) ? 1 : kMaxPronunciations;
+    for (int p = 0; p < pronunciations; p++) {
         const std::string name = p == 0 ? word : word + "(" + std::to_string(p) + ")";
         const Word* entry = mpRhymes->GetWord(name.c_str());
         if (!entry) break;
@@ -215,6 +218,13 @@ void RhymeGroups::Regroup(int first, int end) {
         }
     for (int l = first; l < end; l++) mLines[static_cast<size_t>(l)].members.clear();
     std::vector<bool> usedSlots(kSlots, false);
+    // Sounds heard before keep their colours; a new one takes a colour
+    // none of them has.
+    for (const auto& group : soundOf) {
+        auto known = mIds.find(group.second);
+        if (known != mIds.end() && words[group.first].size() >= 2 && anchored[group.first])
+            usedSlots[static_cast<size_t>(mSlots[static_cast<size_t>(known->second)])] = true;
+    }
     std::map<int, int> idOf;  // root -> group id, in order of first appearance
     for (size_t p = 0; p < places.size(); p++) {
         const int root = Root(parent, static_cast<int>(p));

@@ -58,6 +58,8 @@ public:
     int LineCount() const { return static_cast<int>(mLines.size()); }
     // The grouped words of a line, left to right; none past the end.
     const std::vector<Member>& Members(int line) const;
+    // True for a line with no word: it parts stanzas.
+    bool Blank(int line) const { return line < 0 || line >= LineCount() || mLines[static_cast<size_t>(line)].blank; }
     // The rhyme sound of a group: "P AY T" (perfect, phones from the stress)
     // or "M AE1 IY0" (the vowels of a multisyllabic rhyme).
     const std::string& Sound(int group) const { return mSounds[static_cast<size_t>(group)]; }

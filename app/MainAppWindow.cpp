@@ -149,6 +149,7 @@ void MainAppWindow::setup() {
     mpParodyEditor->SetRowHighlighting(mRowHighlighting);
     SetRowColorOfEditors();
     setupSongMeter();
+    setupRhymeColours();
     setupBottomBars();
     setupSpelling();
     RestoreConfig();

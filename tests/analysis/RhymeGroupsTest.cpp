@@ -74,6 +74,7 @@ TEST_F(RhymeGroupsTest, GroupsRhymingWordsOfAStanza) {
         {"function words inside lines only", {"to you and the cup"}, ""},
         {"a function word joins a content word", {"my sky"}, "my:A sky:A"},
         {"function words join a perfect rhyme", {"free to be me"}, "free:A be:A me:A"},
+        {"a function word by its ordinary form only", {"the sea", "the cup"}, " | "},
         {"stanzas part rhymes", {"night", "", "light"}, " |  | "},
         {"unknown words", {"zorble night", "zorble"}, " | "},
         {"curly apostrophes and accents", {"caf\xc3\xa9 night", "light"}, "night:A | light:A"},

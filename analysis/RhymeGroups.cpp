@@ -107,10 +107,7 @@ const std::vector<RhymeGroups::Key>& RhymeGroups::KeysOf(const std::string& word
     auto offsetOf = [&](int syllables) {
         return divided >= syllables && syllables > 0 ? std::max(0, starts[divided - syllables]) : 0;
     };
-    // A function word rhymes by its ordinary form: the other forms of "the"
-    // (DH IY) and "a" (EY) joined every rhyme of "me" and "day".
-    const int pronunciations = IsFunctionWord(word) ? 1 : kMaxPronunciations;
-    for (int p = 0; p < pronunciations; p++) {
+    for (int p = 0; p < kMaxPronunciations; p++) {
         const std::string name = p == 0 ? word : word + "(" + std::to_string(p) + ")";
         const Word* entry = mpRhymes->GetWord(name.c_str());
         if (!entry) break;
@@ -118,8 +115,8 @@ const std::vector<RhymeGroups::Key>& RhymeGroups::KeysOf(const std::string& word
         std::string perfect, vowels;
         int count = 0;
         TailKeys(*entry, perfect, vowels, count);
-        keys.push_back({perfect, count, offsetOf(count)});
-        if (count >= 2 && count <= 3 && !IsFunctionWord(word)) keys.push_back({vowels, count, offsetOf(count)});
+        keys.push_back({perfect, count, offsetOf(count), p});
+        if (count >= 2 && count <= 3 && !IsFunctionWord(word)) keys.push_back({vowels, count, offsetOf(count), p});
     }
     return keys;
 }
@@ -190,8 +187,15 @@ void RhymeGroups::Regroup(int first, int end) {
     for (size_t p = 0; p < places.size(); p++) parent[p] = static_cast<int>(p);
     std::map<std::string, int> firstWith;
     std::vector<std::string> soundOrder;
+    // Inside a line a function word is said in its ordinary, weak form: the
+    // other forms of "the" (DH IY) and "a" (EY) joined every rhyme of "me"
+    // and "day". At a line's end it is sung out and rhymes by any (gone / on).
+    auto heard = [&](size_t p, const Key& key) {
+        return key.pronunciation == 0 || !tokenOf(p).function || places[p].lineEnd;
+    };
     for (size_t p = 0; p < places.size(); p++)
         for (const Key& key : *tokenOf(p).keys) {
+            if (!heard(p, key)) continue;
             auto inserted = firstWith.emplace(key.sound, static_cast<int>(p));
             if (inserted.second) soundOrder.push_back(key.sound);
             else parent[static_cast<size_t>(Root(parent, static_cast<int>(p)))] = Root(parent, inserted.first->second);
@@ -205,7 +209,8 @@ void RhymeGroups::Regroup(int first, int end) {
         const Token& token = tokenOf(p);
         words[root].insert(token.name);
         if (!token.function || places[p].lineEnd) anchored[root] = true;
-        for (const Key& key : *token.keys) wordsBySound[root][key.sound].insert(token.name);
+        for (const Key& key : *token.keys)
+            if (heard(p, key)) wordsBySound[root][key.sound].insert(token.name);
     }
     std::map<int, std::string> soundOf;
     for (const std::string& sound : soundOrder)  // ties go to the sound heard first
@@ -236,6 +241,7 @@ void RhymeGroups::Regroup(int first, int end) {
         const Key* best = nullptr;
         size_t shared = 0;
         for (const Key& key : *token.keys) {
+            if (!heard(p, key)) continue;
             const size_t n = wordsBySound[root][key.sound].size();
             if (n > shared || (n == shared && best && key.syllables > best->syllables)) best = &key, shared = n;
         }

@@ -76,7 +76,8 @@ private:
     struct Key {
         std::string sound;
         int syllables;
-        int offset;  // byte of the word where the rhyming syllables start
+        int offset;         // byte of the word where the rhyming syllables start
+        int pronunciation;  // 0 for the dictionary's first
     };
     struct Token {
         std::string name;  // lower case

@@ -102,9 +102,7 @@ TEST_F(RhymeColourTest, TheOptionsMenuSwitchesAndKeepsTheSetting) {
     ASSERT_GE(index, 0);
     Fl_Menu_Item& item = const_cast<Fl_Menu_Item&>(menu->menu()[index]);
     EXPECT_FALSE(item.value());
-    item.set();
-    menu->value(&item);
-    menu->do_callback();
+    menu->picked(&item);  // as a click on the item: it toggles and runs its callback
     EXPECT_TRUE(w->mpRhymeColours->On());
     EXPECT_TRUE(w->mSettings.GetBool("rhymeColours", false));
     const int other = w->mpBotRhymeOptions->find_index("Rhyme colours");
@@ -113,6 +111,11 @@ TEST_F(RhymeColourTest, TheOptionsMenuSwitchesAndKeepsTheSetting) {
     std::string error;
     ASSERT_TRUE(saved.Load(error)) << error;
     EXPECT_TRUE(saved.GetBool("rhymeColours", false));
+
+    mWindow.reset(new MainAppWindow());  // the next start keeps it
+    w = mWindow.get();
+    EXPECT_TRUE(w->mpRhymeColours->On());
+    EXPECT_TRUE(w->mpTopRhymeOptions->find_item("Rhyme colours")->value());
 }
 
 }  // namespace

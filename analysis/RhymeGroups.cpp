@@ -212,15 +212,18 @@ void RhymeGroups::Regroup(int first, int end) {
         for (const Key& key : *token.keys)
             if (heard(p, key)) wordsBySound[root][key.sound].insert(token.name);
     }
+    std::map<std::string, size_t> heardAt;
+    for (size_t i = 0; i < soundOrder.size(); i++) heardAt[soundOrder[i]] = i;
     std::map<int, std::string> soundOf;
-    for (const std::string& sound : soundOrder)  // ties go to the sound heard first
-        for (auto& group : wordsBySound) {
-            auto it = group.second.find(sound);
-            if (it == group.second.end()) continue;
-            auto chosen = soundOf.find(group.first);
-            if (chosen == soundOf.end() || group.second[chosen->second].size() < it->second.size())
-                soundOf[group.first] = sound;
+    for (const auto& group : wordsBySound) {
+        const std::string* chosen = nullptr;
+        size_t most = 0, at = 0;
+        for (const auto& sound : group.second) {  // ties go to the sound heard first
+            const size_t n = sound.second.size(), when = heardAt[sound.first];
+            if (!chosen || n > most || (n == most && when < at)) chosen = &sound.first, most = n, at = when;
         }
+        if (chosen) soundOf[group.first] = *chosen;
+    }
     for (int l = first; l < end; l++) mLines[static_cast<size_t>(l)].members.clear();
     std::vector<bool> usedSlots(kSlots, false);
     // Sounds heard before keep their colours; a new one takes a colour
@@ -273,14 +276,30 @@ std::vector<int> RhymeGroups::SetLines(const std::vector<std::string>& lines) {
         if (mLines[i].text != lines[i]) Read(mLines[i], lines[i]);
     // Regroup the stanzas that hold a changed line, and those beside it
     // (a line that became blank or not parts or joins them).
+    // Linear in the lines however long a stanza: its bounds are found once,
+    // and the ranges to regroup are summed up from their ends.
     const int n = static_cast<int>(mLines.size());
-    std::vector<bool> regroup(lines.size(), false);
+    std::vector<int> first(lines.size()), end(lines.size());
+    for (int i = 0; i < n; i++)
+        first[static_cast<size_t>(i)] =
+            i > 0 && !mLines[static_cast<size_t>(i)].blank && !mLines[static_cast<size_t>(i - 1)].blank
+                ? first[static_cast<size_t>(i - 1)]
+                : i;
+    for (int i = n - 1; i >= 0; i--)
+        end[static_cast<size_t>(i)] =
+            i + 1 < n && !mLines[static_cast<size_t>(i)].blank && !mLines[static_cast<size_t>(i + 1)].blank
+                ? end[static_cast<size_t>(i + 1)]
+                : i + 1;
+    std::vector<int> starts(lines.size() + 1, 0);
     for (int i = 0; i < n; i++) {
         if (!dirty[static_cast<size_t>(i)]) continue;
-        int from = std::max(0, i - 1), to = std::min(n, i + 2);
-        while (from > 0 && !mLines[static_cast<size_t>(from - 1)].blank) from--;
-        while (to < n && !mLines[static_cast<size_t>(to)].blank) to++;
-        for (int k = from; k < to; k++) regroup[static_cast<size_t>(k)] = true;
+        starts[static_cast<size_t>(first[static_cast<size_t>(std::max(0, i - 1))])]++;
+        starts[static_cast<size_t>(end[static_cast<size_t>(std::min(n - 1, i + 1))])]--;
+    }
+    std::vector<bool> regroup(lines.size(), false);
+    for (int i = 0, open = 0; i < n; i++) {
+        open += starts[static_cast<size_t>(i)];
+        regroup[static_cast<size_t>(i)] = open > 0;
     }
     for (int i = 0; i < n;) {
         if (!regroup[static_cast<size_t>(i)] || mLines[static_cast<size_t>(i)].blank) {

@@ -75,7 +75,9 @@ TEST_F(RhymeGroupsTest, GroupsRhymingWordsOfAStanza) {
         {"a function word joins a content word", {"my sky"}, "my:A sky:A"},
         {"function words join a perfect rhyme", {"free to be me"}, "free:A be:A me:A"},
         {"a function word inside a line by its ordinary form only", {"the sea", "the cup"}, " | "},
-        {"at a line's end by any form", {"the sea", "to the"}, "sea:A | the:A"},
+        // (the first "the" is the same word as the group's: repeats join, as "day" above)
+        {"at a line's end by any form", {"the sea", "to the"}, "the:A sea:A | the:A"},
+        {"at a line's end by any form, no repeat", {"a sea", "to the"}, "sea:A | the:A"},
         {"stanzas part rhymes", {"night", "", "light"}, " |  | "},
         {"unknown words", {"zorble night", "zorble"}, " | "},
         {"curly apostrophes and accents", {"caf\xc3\xa9 night", "light"}, "night:A | light:A"},

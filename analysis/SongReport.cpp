@@ -5,6 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <map>
+#include <utility>
+
 #include <algorithm>
 #include <sstream>
 
@@ -24,6 +27,34 @@ nlohmann::json LineJson(const LineAnalysis& line) {
             {"stress", line.stress},
             {"lastWord", line.lastWord},
             {"unknown", line.unknown}};
+}
+
+// The groups of a pane in order of first appearance, each with its sound
+// and its words: line, the word, its rhyming part and syllables.
+nlohmann::json GroupsJson(const RhymeGroups& groups, const SongAnalysis& song, SongAnalysis::Pane pane) {
+    nlohmann::json list = nlohmann::json::array();
+    std::map<std::pair<int, int>, size_t> at;  // (first line of its stanza, group id) -> entry
+    int stanza = 0;
+    for (int l = 0; l < groups.LineCount(); l++) {
+        const std::string& text = song.Line(pane, l).text;
+        if (groups.Blank(l)) stanza = l + 1;  // a group of another stanza is another entry
+        for (const RhymeGroups::Member& m : groups.Members(l)) {
+            const auto key = std::make_pair(stanza, m.group);
+            if (!at.count(key)) {
+                at[key] = list.size();
+                list.push_back({{"sound", groups.Sound(m.group)}, {"colour", groups.Slot(m.group)},
+                                {"words", nlohmann::json::array()}});
+            }
+            const size_t end = static_cast<size_t>(m.start + m.length);
+            if (end > text.size()) continue;
+            list[at[key]]["words"].push_back(
+                {{"line", l + 1},
+                 {"word", text.substr(static_cast<size_t>(m.start), static_cast<size_t>(m.length))},
+                 {"rhyme", text.substr(static_cast<size_t>(m.rhymeStart), end - static_cast<size_t>(m.rhymeStart))},
+                 {"syllables", m.syllables}});
+        }
+    }
+    return list;
 }
 
 // The count, and the range of sung counts when the line has one: "8 (7-8)".
@@ -126,6 +157,9 @@ std::string SongReport::Json() const {
         {"summary",
          {{"pairs", s.pairs}, {"fit", s.fit}, {"offByCount", s.offByCount}, {"brokenRhymes", s.brokenRhymes}}},
         {"counts", {{"original", countsJson(SongAnalysis::ORIGINAL)}, {"parody", countsJson(SongAnalysis::PARODY)}}}};
+    if (mpGroups[0] && mpGroups[1])
+        report["rhymeGroups"] = {{"original", GroupsJson(*mpGroups[0], mSong, SongAnalysis::ORIGINAL)},
+                                 {"parody", GroupsJson(*mpGroups[1], mSong, SongAnalysis::PARODY)}};
     // Any byte that is not UTF-8 becomes U+FFFD: the output is valid JSON
     // whatever the file holds.
     return report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
@@ -145,6 +179,11 @@ const char* SongReport::JsonKeysHelp() {
            "  \"summary\": \"pairs\", \"fit\" (pairs whose ranges meet), \"offByCount\", \"brokenRhymes\".\n"
            "  \"counts\": \"original\" and \"parody\", each {\"lines\" (lines with a word), \"words\",\n"
            "  \"syllables\"}.\n"
+           "  \"rhymeGroups\": \"original\" and \"parody\", each a list of the words that rhyme within a\n"
+           "  stanza (end and internal rhymes, multisyllabic ones by their vowels), one entry a group\n"
+           "  and stanza: {\"sound\" (\"P\" and the phones from the stress, or \"M\" and the vowels),\n"
+           "  \"colour\" (its colour in the window, 0-9), \"words\" (each {\"line\", \"word\", \"rhyme\"\n"
+           "  (the rhyming syllables), \"syllables\"})}.\n"
            "  Bytes of the file that are not UTF-8 come out as U+FFFD. In the text report, control\n"
            "  characters and such bytes are shown as \\xHH (C1 controls as \\u0080 to \\u009f).\n";
 }

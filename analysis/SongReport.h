@@ -6,6 +6,7 @@
 #ifndef QUORVA_SONGREPORT_H
 #define QUORVA_SONGREPORT_H
 
+#include "RhymeGroups.h"
 #include "SongAnalysis.h"
 
 #include <string>
@@ -20,6 +21,11 @@ public:
     };
 
     explicit SongReport(const SongAnalysis& song) : mSong(song) {}
+    // The rhyme groups of each pane for the JSON's "rhymeGroups" (left out without them).
+    void SetRhymeGroups(const RhymeGroups* original, const RhymeGroups* parody) {
+        mpGroups[0] = original;
+        mpGroups[1] = parody;
+    }
 
     Summary Summarize() const;
     std::string Text() const;
@@ -34,6 +40,7 @@ private:
     std::string RhymeState(int index) const;
 
     const SongAnalysis& mSong;
+    const RhymeGroups* mpGroups[2] = {nullptr, nullptr};
 };
 
 #endif

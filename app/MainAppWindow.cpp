@@ -154,6 +154,7 @@ void MainAppWindow::setup() {
     mpParodyEditor->SetRowHighlighting(mRowHighlighting);
     SetRowColorOfEditors();
     setupSongMeter();
+    setupRhymeColours();
     setupBottomBars();
     setupSpelling();
     RestoreConfig();

@@ -26,6 +26,7 @@
 #include "SpellChecker.h"
 #include "LyricsFile.h"
 #include "RecoveryFile.h"
+#include "RhymeColours.h"
 #include "RhymeDictionary.h"
 #include "RhymeService.h"
 #include "SyllableDictionary.h"
@@ -328,6 +329,16 @@ public:
     MisspeltWord mMenuMisspelt;
     std::vector<Fl_Menu_Item> mSpellingMenu;
     std::vector<std::string> mSpellingLabels;
+
+    // Rhyme colours (MainAppWindowRhymeColours.cpp): the "rhymeColours"
+    // setting, a toggle in each rhyme options menu
+    void setupRhymeColours();
+    void UpdateRhymeColours();  // after the current lines are styled
+    void SetRhymeColours(bool on);
+    void SyncRhymeColoursMenus();
+    static void rhymeColours_cb(Fl_Widget* menu, void* window);
+    static void rhymeColoursDraw_cb(Fl_RichTextDisplay* display, void* window);
+    std::unique_ptr<RhymeColours> mpRhymeColours;
 
     // Tool bar, About window and help
     static void helpAbout_cb(Fl_Widget* w, void* window);

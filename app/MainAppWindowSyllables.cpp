@@ -52,6 +52,7 @@ void MainAppWindow::StyleCurrentLine() {
     getCurrentLine(mpOriginalEditor, mOriginalLine);
     mElasticLines.Update(mOriginalLine.mpText, mParodyLine.mpText);
     ReserveBandRoom();
+    UpdateRhymeColours();
     if (!mSyllableHighlighting) return;
     // With the rows kept in step, current lines on different rows mean that
     // one pane has no line on the other's row (a parody longer than the

@@ -5,6 +5,7 @@
 #include "LineAnalyzer.h"
 #include "LyricsFile.h"
 #include "RhymeDictionary.h"
+#include "RhymeGroups.h"
 #include "SongAnalysis.h"
 #include "SongReport.h"
 #include "SyllableDictionary.h"
@@ -49,6 +50,13 @@ int ReportCommand::Run(const std::string& file, bool json, std::ostream& out, st
     song.SetText(SongAnalysis::ORIGINAL, original);
     song.SetText(SongAnalysis::PARODY, parody);
     SongReport report(song);
+    // Only the JSON lists the rhyme groups: the text report costs nothing more.
+    RhymeGroups originalGroups(&rhymes, &syllables), parodyGroups(&rhymes, &syllables);
+    if (json) {
+        originalGroups.SetText(original);
+        parodyGroups.SetText(parody);
+        report.SetRhymeGroups(&originalGroups, &parodyGroups);
+    }
     out << (json ? report.Json() : report.Text());
     return 0;
 }

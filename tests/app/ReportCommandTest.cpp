@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -97,6 +98,34 @@ TEST(ReportCommand, JsonReportHasTheDocumentedKeys) {
                             "\"shortest\"", "\"longest\"", "\"fits\"",
                             "\"pairs\"", "\"fit\"", "\"offByCount\"", "\"brokenRhymes\""})
         EXPECT_NE(std::string::npos, help.out.find(key)) << key << " is not documented in --help";
+}
+
+// The words that rhyme within a stanza, as the rhyme colours show them.
+TEST(ReportCommand, JsonReportListsTheRhymeGroups) {
+    Outcome run = Quorva("--report --json '" + kExample + "'");
+    ASSERT_EQ(0, run.status) << run.err;
+    const nlohmann::json groups = nlohmann::json::parse(run.out)["rhymeGroups"];
+    auto words = [](const nlohmann::json& group) {
+        std::string list;
+        for (const auto& w : group["words"]) list += std::to_string(w["line"].get<int>()) + ":" + w["rhyme"].get<std::string>() + " ";
+        return list;
+    };
+    std::vector<std::string> original, parody;
+    for (const auto& g : groups["original"]) original.push_back(g["sound"].get<std::string>() + " = " + words(g));
+    for (const auto& g : groups["parody"]) parody.push_back(g["sound"].get<std::string>() + " = " + words(g));
+    auto has = [](const std::vector<std::string>& list, const std::string& entry) {
+        return std::find(list.begin(), list.end(), entry) != list.end();
+    };
+    EXPECT_TRUE(has(original, "P AA R = 1:star 2:are 5:star 6:are ")) << testing::PrintToString(original);
+    EXPECT_TRUE(has(original, "P AY T = 10:light 11:night ")) << testing::PrintToString(original);
+    EXPECT_TRUE(has(parody, "P AO N = 8:gone 9:on ")) << testing::PrintToString(parody);
+    EXPECT_TRUE(has(parody, "P EY K = 11:Make 11:make 13:wake ")) << testing::PrintToString(parody);
+    for (const auto& g : groups["parody"]) {
+        EXPECT_GE(g["colour"].get<int>(), 0);
+        EXPECT_LT(g["colour"].get<int>(), 10);
+    }
+    Outcome help = Quorva("--help");
+    EXPECT_NE(std::string::npos, help.out.find("\"rhymeGroups\"")) << "documented in --help";
 }
 
 TEST(ReportCommand, BrokenRhymesLongLinesAndUnknownWordsAreReported) {

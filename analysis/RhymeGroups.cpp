@@ -1,0 +1,323 @@
+#include "RhymeGroups.h"
+
+#include "PhoneLookup.h"
+#include "RhymeDictionary.h"
+#include "SyllableDictionary.h"
+#include "WordFolding.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace {
+
+// Words that carry the grammar of a line; rhymed on, they still rhyme
+// (me / free), but only perfectly, and never only with each other inside lines.
+const std::set<std::string> kFunctionWords = {
+    "a",     "am",    "an",   "and",  "are",   "as",    "at",   "be",    "been",  "but",  "by",   "can",
+    "could", "did",   "do",   "does", "for",   "from",  "had",  "has",   "have",  "he",   "her",  "him",
+    "his",   "i",     "i'm",  "if",   "in",    "into",  "is",   "it",    "it's",  "its",  "me",   "my",
+    "no",    "nor",   "not",  "of",   "on",    "or",    "our",  "she",   "so",    "than", "that", "the",
+    "their", "them",  "then", "they", "this",  "those", "thy",  "to",    "too",   "up",   "us",   "was",
+    "we",    "were",  "what", "when", "where", "which", "who",  "whom",  "why",   "will", "with", "would",
+    "ye",    "yet",   "you",  "your", "you're",
+};
+
+// Pronunciations a word may have in the dictionary: WORD, WORD(1), ...
+constexpr int kMaxPronunciations = 4;
+// Readings kept before the memory is cleared (a long session of new words).
+constexpr size_t kMaxReadings = 100000;
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool HasWordCharacter(const std::string& text) {
+    for (char c : text)
+        if (IsAsciiLetter(c) || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80) return true;
+    return false;
+}
+
+// Phones from the last primary stress on, consonants without digits ("P AY T"),
+// and the vowels alone with their stress ("M AY1"); the count of vowels.
+void TailKeys(const Word& word, std::string& perfect, std::string& vowels, int& count) {
+    perfect = "P";
+    vowels = "M";
+    count = 0;
+    for (int i = word.mAccentInd; i >= 0 && i < word.mNumSymbols; i++) {
+        const Symbol& s = word.mpSymbols[i];
+        const char* name = PhoneList[s.mPhoneId].mName;
+        perfect += ' ';
+        perfect += name;
+        if (!PhoneLookup::IsVowel(s.mPhoneId)) continue;
+        vowels += ' ';
+        vowels += name;
+        vowels += static_cast<char>('0' + s.mAccent);
+        count++;
+    }
+}
+
+// Union-find over the words of a stanza.
+int Root(std::vector<int>& parent, int i) {
+    while (parent[static_cast<size_t>(i)] != i) {
+        parent[static_cast<size_t>(i)] = parent[static_cast<size_t>(parent[static_cast<size_t>(i)])];
+        i = parent[static_cast<size_t>(i)];
+    }
+    return i;
+}
+
+}  // namespace
+
+RhymeGroups::RhymeGroups(RhymeDictionary* rhymes, SyllableDictionary* syllables)
+    : mpRhymes(rhymes), mpSyllables(syllables) {}
+
+bool RhymeGroups::IsFunctionWord(const std::string& word) { return kFunctionWords.count(word) > 0; }
+
+const std::vector<RhymeGroups::Member>& RhymeGroups::Members(int line) const {
+    static const std::vector<Member> none;
+    return line < 0 || line >= LineCount() ? none : mLines[static_cast<size_t>(line)].members;
+}
+
+void RhymeGroups::Forget() {
+    mLines.clear();
+    mReadings.clear();
+}
+
+std::vector<int> RhymeGroups::SetText(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return SetLines(lines);
+}
+
+const std::vector<RhymeGroups::Key>& RhymeGroups::KeysOf(const std::string& word) {
+    auto found = mReadings.find(word);
+    if (found != mReadings.end()) return found->second;
+    std::vector<Key>& keys = mReadings[word];
+    if (!mpRhymes) return keys;
+    // Where each syllable of the written word starts, to colour the rhyming ones.
+    int starts[SyllableDictionary::MAX_WORD_SYLLABLES];
+    int divided = 0, accent = 0;
+    if (mpSyllables && word.size() <= SyllableDictionary::MAX_WORD_LETTERS)
+        mpSyllables->GetSyllableDivisions(word.c_str(), starts, divided, accent);
+    auto offsetOf = [&](int syllables) {
+        return divided >= syllables && syllables > 0 ? std::max(0, starts[divided - syllables]) : 0;
+    };
+    for (int p = 0; p < kMaxPronunciations; p++) {
+        const std::string name = p == 0 ? word : word + "(" + std::to_string(p) + ")";
+        const Word* entry = mpRhymes->GetWord(name.c_str());
+        if (!entry) break;
+        if (entry->mAccentInd < 0) continue;
+        std::string perfect, vowels;
+        int count = 0;
+        TailKeys(*entry, perfect, vowels, count);
+        keys.push_back({perfect, count, offsetOf(count), p});
+        if (count >= 2 && count <= 3 && !IsFunctionWord(word)) keys.push_back({vowels, count, offsetOf(count), p});
+    }
+    return keys;
+}
+
+void RhymeGroups::Read(Line& line, const std::string& text) {
+    mRead++;
+    line.text = text;
+    line.blank = !HasWordCharacter(text);
+    line.tokens.clear();
+    // Looked up as the word lists spell it; places stay the line's own.
+    const WordFolding folded(text.c_str());
+    const std::string f = folded.Text();
+    size_t i = 0;
+    while (i < f.size()) {
+        if (!IsAsciiLetter(f[i])) {
+            i++;
+            continue;
+        }
+        size_t end = i;
+        while (end < f.size() && (IsAsciiLetter(f[end]) || (f[end] == '\'' && end + 1 < f.size() &&
+                                                            IsAsciiLetter(f[end + 1]))))
+            end++;
+        std::string name;
+        for (size_t k = i; k < end; k++) name += Lower(f[k]);
+        const int start = folded.OriginalOffset(static_cast<int>(i));
+        const int length = folded.OriginalOffset(static_cast<int>(end)) - start;
+        line.tokens.push_back({name, start, length, IsFunctionWord(name), &KeysOf(name)});
+        i = end;
+    }
+}
+
+int RhymeGroups::IdOf(const std::string& sound, std::vector<bool>& usedSlots) {
+    auto found = mIds.find(sound);
+    int id;
+    if (found != mIds.end()) {
+        id = found->second;
+    } else {
+        id = static_cast<int>(mSounds.size());
+        int slot = id % kSlots;
+        for (int s = 0; s < kSlots; s++)
+            if (!usedSlots[static_cast<size_t>(s)]) {
+                slot = s;
+                break;
+            }
+        mIds.emplace(sound, id);
+        mSounds.push_back(sound);
+        mSlots.push_back(slot);
+    }
+    usedSlots[static_cast<size_t>(mSlots[static_cast<size_t>(id)])] = true;
+    return id;
+}
+
+void RhymeGroups::Regroup(int first, int end) {
+    struct Place {
+        int line, token;
+        bool lineEnd;
+    };
+    std::vector<Place> places;
+    for (int l = first; l < end; l++) {
+        const int count = static_cast<int>(mLines[static_cast<size_t>(l)].tokens.size());
+        for (int t = 0; t < count; t++) places.push_back({l, t, t == count - 1});
+    }
+    auto tokenOf = [&](size_t p) -> const Token& {
+        return mLines[static_cast<size_t>(places[p].line)].tokens[static_cast<size_t>(places[p].token)];
+    };
+    // Words sharing a sound join; sounds in order of first appearance.
+    std::vector<int> parent(places.size());
+    for (size_t p = 0; p < places.size(); p++) parent[p] = static_cast<int>(p);
+    std::map<std::string, int> firstWith;
+    std::vector<std::string> soundOrder;
+    // Inside a line a function word is said in its ordinary, weak form: the
+    // other forms of "the" (DH IY) and "a" (EY) joined every rhyme of "me"
+    // and "day". At a line's end it is sung out and rhymes by any (gone / on).
+    auto heard = [&](size_t p, const Key& key) {
+        return key.pronunciation == 0 || !tokenOf(p).function || places[p].lineEnd;
+    };
+    for (size_t p = 0; p < places.size(); p++)
+        for (const Key& key : *tokenOf(p).keys) {
+            if (!heard(p, key)) continue;
+            auto inserted = firstWith.emplace(key.sound, static_cast<int>(p));
+            if (inserted.second) soundOrder.push_back(key.sound);
+            else parent[static_cast<size_t>(Root(parent, static_cast<int>(p)))] = Root(parent, inserted.first->second);
+        }
+    // Each group's sound: the one the most different words share.
+    std::map<int, std::map<std::string, std::set<std::string>>> wordsBySound;  // root -> sound -> words
+    std::map<int, std::set<std::string>> words;
+    std::map<int, bool> anchored;  // a content word or a line's last word
+    for (size_t p = 0; p < places.size(); p++) {
+        const int root = Root(parent, static_cast<int>(p));
+        const Token& token = tokenOf(p);
+        words[root].insert(token.name);
+        if (!token.function || places[p].lineEnd) anchored[root] = true;
+        for (const Key& key : *token.keys)
+            if (heard(p, key)) wordsBySound[root][key.sound].insert(token.name);
+    }
+    std::map<std::string, size_t> heardAt;
+    for (size_t i = 0; i < soundOrder.size(); i++) heardAt[soundOrder[i]] = i;
+    std::map<int, std::string> soundOf;
+    for (const auto& group : wordsBySound) {
+        const std::string* chosen = nullptr;
+        size_t most = 0, at = 0;
+        for (const auto& sound : group.second) {  // ties go to the sound heard first
+            const size_t n = sound.second.size(), when = heardAt[sound.first];
+            if (!chosen || n > most || (n == most && when < at)) chosen = &sound.first, most = n, at = when;
+        }
+        if (chosen) soundOf[group.first] = *chosen;
+    }
+    for (int l = first; l < end; l++) mLines[static_cast<size_t>(l)].members.clear();
+    std::vector<bool> usedSlots(kSlots, false);
+    // Sounds heard before keep their colours; a new one takes a colour
+    // none of them has.
+    for (const auto& group : soundOf) {
+        auto known = mIds.find(group.second);
+        if (known != mIds.end() && words[group.first].size() >= 2 && anchored[group.first])
+            usedSlots[static_cast<size_t>(mSlots[static_cast<size_t>(known->second)])] = true;
+    }
+    std::map<int, int> idOf;  // root -> group id, in order of first appearance
+    for (size_t p = 0; p < places.size(); p++) {
+        const int root = Root(parent, static_cast<int>(p));
+        if (words[root].size() < 2 || !anchored[root]) continue;
+        auto id = idOf.find(root);
+        if (id == idOf.end()) id = idOf.emplace(root, IdOf(soundOf[root], usedSlots)).first;
+        // The word's own sound in the group that the most words share.
+        const Token& token = tokenOf(p);
+        const Key* best = nullptr;
+        size_t shared = 0;
+        for (const Key& key : *token.keys) {
+            if (!heard(p, key)) continue;
+            const size_t n = wordsBySound[root][key.sound].size();
+            if (n > shared || (n == shared && best && key.syllables > best->syllables)) best = &key, shared = n;
+        }
+        if (!best) continue;
+        Member m;
+        m.start = token.start;
+        m.length = token.length;
+        m.rhymeStart = token.start + std::min(best->offset, std::max(0, token.length - 1));
+        m.syllables = best->syllables;
+        m.group = id->second;
+        mLines[static_cast<size_t>(places[p].line)].members.push_back(m);
+    }
+}
+
+std::vector<int> RhymeGroups::SetLines(const std::vector<std::string>& lines) {
+    if (mReadings.size() > kMaxReadings) Forget();
+    const bool sameCount = lines.size() == mLines.size();
+    std::vector<bool> dirty(lines.size(), !sameCount);
+    std::vector<std::vector<Member>> before(lines.size());
+    for (size_t i = 0; i < lines.size(); i++) {
+        if (i < mLines.size()) before[i] = mLines[i].members;
+        if (i < mLines.size() && mLines[i].text == lines[i]) continue;
+        dirty[i] = true;
+    }
+    // Words are looked up once each (mReadings): a line read again after
+    // an inserted line moved it costs its tokens only.
+    mLines.resize(lines.size());
+    for (size_t i = 0; i < lines.size(); i++)
+        if (mLines[i].text != lines[i]) Read(mLines[i], lines[i]);
+    // Regroup the stanzas that hold a changed line, and those beside it
+    // (a line that became blank or not parts or joins them).
+    // Linear in the lines however long a stanza: its bounds are found once,
+    // and the ranges to regroup are summed up from their ends.
+    const int n = static_cast<int>(mLines.size());
+    std::vector<int> first(lines.size()), end(lines.size());
+    for (int i = 0; i < n; i++)
+        first[static_cast<size_t>(i)] =
+            i > 0 && !mLines[static_cast<size_t>(i)].blank && !mLines[static_cast<size_t>(i - 1)].blank
+                ? first[static_cast<size_t>(i - 1)]
+                : i;
+    for (int i = n - 1; i >= 0; i--)
+        end[static_cast<size_t>(i)] =
+            i + 1 < n && !mLines[static_cast<size_t>(i)].blank && !mLines[static_cast<size_t>(i + 1)].blank
+                ? end[static_cast<size_t>(i + 1)]
+                : i + 1;
+    std::vector<int> starts(lines.size() + 1, 0);
+    for (int i = 0; i < n; i++) {
+        if (!dirty[static_cast<size_t>(i)]) continue;
+        starts[static_cast<size_t>(first[static_cast<size_t>(std::max(0, i - 1))])]++;
+        starts[static_cast<size_t>(end[static_cast<size_t>(std::min(n - 1, i + 1))])]--;
+    }
+    std::vector<bool> regroup(lines.size(), false);
+    for (int i = 0, open = 0; i < n; i++) {
+        open += starts[static_cast<size_t>(i)];
+        regroup[static_cast<size_t>(i)] = open > 0;
+    }
+    for (int i = 0; i < n;) {
+        if (!regroup[static_cast<size_t>(i)] || mLines[static_cast<size_t>(i)].blank) {
+            if (regroup[static_cast<size_t>(i)]) mLines[static_cast<size_t>(i)].members.clear();
+            i++;
+            continue;
+        }
+        int end = i;
+        while (end < n && !mLines[static_cast<size_t>(end)].blank) end++;
+        Regroup(i, end);
+        i = end;
+    }
+    // A changed text is repainted whatever its members: pasted letters may
+    // bring another line's colours.
+    std::vector<int> changed;
+    for (int i = 0; i < n; i++)
+        if (dirty[static_cast<size_t>(i)] ||
+            (regroup[static_cast<size_t>(i)] && mLines[static_cast<size_t>(i)].members != before[static_cast<size_t>(i)]))
+            changed.push_back(i);
+    return changed;
+}

@@ -1,0 +1,195 @@
+#include "RhymeColours.h"
+
+#include "Fl_RichTextEditor.h"
+#include "Utf8.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Hues far apart, none of them the red of a stress clash; each is made
+// dark enough for the pane's background by SlotColour.
+const unsigned char kPalette[RhymeGroups::kSlots][3] = {
+    {0, 90, 210},  {210, 80, 0},   {0, 140, 60}, {150, 0, 170}, {0, 130, 150},
+    {170, 110, 0}, {210, 0, 120}, {90, 70, 200}, {120, 80, 40}, {90, 130, 0},
+};
+
+double Channel(unsigned char value) {
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(Fl_Color colour) {
+    unsigned char r, g, b;
+    Fl::get_color(colour, r, g, b);
+    return 0.2126 * Channel(r) + 0.7152 * Channel(g) + 0.0722 * Channel(b);
+}
+
+}  // namespace
+
+RhymeColours::RhymeColours(RhymeDictionary& rhymes, SyllableDictionary& syllables, Fl_RichTextEditor* original,
+                           Fl_RichTextEditor* parody)
+    : mPanes{{original, RhymeGroups(&rhymes, &syllables), {}, -1}, {parody, RhymeGroups(&rhymes, &syllables), {}, -1}} {}
+
+double RhymeColours::Contrast(Fl_Color a, Fl_Color b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Fl_Color RhymeColours::SlotColour(int slot, Fl_Color background) {
+    const unsigned char* rgb = kPalette[((slot % RhymeGroups::kSlots) + RhymeGroups::kSlots) % RhymeGroups::kSlots];
+    const Fl_Color base = fl_rgb_color(rgb[0], rgb[1], rgb[2]);
+    // Towards black on a light background, towards white on a dark one.
+    const Fl_Color goal = Luminance(background) > 0.18 ? FL_BLACK : FL_WHITE;
+    Fl_Color colour = base;
+    for (int step = 1; step <= 10 && Contrast(colour, background) < 4.5; step++)
+        colour = fl_color_average(goal, base, step / 10.0f);
+    return colour;
+}
+
+bool RhymeColours::IsSlotColour(Fl_Color colour, Fl_Color background) {
+    for (int s = 0; s < RhymeGroups::kSlots; s++)
+        if (colour == SlotColour(s, background)) return true;
+    return false;
+}
+
+std::vector<std::string> RhymeColours::LinesOf(Fl_RichTextEditor* editor, int& current) {
+    const int cursorLineStart = editor->GetCurrentLine(nullptr);
+    std::vector<std::string> lines(1);
+    current = cursorLineStart == 0 ? 0 : -1;
+    int pos = 0;
+    for (const Character* c = editor->mpFirstChar; c; c = c->mpNext, pos++) {
+        if (c->mChar == '\n') {
+            lines.emplace_back();
+            if (pos + 1 == cursorLineStart) current = static_cast<int>(lines.size()) - 1;
+        } else {
+            c->AppendBytes(lines.back());
+        }
+    }
+    return lines;
+}
+
+std::vector<int> RhymeColours::SlotsOfLine(const Pane& pane, int line) {
+    const std::string& text = pane.lines[static_cast<size_t>(line)];
+    const std::vector<int> index = Utf8::CharacterIndexes(text.c_str(), text.size());
+    std::vector<int> slots(static_cast<size_t>(index.back()), -1);
+    for (const RhymeGroups::Member& m : pane.groups.Members(line))
+        for (int b = m.rhymeStart; b < m.start + m.length && b < static_cast<int>(text.size()); b++)
+            slots[static_cast<size_t>(index[static_cast<size_t>(b)])] = pane.groups.Slot(m.group);
+    return slots;
+}
+
+void RhymeColours::Paint(Pane& pane, const std::vector<bool>& paint) {
+    Fl_RichTextEditor* editor = pane.editor;
+    const Fl_Color background = editor->color();
+    Fl_Color palette[RhymeGroups::kSlots];
+    for (int s = 0; s < RhymeGroups::kSlots; s++) palette[s] = SlotColour(s, background);
+    auto ours = [&](Fl_Color colour) { return std::find(palette, palette + RhymeGroups::kSlots, colour) != palette + RhymeGroups::kSlots; };
+    const int count = static_cast<int>(paint.size());
+    int line = 0, column = 0;
+    std::vector<int> slots;
+    bool painting = false;
+    auto startLine = [&](int l) {
+        painting = l < count && paint[static_cast<size_t>(l)];
+        // The current line shows its rhymes by underlines only.
+        slots = painting && l != pane.current ? SlotsOfLine(pane, l) : std::vector<int>();
+        column = 0;
+    };
+    startLine(0);
+    int last = count - 1;
+    while (last >= 0 && !paint[static_cast<size_t>(last)]) last--;
+    for (Character* c = editor->mpFirstChar; c && line <= last; c = c->mpNext) {
+        if (c->mChar == '\n') {
+            startLine(++line);
+            continue;
+        }
+        if (painting) {
+            const int slot = column < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(column)] : -1;
+            if (slot >= 0) c->mColor = palette[slot];
+            else if (ours(c->mColor)) c->mColor = FL_BLACK;
+        }
+        column++;
+    }
+    editor->redraw();
+}
+
+void RhymeColours::UpdatePane(Pane& pane) {
+    int current = -1;
+    std::vector<std::string> lines = LinesOf(pane.editor, current);
+    const std::vector<int> changed = pane.groups.SetLines(lines);
+    pane.lines = std::move(lines);
+    std::vector<bool> paint(pane.lines.size(), false);
+    bool any = false;
+    auto mark = [&](int l) {
+        if (l < 0 || l >= static_cast<int>(paint.size())) return;
+        paint[static_cast<size_t>(l)] = any = true;
+    };
+    for (int l : changed) mark(l);
+    if (current != pane.current) {
+        mark(pane.current);  // left: its colours come back
+        mark(current);       // entered: underlines instead
+    }
+    pane.current = current;
+    if (any) Paint(pane, paint);
+}
+
+void RhymeColours::Update() {
+    if (!mOn) return;
+    for (Pane& pane : mPanes) UpdatePane(pane);
+}
+
+void RhymeColours::Reread() {
+    for (Pane& pane : mPanes) pane.groups.Forget();
+    Update();
+}
+
+void RhymeColours::Clear(Pane& pane) {
+    pane.lines.clear();
+    pane.current = -1;
+    pane.groups.Forget();
+    const Fl_Color background = pane.editor->color();
+    for (Character* c = pane.editor->mpFirstChar; c; c = c->mpNext)
+        if (c->mColor != FL_BLACK && IsSlotColour(c->mColor, background)) c->mColor = FL_BLACK;
+    pane.editor->redraw();
+}
+
+void RhymeColours::SetOn(bool on) {
+    if (on == mOn) return;
+    mOn = on;
+    for (Pane& pane : mPanes) {
+        if (on) {
+            pane.groups.Forget();  // every line is read and painted
+            pane.lines.clear();
+            pane.current = -1;
+            UpdatePane(pane);
+        } else {
+            Clear(pane);
+        }
+    }
+}
+
+void RhymeColours::DrawUnderlines(Fl_RichTextEditor* editor) {
+    if (!mOn) return;
+    const Pane& pane = editor == mPanes[0].editor ? mPanes[0] : mPanes[1];
+    if (pane.editor != editor || pane.current < 0 || pane.current >= static_cast<int>(pane.lines.size())) return;
+    if (pane.groups.Members(pane.current).empty()) return;
+    const std::vector<int> slots = SlotsOfLine(pane, pane.current);
+    const Fl_Color background = editor->color();
+    const int ox = editor->x() - editor->mHorScrollPos;
+    const int oy = editor->y() - editor->mTopLine * editor->mLineHeight;
+    const int thickness = std::max(2, editor->mLineHeight / 10);
+    int line = 0;
+    const Character* c = editor->mpFirstChar;
+    for (; c && line < pane.current; c = c->mpNext)
+        if (c->mChar == '\n') line++;
+    for (int column = 0; c && c->mChar != '\n'; c = c->mpNext, column++) {
+        const int slot = column < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(column)] : -1;
+        if (slot < 0) continue;
+        fl_color(SlotColour(slot, background));
+        fl_rectf(ox + c->mX, oy + c->mY + editor->RowOffset(c->mLine) + 2, c->mWidth, thickness);
+    }
+}

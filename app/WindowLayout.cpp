@@ -80,8 +80,12 @@ std::vector<int> WindowLayout::Split(int total, const std::vector<int>& wanted, 
         else weights[i] = std::max(wanted[i], 0);
     }
     std::vector<int> parts = Proportional(free, weights);
-    for (size_t i = 0; i < n; i++)
+    bool allHeld = true;
+    for (size_t i = 0; i < n; i++) {
         if (held[i]) parts[i] = minimums[i];
+        else allHeld = false;
+    }
+    if (allHeld && n > 0) parts.back() += free;  // nobody wants more: the last takes the rest
     return parts;
 }
 

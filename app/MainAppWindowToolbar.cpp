@@ -124,10 +124,10 @@ void MainAppWindow::setupToolbar() {
     file->end();
 
     Fl_Group* settings = section(466, 324, "Settings");
-    mpRowSyncButton = new Fl_Check_Button(474, 28, 150, 20, "Row synchronization");
+    mpRowSyncButton = new Fl_Check_Button(474, 28, 150, 19, "Row synchronization");  // 19: clear of the next
     mpRowSyncButton->value(1);
     mpRowSyncButton->callback(rowHighlight_cb, this);
-    mpSyllableHighlightButton = new Fl_Check_Button(474, 47, 150, 20, "Syllable highlighting");
+    mpSyllableHighlightButton = new Fl_Check_Button(474, 47, 150, 19, "Syllable highlighting");
     mpSyllableHighlightButton->value(1);
     mpSyllableHighlightButton->callback(syllableHighlight_cb, this);
     auto colorButton = [this](int x, const char* label, const char* tip) {

@@ -110,7 +110,9 @@ TEST_F(LayoutTest, EveryControlFitsTheWindowAtEverySize) {
                 // The panes keep a useful size.
                 EXPECT_GE(w->mpOriginalEditor->h(), 200) << at;
                 EXPECT_GE(w->mpOriginalEditor->w(), WindowLayout::kMinLyricsWidth) << at;
-                if (rhymes) EXPECT_GE(w->mpBotRhymes->h(), 40) << at;
+                if (rhymes) {
+                    EXPECT_GE(w->mpBotRhymes->h(), 40) << at;
+                }
             }
         }
     }

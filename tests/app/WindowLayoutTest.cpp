@@ -86,7 +86,9 @@ TEST(WindowLayout, ToolBarWrapsAndTheLogoShrinksThenGoes) {
         const L::Result r = L::Compute(WindowOf(c.width, 600));
         EXPECT_EQ(8 + 90 * c.rows, r.toolbar.h) << at;
         EXPECT_EQ(c.logoWidth, r.logo.w) << at;
-        if (c.logoWidth) EXPECT_TRUE(Inside(r.logo, c.width, r.toolbar.y + r.toolbar.h)) << at;
+        if (c.logoWidth) {
+            EXPECT_TRUE(Inside(r.logo, c.width, r.toolbar.y + r.toolbar.h)) << at;
+        }
         for (size_t i = 0; i < r.sections.size(); i++) {
             EXPECT_TRUE(Inside(r.sections[i], c.width, r.toolbar.y + r.toolbar.h)) << at << " section " << i;
             EXPECT_FALSE(Overlap(r.sections[i], r.logo)) << at << " section " << i;

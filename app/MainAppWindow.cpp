@@ -138,12 +138,15 @@ void MainAppWindow::setup() {
     setupToolbar();
 
     mpTile = new Fl_Tile(0, 98, 1300, 702);
-    buildLyricsPane(0, "Original Lyrics", mpOriginalEditor);
-    buildLyricsPane(500, "Parody Lyrics", mpParodyEditor);
-    buildRhymePane(98, mpTopRhymes, mpTopRhymeOptions, getRhymesTop_cb, replaceTop_cb, copyTop_cb);
-    buildRhymePane(449, mpBotRhymes, mpBotRhymeOptions, getRhymesBot_cb, replaceBot_cb, copyBot_cb);
+    mpOriginalPane = buildLyricsPane(0, "Original Lyrics", mpOriginalEditor);
+    mpParodyPane = buildLyricsPane(500, "Parody Lyrics", mpParodyEditor);
+    mpTopRhymePane = buildRhymePane(98, mpTopRhymes, mpTopRhymeOptions, getRhymesTop_cb, replaceTop_cb, copyTop_cb,
+                                    mRhymeRows[0]);
+    mpBotRhymePane = buildRhymePane(449, mpBotRhymes, mpBotRhymeOptions, getRhymesBot_cb, replaceBot_cb, copyBot_cb,
+                                    mRhymeRows[1]);
     SyncRhymeOptionsMenus();
     mpTile->end();
+    mpTile->callback(tile_cb, this);
 
     size_range(kMinWidth, kMinHeight, 0, 0);
     resizable(mpTile);
@@ -156,6 +159,7 @@ void MainAppWindow::setup() {
     setupSongMeter();
     setupRhymeColours();
     setupBottomBars();
+    setupLayout();
     setupSpelling();
     RestoreConfig();
     mTextSize.Set(mSettings.GetInt(TextSize::kSettingKey, TextSize::kDefault));
@@ -195,7 +199,7 @@ void MainAppWindow::configureEditor(Fl_RichTextEditor* editor) {
 
 Fl_Group* MainAppWindow::buildRhymePane(int y, Fl_RichTextDisplay*& panel, Fl_Menu_Button*& options,
                                         Fl_Callback* getRhymes,
-                                        Fl_Callback* replace, Fl_Callback* copy) {
+                                        Fl_Callback* replace, Fl_Callback* copy, RhymeRowButtons& row) {
     Fl_Group* pane = new Fl_Group(1000, y, 300, 351);
     panel = new Fl_RichTextDisplay(1000, y + 24, 300, 327);
     panel->box(FL_DOWN_FRAME);
@@ -203,7 +207,7 @@ Fl_Group* MainAppWindow::buildRhymePane(int y, Fl_RichTextDisplay*& panel, Fl_Me
     // cursor; the panel needs that so that a click chooses a rhyme.
     panel->mHasCursor = true;
 
-    Fl_Group* row = new Fl_Group(1000, y, 300, 24);
+    Fl_Group* rowGroup = new Fl_Group(1000, y, 300, 24);
     struct {
         int x, w;
         const char* label;
@@ -215,7 +219,8 @@ Fl_Group* MainAppWindow::buildRhymePane(int y, Fl_RichTextDisplay*& panel, Fl_Me
         {1148, 76, " Replace", iconReplace, "Replace current text with selected rhyme", replace},
         {1224, 76, " Copy", iconCopy, "Copy selected rhyme to the clipboard", copy},
     };
-    Fl_EntryButton* first = nullptr;
+    Fl_EntryButton** kept[] = {&row.getRhymes, &row.replace, &row.copy};
+    int made = 0;
     for (const auto& b : buttons) {
         Fl_EntryButton* button = new Fl_EntryButton(b.x, y, b.w, 24, b.label);
         button->image(b.image);
@@ -229,11 +234,13 @@ Fl_Group* MainAppWindow::buildRhymePane(int y, Fl_RichTextDisplay*& panel, Fl_Me
         button->setHighlightColor(ButtonHighlightColor);
         button->tooltip(b.tooltip);
         button->callback(b.callback, this);
-        if (!first) first = button;
+        row.labels[made] = b.label;
+        *kept[made++] = button;
     }
     options = buildRhymeOptionsMenu(1124, y);
-    row->resizable(first);
-    row->end();
+    row.options = options;
+    rowGroup->resizable(row.getRhymes);
+    rowGroup->end();
     pane->resizable(panel);
     pane->end();
     return pane;

@@ -31,6 +31,7 @@
 #include "RhymeService.h"
 #include "SyllableDictionary.h"
 #include "TextSize.h"
+#include "WindowLayout.h"
 #include "WindowShortcuts.h"
 
 #include <chrono>
@@ -39,6 +40,7 @@
 #include <vector>
 
 class DesktopServices;
+class Fl_Box;
 class FindBar;
 class ExportDialog;
 class SpellingMarks;
@@ -339,6 +341,33 @@ public:
     static void rhymeColours_cb(Fl_Widget* menu, void* window);
     static void rhymeColoursDraw_cb(Fl_RichTextDisplay* display, void* window);
     std::unique_ptr<RhymeColours> mpRhymeColours;
+    // Layout (MainAppWindowLayout.cpp): the tool bar's sections flow into
+    // rows, the panes share the width by their dividers (WindowLayout) and
+    // the rhyme column can be hidden; the shares and the column are kept in
+    // mSettings.
+    void setupLayout();
+    void LayoutWindow();
+    void ShowRhymeColumn(bool shown);
+    bool RhymeColumnShown() const { return mRhymeColumnShown; }
+    static void tile_cb(Fl_Widget* w, void* window);
+    struct RhymeRowButtons {
+        Fl_EntryButton* getRhymes = nullptr;
+        Fl_EntryButton* replace = nullptr;
+        Fl_EntryButton* copy = nullptr;
+        Fl_Menu_Button* options = nullptr;
+        const char* labels[3] = {};  // of the three buttons, while they show words
+    };
+    Fl_Group* mpToolbar = nullptr;
+    std::vector<Fl_Group*> mToolbarSections;
+    Fl_Box* mpLogo = nullptr;
+    std::unique_ptr<Fl_Image> mpShrunkLogo;  // the logo at the width there is room for
+    Fl_Group* mpOriginalPane = nullptr;
+    Fl_Group* mpParodyPane = nullptr;
+    Fl_Group* mpTopRhymePane = nullptr;
+    Fl_Group* mpBotRhymePane = nullptr;
+    RhymeRowButtons mRhymeRows[2];
+    WindowLayout::PaneShares mPaneShares;
+    bool mRhymeColumnShown = true;
 
     // Tool bar, About window and help
     static void helpAbout_cb(Fl_Widget* w, void* window);
@@ -361,7 +390,7 @@ private:
     void RebuildRecentMenu();
     Fl_Group* buildLyricsPane(int x, const char* header, Fl_RichTextEditor*& editor);
     Fl_Group* buildRhymePane(int y, Fl_RichTextDisplay*& panel, Fl_Menu_Button*& options, Fl_Callback* getRhymes,
-                             Fl_Callback* replace, Fl_Callback* copy);
+                             Fl_Callback* replace, Fl_Callback* copy, RhymeRowButtons& row);
     Fl_Menu_Button* buildRhymeOptionsMenu(int x, int y);
     void SyncRhymeOptionsMenus();
     std::string SlotStress(int chosenStart, Word* chosen);

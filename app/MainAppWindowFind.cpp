@@ -86,14 +86,7 @@ void MainAppWindow::setupBottomBars() {
 }
 
 void MainAppWindow::LayoutBottomBars() {
-    const int bar = mpFindBar->visible() ? FindBar::kHeight : 0;
-    const int status = mpStatusLine->visible() ? StatusLine::kHeight : 0;
-    const int tileBottom = h() - status - bar;
-    if (mpTile->y() + mpTile->h() == tileBottom) return;  // as built: the panes keep their sizes exactly
-    mpTile->resize(mpTile->x(), mpTile->y(), w(), tileBottom - mpTile->y());
-    mpFindBar->resize(0, tileBottom, w(), FindBar::kHeight);
-    mpStatusLine->resize(0, h() - status, w(), StatusLine::kHeight);
-    init_sizes();  // later resizes of the window start from here
+    LayoutWindow();  // the panes give the bars their room
     if (mpActiveEditor) mpActiveEditor->ScrollToCursor();
     redraw();
 }

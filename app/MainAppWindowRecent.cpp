@@ -119,7 +119,9 @@ void MainAppWindow::configTimer_cb(void* window) { WindowOf(window)->WriteConfig
 
 void MainAppWindow::resize(int x, int y, int w, int h) {
     bool changed = x != this->x() || y != this->y() || w != this->w() || h != this->h();
+    const bool sized = w != this->w() || h != this->h();
     Fl_Double_Window::resize(x, y, w, h);
+    if (sized) LayoutWindow();
     if (!changed || !shown() || mRestoringConfig) return;
     Fl::remove_timeout(configTimer_cb, this);  // one write once the dragging stops
     Fl::add_timeout(mConfigQuiet, configTimer_cb, this);

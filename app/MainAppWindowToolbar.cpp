@@ -72,12 +72,13 @@ Fl_EntryButton* MainAppWindow::addMenuButton(int x, int y, int w, int h, const c
 
 void MainAppWindow::setupToolbar() {
     color(kWindowColor);
-    Fl_Group* toolbar = new Fl_Group(0, 0, 1300, 98);
+    Fl_Group* toolbar = mpToolbar = new Fl_Group(0, 0, 1300, 98);
     toolbar->box(FL_NO_BOX);
     toolbar->color(kWindowColor);
 
-    auto section = [](int x, int w, const char* label) {
+    auto section = [this](int x, int w, const char* label) {
         Fl_Group* g = new Fl_Group(x, 8, w, 82, label);
+        mToolbarSections.push_back(g);  // placed by LayoutWindow
         g->box(FL_FLAT_BOX);
         g->color(kSectionColor);
         g->align(FL_ALIGN_TOP | FL_ALIGN_INSIDE);
@@ -123,10 +124,10 @@ void MainAppWindow::setupToolbar() {
     file->end();
 
     Fl_Group* settings = section(466, 324, "Settings");
-    mpRowSyncButton = new Fl_Check_Button(474, 28, 150, 20, "Row synchronization");
+    mpRowSyncButton = new Fl_Check_Button(474, 28, 150, 19, "Row synchronization");  // 19: clear of the next
     mpRowSyncButton->value(1);
     mpRowSyncButton->callback(rowHighlight_cb, this);
-    mpSyllableHighlightButton = new Fl_Check_Button(474, 47, 150, 20, "Syllable highlighting");
+    mpSyllableHighlightButton = new Fl_Check_Button(474, 47, 150, 19, "Syllable highlighting");
     mpSyllableHighlightButton->value(1);
     mpSyllableHighlightButton->callback(syllableHighlight_cb, this);
     auto colorButton = [this](int x, const char* label, const char* tip) {
@@ -139,7 +140,7 @@ void MainAppWindow::setupToolbar() {
     mpSylColor1Button = colorButton(682, "Syl-1", "Select color to use for alternate syllable highlighting (1)");
     mpSylColor2Button = colorButton(732, "Syl-2", "Select color to use for alternate syllable highlighting (2)");
     updateBtnColors();
-    mpColorTriadButton = new Fl_Check_Button(632, 62, 150, 20, "Use color triads");
+    mpColorTriadButton = new Fl_Check_Button(632, 62, 126, 20, "Use color triads");  // short of the "?"
     mpColorTriadButton->value(1);
     mpColorTriadButton->callback(colorTriad_cb, this);
     Fl_Button* triadHelp = new Fl_Button(760, 64, 16, 16, "?");
@@ -149,7 +150,7 @@ void MainAppWindow::setupToolbar() {
     triadHelp->align(FL_ALIGN_CENTER);
     triadHelp->callback(colorTriadHelp_cb, this);
     triadHelp->tooltip("What is a color triad?");
-    mpSyllableCountsButton = new Fl_Check_Button(474, 66, 150, 20, "Syllable counts");
+    mpSyllableCountsButton = new Fl_Check_Button(474, 66, 130, 20, "Syllable counts");  // short of its menu
     mpSyllableCountsButton->value(mSettings.GetBool("syllableCounts", true) ? 1 : 0);
     mpSyllableCountsButton->callback(syllableCounts_cb, this);
     mpSyllableCountsButton->tooltip("Show each line's syllable count and rhyme-scheme letter beside it");
@@ -178,13 +179,11 @@ void MainAppWindow::setupToolbar() {
 
     int logoW = iconQuorva->w();
     int logoH = iconQuorva->h();
-    Fl_Box* logo = new Fl_Box(w() - logoW - 8, 8, logoW, logoH);
+    Fl_Box* logo = mpLogo = new Fl_Box(w() - logoW - 8, 8, logoW, logoH);
     logo->box(FL_FLAT_BOX);
     logo->color(kWindowColor);
     logo->image(iconQuorva);
-    Fl_Box* filler = new Fl_Box(915 + kExportRoom, 8, 377 - logoW - kExportRoom, 82);
-    filler->box(FL_NO_BOX);
-    toolbar->resizable(filler);
+    toolbar->resizable(nullptr);  // LayoutWindow places the sections and the logo
     toolbar->end();
 }
 

@@ -30,6 +30,7 @@ const Names kNames[WindowShortcuts::kNumCommands] = {
     {"Previous", "Shift+F3", "Previous (Shift+F3)"},
     {"Export PDF", "Ctrl+E", "Export PDF (Ctrl+E)"},
     {"Print", "Ctrl+P", "Print (Ctrl+P)"},
+    {"Rhyme column", "F9", "Rhyme column (F9)"},
 };
 
 }  // namespace
@@ -60,6 +61,7 @@ const std::vector<WindowShortcuts::Key>& WindowShortcuts::Keys() {
         {FL_F + 3, FL_SHIFT, kFindPrevious},
         {'e', FL_CTRL, kExportPdf},
         {'p', FL_CTRL, kPrint},
+        {FL_F + 9, 0, kRhymeColumn},
     };
     return keys;
 }

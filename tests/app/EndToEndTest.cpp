@@ -2,6 +2,7 @@
 // xdotool types and clicks, the title is read from the window, and the
 // pixels of a screenshot tell what is shown.
 #include "TempFolder.h"
+#include "WindowLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +29,17 @@ std::string Run(const std::string& command) {
     return out;
 }
 
+// The places these tests click and look at are the window's as laid out
+// at 1300x800, counted from the top of the tool bar: the strip kept for
+// the menu bar above it is added.
+const int kTop = WindowLayout::kMenuBarHeight;
+
 // A screenshot of one window as RGB pixels.
 struct Shot {
     int w = 0, h = 0;
     std::string rgb;
     unsigned At(int x, int y) const {
+        y += kTop;
         size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
         return (static_cast<unsigned char>(rgb[i]) << 16) | (static_cast<unsigned char>(rgb[i + 1]) << 8) |
                static_cast<unsigned char>(rgb[i + 2]);
@@ -80,7 +87,8 @@ public:
     std::string Title() const { return Run("xdotool getwindowname " + mWindow); }
     void Do(const std::string& args) const { Run("xdotool " + args); }
     void Click(int x, int y) const {
-        Do("mousemove --sync --window " + mWindow + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+        Do("mousemove --sync --window " + mWindow + " " + std::to_string(x) + " " + std::to_string(y + kTop) +
+           " click 1");
         Settle();
     }
     void Type(const std::string& text) const {

@@ -44,22 +44,24 @@ TEST_F(WindowTest, PanesHeadersAndSizes) {
     EXPECT_FALSE(w->mpStatusLine->visible());
     EXPECT_EQ(1300, w->w());
     EXPECT_EQ(800, w->h());
-    ExpectRect(w->mpTile, 0, 98, 1300, 702);
+    const int top = WindowLayout::kMenuBarHeight;  // the tool bar and panes are under the menu bar
+    const int half = (702 - top + 1) / 2;           // the upper rhyme panel, rounded up
+    ExpectRect(w->mpTile, 0, top + 98, 1300, 702 - top);
     EXPECT_EQ(w->mpTile, w->resizable());
-    ExpectRect(w->mpOriginalEditor, 0, 122, 500, 678);
-    ExpectRect(w->mpParodyEditor, 500, 122, 500, 678);
-    ExpectRect(w->mpTopRhymes, 1000, 122, 300, 327);
-    ExpectRect(w->mpBotRhymes, 1000, 473, 300, 327);
-    ExpectRect(FindByLabel(w, "Original Lyrics"), 0, 98, 500, 24);
-    ExpectRect(FindByLabel(w, "Parody Lyrics"), 500, 98, 500, 24);
+    ExpectRect(w->mpOriginalEditor, 0, top + 122, 500, 678 - top);
+    ExpectRect(w->mpParodyEditor, 500, top + 122, 500, 678 - top);
+    ExpectRect(w->mpTopRhymes, 1000, top + 122, 300, half - 24);
+    ExpectRect(w->mpBotRhymes, 1000, top + 98 + half + 24, 300, 702 - top - half - 24);
+    ExpectRect(FindByLabel(w, "Original Lyrics"), 0, top + 98, 500, 24);
+    ExpectRect(FindByLabel(w, "Parody Lyrics"), 500, top + 98, 500, 24);
     EXPECT_EQ(139u, FindByLabel(w, "Parody Lyrics")->color());
     EXPECT_EQ(w->mpParodyEditor, w->mpOriginalEditor->mpPair);
     EXPECT_EQ(w->mpOriginalEditor, w->mpParodyEditor->mpPair);
     EXPECT_FALSE(w->mpOriginalEditor->mWordWrap);
     EXPECT_TRUE(w->mpParodyEditor->mRowHighlighting);
     EXPECT_EQ(fl_rgb_color(205, 245, 255), w->mpParodyEditor->mRowHighlightColor);
-    ExpectRect(FindByLabel(w, "Settings"), 466, 8, 324, 82);
-    ExpectRect(w->mpRecentMenu, 118, 32, 90, 50);
+    ExpectRect(FindByLabel(w, "Settings"), 466, top + 8, 324, 82);
+    ExpectRect(w->mpRecentMenu, 118, top + 32, 90, 50);
 }
 
 TEST_F(WindowTest, CannotBeMadeSmallerThan800By600) {
@@ -195,8 +197,10 @@ TEST_F(WindowTest, ScreenshotShowsFourPanesWithText) {
     w->mpBotRhymes->AddText("lower panel\n");
     ShowAndDraw();
     Snapshot shot(w);
-    auto at = [&](int x, int y) { return shot.At(x, y); };
-    auto darkPixels = [&](int x0, int y0, int x1, int y1) { return shot.Dark(x0, y0, x1, y1); };
+    const int top = WindowLayout::kMenuBarHeight;
+    const int rhymesSplit = (702 - top + 1) / 2 - 351;  // the lower rhyme panel moves by this much more
+    auto at = [&](int x, int y) { return shot.At(x, y + top); };
+    auto darkPixels = [&](int x0, int y0, int x1, int y1) { return shot.Dark(x0, y0 + top, x1, y1 + top); };
     // Headers in their teal, over both lyrics panes.
     EXPECT_EQ(fl_rgb_color(0, 109, 127), at(250, 100));
     EXPECT_EQ(fl_rgb_color(0, 109, 127), at(750, 100));
@@ -204,12 +208,12 @@ TEST_F(WindowTest, ScreenshotShowsFourPanesWithText) {
     EXPECT_GT(darkPixels(10, 125, 200, 142), 20);    // original
     EXPECT_GT(darkPixels(510, 125, 700, 142), 20);   // parody
     EXPECT_GT(darkPixels(1010, 125, 1250, 142), 20); // upper rhyme panel
-    EXPECT_GT(darkPixels(1010, 476, 1250, 493), 20); // lower rhyme panel
+    EXPECT_GT(darkPixels(1010, 476 + rhymesSplit, 1250, 493 + rhymesSplit), 20); // lower rhyme panel
     // The panes' white backgrounds below the text.
     EXPECT_EQ(fl_rgb_color(255, 255, 255), at(250, 700));
     EXPECT_EQ(fl_rgb_color(255, 255, 255), at(750, 700));
     EXPECT_EQ(Fl::get_color(w->mpTopRhymes->color()), at(1100, 400));
-    EXPECT_EQ(Fl::get_color(w->mpBotRhymes->color()), at(1100, 750));
+    EXPECT_EQ(Fl::get_color(w->mpBotRhymes->color()), shot.At(1100, 750));  // above its scroll bar
 }
 
 // Every keystroke printed the syllable division's trace (about 950 lines

@@ -47,6 +47,7 @@ TEST(WindowShortcuts, KeyPressesFindTheirCommands)
         {"plain s is typed", 's', 0, false, W::kNew},
         {"Shift+S is typed", 's', FL_SHIFT, false, W::kNew},
         {"Alt+S is not Ctrl+S", 's', FL_ALT, false, W::kNew},
+        {"F9 shows or hides the rhyme column", FL_F + 9, 0, true, W::kRhymeColumn},
         {"Ctrl+Alt+S is not Ctrl+S", 's', FL_CTRL | FL_ALT, false, W::kNew},
         {"Ctrl+F1 is not F1", FL_F + 1, FL_CTRL, false, W::kNew},
         {"Ctrl+Z stays the editor's", 'z', FL_CTRL, false, W::kNew},

@@ -7,6 +7,7 @@
 #include "MainAppWindowParts.h"
 
 #include "ElasticSetting.h"
+#include "RhymeColours.h"
 #include "SongMeter.h"
 #include "StatusLine.h"
 #include "WordListLoader.h"
@@ -94,6 +95,7 @@ void MainAppWindow::InstallWordLists() {
         fflush(stdout);
     }
     if (mpSongMeter) mpSongMeter->SetListsReady(true);
+    if (mpRhymeColours) mpRhymeColours->Reread();  // words read while loading had no rhymes
     SpellingWordsChanged();  // the lyric forms the spelling accepts come from the lists
     RefreshRhymeListings();
     RestyleAndRedraw();

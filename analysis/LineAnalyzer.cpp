@@ -1,5 +1,6 @@
 #include "LineAnalyzer.h"
 
+#include "Initials.h"
 #include "NumberWords.h"
 #include "PhoneLookup.h"
 #include "RhymeDictionary.h"
@@ -71,6 +72,7 @@ LineAnalysis LineAnalyzer::Analyze(const std::string& line) {
         const size_t start = i;
         while (i < text.size() && !IsSeparator(text[i])) i++;
         i = NumberWords::TokenEnd(text.c_str(), start, i, kSeparators);  // "1,000", "3.5"
+        i = static_cast<size_t>(Initials::TokenEnd(text.c_str(), static_cast<int>(start), static_cast<int>(i)));  // "B.'s"
         if (i > start) AddToken(static_cast<int>(start), static_cast<int>(i - start), result);
         if (IsWord(text, start, i)) result.words++;
         if (i > start) lastStart = start, lastEnd = i;

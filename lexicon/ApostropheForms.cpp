@@ -2,6 +2,7 @@
 
 #include "Apostrophe.h"
 #include "LetterNames.h"
+#include "SibilantEnding.h"
 #include "SyllableDictionary.h"
 
 #include <cstring>
@@ -31,28 +32,6 @@ bool EndsInTail(const char* form, int length, const char* tail) {
            CountApostrophes(form, length) == 1;
 }
 
-// True when the "ch" ending stem[0 .. length - 1] is said "k": after a
-// single a, e or o (tech, Bach, Bloch, Murdoch); after a vowel pair (each,
-// coach), another letter (bench, match) or i and u (rich, much) it hisses.
-bool ChSaidK(const char* stem, int length) {
-    if (length < 4) return false;
-    char vowel = Lower(stem[length - 3]);
-    return (vowel == 'a' || vowel == 'e' || vowel == 'o') && !IsVowelLetter(stem[length - 4]);
-}
-
-// A stem whose "'s" is said as a syllable of its own: after s, z, x, sh, a
-// hissing ch, and after a silent e that follows c, g, s, z, ch or sh
-// (Alice's, George's, Roche's; not "she's").
-bool EndsInSibilant(const char* stem, int length) {
-    char last = Lower(stem[length - 1]);
-    char before = length > 1 ? Lower(stem[length - 2]) : '\0';
-    if (last == 's' || last == 'z' || last == 'x') return true;
-    if (last == 'h') return before == 's' || (before == 'c' && !ChSaidK(stem, length));
-    if (last != 'e') return false;
-    if (before == 'h') return length >= 4 && (Lower(stem[length - 3]) == 'c' || Lower(stem[length - 3]) == 's');
-    return before == 'c' || before == 'g' || before == 's' || before == 'z';
-}
-
 // A stem that ends in a consonant sound, so that a contraction tail after it
 // ("'ve", "'ll", "'d") is sung with a vowel of its own: a consonant letter
 // ("could", "it", "which"), or a silent e after one ("one", "anytime"). Not
@@ -69,6 +48,21 @@ bool EndsInConsonantSound(const char* stem, int length) {
         return before != '\0' && !IsVowelLetter(before) && before != 'r' && before != 'y' && before != 'w' &&
                before != 'h' && IsVowelLetter(third);
     return !IsVowelLetter(last);
+}
+
+// A stem that ends in an r sound: an r, or an r with a silent e ("there").
+bool EndsInR(const char* stem, int length) {
+    char last = Lower(stem[length - 1]);
+    return last == 'r' || (last == 'e' && length > 1 && Lower(stem[length - 2]) == 'r');
+}
+
+// The pronouns whose "'re" is sung in their own syllable ("you're", "we're",
+// "they're"); after any other word it is a syllable ("who're", "there're").
+bool IsArePronoun(const char* stem, int length) {
+    for (const char* pronoun : {"we", "you", "they", "ye"})
+        if (static_cast<int>(strlen(pronoun)) == length && strncasecmp(stem, pronoun, static_cast<size_t>(length)) == 0)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -132,18 +126,28 @@ bool ApostropheForms::ElidedEr(const char* form, int length, int* starts, int& c
 }
 
 bool ApostropheForms::LetterS(const char* form, int length, int* starts, int& count, int& accent) {
-    if (length != 3 || !EndsInTail(form, length, "'s") || IsVowelLetter(form[0]) || mDictionary.GetWord(form) ||
+    const bool s = EndsInTail(form, length, "'s");
+    if (length != 3 || !(s || EndsInTail(form, length, "'d")) || IsVowelLetter(form[0]) || mDictionary.GetWord(form) ||
         LetterNames::Syllables(form[0]) == 0)
         return false;
     count = LetterNames::Divide(form[0], starts, accent);
-    if (LetterNames::EndsInHiss(form[0])) starts[count++] = 1;  // at the apostrophe
+    if (s && LetterNames::EndsInHiss(form[0])) starts[count++] = 1;  // at the apostrophe
     return true;
 }
 
 bool ApostropheForms::SibilantS(const char* form, int length, int* starts, int& count, int& accent) {
-    if (!EndsInTail(form, length, "'s") || !EndsInSibilant(form, length - 2)) return false;
-    if (!DivideStem(form, length - 2, starts, count, accent)) return false;
-    if (count < SyllableDictionary::MAX_WORD_SYLLABLES) starts[count++] = length - 2;  // at the apostrophe
+    const int stem = length - 2;
+    if (!EndsInTail(form, length, "'s") || !SibilantEnding::Hisses(form, stem, 0)) return false;
+    int stemStarts[SyllableDictionary::MAX_WORD_SYLLABLES];
+    int stemCount = 0, stemAccent = -1;
+    if (!DivideStem(form, stem, stemStarts, stemCount, stemAccent)) return false;
+    // A final e that the division gives a syllable of its own is said
+    // ("Jesse"), and the "'s" joins it.
+    if (!SibilantEnding::Hisses(form, stem, stemStarts[stemCount - 1])) return false;
+    memcpy(starts, stemStarts, sizeof stemStarts);
+    count = stemCount;
+    accent = stemAccent;
+    if (count < SyllableDictionary::MAX_WORD_SYLLABLES) starts[count++] = stem;  // at the apostrophe
     return true;
 }
 
@@ -151,13 +155,31 @@ bool ApostropheForms::SyllabicTail(const char* form, int length, int* starts, in
     int tail = 0;
     for (const char* t : {"'ve", "'ll", "'re", "'d"})
         if (EndsInTail(form, length, t)) tail = static_cast<int>(strlen(t));
-    if (tail == 0 || !EndsInConsonantSound(form, length - tail)) return false;
+    if (tail == 0) return false;
+    const int stem = length - tail;
+    const char kind = Lower(form[stem + 1]);  // v, l, r or d
+    const char stemEnd = Lower(form[stem - 1]);
+    const bool consonant = EndsInConsonantSound(form, stem);
+    bool onlyAfterUnstressed = false;
+    if (kind == 'v' && !consonant) return false;
     // "'d" is also a past tense with its e dropped ("walk'd", one syllable):
     // only after t or d, where "-ed" is a syllable too, do both readings add.
-    const char stemEnd = Lower(form[length - tail - 1]);
-    if (tail == 2 && stemEnd != 't' && stemEnd != 'd') return false;
-    if (!DivideStem(form, length - tail, starts, count, accent)) return false;
-    if (count < SyllableDictionary::MAX_WORD_SYLLABLES) starts[count++] = length - tail;  // at the apostrophe
+    if (kind == 'd' && (!consonant || (stemEnd != 't' && stemEnd != 'd'))) return false;
+    // "'re" is "are", which only its own pronouns take into their syllable.
+    if (kind == 'r' && IsArePronoun(form, stem)) return false;
+    // An "l" cannot follow an r without a vowel ("there'll"); after a vowel
+    // it joins a stressed syllable ("he'll", "today'll") but not an
+    // unstressed one ("company'll").
+    if (kind == 'l' && !consonant && !EndsInR(form, stem)) onlyAfterUnstressed = true;
+
+    int stemStarts[SyllableDictionary::MAX_WORD_SYLLABLES];
+    int stemCount = 0, stemAccent = -1;
+    if (!DivideStem(form, stem, stemStarts, stemCount, stemAccent)) return false;
+    if (onlyAfterUnstressed && (stemCount < 2 || stemAccent == stemCount - 1)) return false;
+    memcpy(starts, stemStarts, sizeof stemStarts);
+    count = stemCount;
+    accent = stemAccent;
+    if (count < SyllableDictionary::MAX_WORD_SYLLABLES) starts[count++] = stem;  // at the apostrophe
     return true;
 }
 

@@ -3,16 +3,17 @@
 // unlisted form goes through the apostrophe rules:
 //   - a dropped g ("singin'") keeps the syllables of the "-ing" word;
 //   - "'er" after a vowel ("ne'er") adds no syllable;
-//   - a consonant letter with "'s" ("P's") is the letter's name, with a
-//     syllable more after a hissing name ("X's");
-//   - "'s" after a hissing ending (s, z, x, sh, a ch not said "k", or a
-//     silent e after c, g, s, z, ch, sh: "James's", "church's", "Alice's")
-//     adds a syllable;
-//   - "'ve", "'ll", "'re" after a consonant sound ("could've", "it'll",
-//     "what're") and "'d" after t or d ("it'd", "that'd") add a syllable, as
-//     the schwa before them is sung; after a vowel sound ("I've", "you'll",
-//     "they'd", "there'd") they add none, nor does a "'d" past tense
-//     ("walk'd").
+//   - a consonant letter with "'s" or "'d" ("P's", "F'd") is the letter's
+//     name, with a syllable more after a hissing name ("X's");
+//   - "'s" after a hissing ending ("James's", "church's", "Alice's"; see
+//     SibilantEnding) adds a syllable;
+//   - "'ve", "'ll" and "'d" after a consonant sound ("could've", "it'll")
+//     add a syllable, as the schwa before them is sung, "'d" only after t
+//     or d ("it'd", "that'd"; "walk'd" is a past tense); so does "'ll"
+//     after an r ("there'll") or an unstressed vowel ("company'll"), and
+//     "'re" after any word but the pronouns "are" belongs to ("who're",
+//     "there're"; not "you're", "we're", "they're"). After a vowel sound
+//     ("I've", "you'll", "they'd", "there'd") they add none.
 // Anything else (the contraction tail n't, 'm, the vowel-sound cases
 // above and an "'s" that adds nothing) is left to the caller, which divides
 // the pieces between the apostrophes one by one.

@@ -10,9 +10,9 @@ enum class DivisionStep {
     WHOLE_FORM,         // a form with apostrophes is in the list whole ("o'er")
     DROPPED_G,          // "-in'" divided as its "-ing" word
     ELIDED_ER,          // "'er" after a vowel, no syllable of its own
-    LETTER_NAME,        // a consonant letter with "'s", sung as its name
+    LETTER_NAME,        // a consonant letter sung as its name: with "'s" or "'d", or an initial ("B.")
     SIBILANT_S,         // "'s" after a hissing ending, a syllable of its own
-    SYLLABIC_TAIL,      // "'ve", "'ll", "'re", "'d" after a consonant sound, a syllable of its own
+    SYLLABIC_TAIL,      // "'ve", "'ll", "'re", "'d" sung as a syllable of its own ("could've", "who're")
     CONTRACTION_SPLIT,  // split at the apostrophes, each piece divided alone
     SUFFIX,             // a listed stem with "-ing", "-er", "-ed" or "-ly"
     PLURAL,             // a listed stem with "-s"
@@ -30,7 +30,7 @@ inline const char* DivisionStepName(DivisionStep step) {
         case DivisionStep::ELIDED_ER: return "'er after a vowel";
         case DivisionStep::LETTER_NAME: return "letter name";
         case DivisionStep::SIBILANT_S: return "'s after a sibilant";
-        case DivisionStep::SYLLABIC_TAIL: return "'ve 'll 're 'd after a consonant";
+        case DivisionStep::SYLLABIC_TAIL: return "'ve 'll 're 'd sung";
         case DivisionStep::CONTRACTION_SPLIT: return "split at apostrophes";
         case DivisionStep::SUFFIX: return "suffix";
         case DivisionStep::PLURAL: return "plural";

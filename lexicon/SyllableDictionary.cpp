@@ -2,6 +2,9 @@
 
 #include "Apostrophe.h"
 #include "ApostropheForms.h"
+#include "ApostrophePieces.h"
+#include "Initials.h"
+#include "LetterNames.h"
 #include "CompoundSplitter.h"
 #include "DataFolder.h"
 #include "FileManip.h"
@@ -256,6 +259,7 @@ void SyllableDictionary::GetSyllableDivisionsInLine(const char* line, int* posit
         int start = i;
         while (line[i] && !strchr(separators, line[i])) i++;
         i = static_cast<int>(NumberWords::TokenEnd(line, start, i, separators));  // "1,000", "3.5"
+        i = Initials::TokenEnd(line, start, i);                                    // "B.'s"
         GetSyllableDivisionsInToken(line, start, i - start, positions, count, accents);
     }
     for (int k = 0; k < count; k++) positions[k] = folded.OriginalOffset(positions[k]);
@@ -265,6 +269,14 @@ DivisionStep SyllableDictionary::GetSyllableDivisionsInToken(const char* line, i
                                                              int* positions, int& count, AccentType* accents) {
     const char* token = line + offset;
     if (NumeralDivision(*this).Divide(line, offset, length, positions, count, accents)) return DivisionStep::NUMERAL;
+    if (Initials::IsInitial(line, offset, length)) {
+        int starts[MAX_WORD_SYLLABLES];
+        int accent = -1;
+        const int syllables = LetterNames::Divide(token[0], starts, accent);
+        if (mTrace) printf("Accented syllable: %d\n", accent);
+        AddWord(starts, syllables, accent, offset, nullptr, 0, positions, count, accents);
+        return DivisionStep::LETTER_NAME;
+    }
     bool hasApostrophe = false;
     for (int i = 0; i < length && !hasApostrophe; i++) hasApostrophe = Apostrophe::LengthAt(token + i) > 0;
     if (!hasApostrophe) return DivideLetters(line, offset, length, positions, count, accents);
@@ -295,18 +307,42 @@ DivisionStep SyllableDictionary::GetSyllableDivisionsInToken(const char* line, i
         AddWord(starts, syllables, accent, offset, byteOf, size, positions, count, accents);
         return step;
     }
-    // The contraction tails: each piece between apostrophes is a word.
+    // The contraction tails: each piece between apostrophes is divided alone.
+    bool leading = true;
     for (int i = 0; i < length;) {
         int apostrophe = Apostrophe::LengthAt(token + i);
         if (apostrophe > 0) {
             i += apostrophe;
+            leading = false;
             continue;
         }
         int start = i;
         while (i < length && Apostrophe::LengthAt(token + i) == 0) i++;
-        DivideLetters(line, offset + start, i - start, positions, count, accents);
+        int after = i;
+        while (after < length && Apostrophe::LengthAt(token + after) > 0) after += Apostrophe::LengthAt(token + after);
+        DividePiece(line, offset + start, i - start, leading, after < length ? token[after] : '\0', positions, count,
+                    accents);
     }
     return DivisionStep::CONTRACTION_SPLIT;
+}
+
+void SyllableDictionary::DividePiece(const char* line, int offset, int length, bool leading, char next,
+                                     int* positions, int& count, AccentType* accents) {
+    const int before = count;
+    DivideLetters(line, offset, length, positions, count, accents);  // also for its trace line
+    const ApostrophePieces::Kind kind = ApostrophePieces::Of(line + offset, length, leading, next);
+    if (kind == ApostrophePieces::Kind::WORD) return;
+    if (kind == ApostrophePieces::Kind::LEADING_WORD &&
+        (count > before || !ApostrophePieces::HasVowel(line + offset, length)))
+        return;
+    count = before;
+    if (kind == ApostrophePieces::Kind::TAIL) return;
+    int first = 0;  // the piece's first letter
+    while (first < length && !IsAsciiLetter(line[offset + first])) first++;
+    const int start[] = {first};
+    // Stressed when it is the word itself ("Re's"), not a sung letter or "and".
+    const int accent = kind == ApostrophePieces::Kind::LEADING_WORD ? 0 : -1;
+    AddWord(start, 1, accent, offset, nullptr, 0, positions, count, accents);
 }
 
 DivisionStep SyllableDictionary::DivideLetters(const char* line, int offset, int length, int* positions,

@@ -114,6 +114,10 @@ private:
     // Divides the letters of line[offset .. offset + length - 1] as one word.
     DivisionStep DivideLetters(const char* line, int offset, int length, int* positions, int& count,
                                AccentType* accents);
+    // Divides one piece between the apostrophes of a token, as
+    // ApostrophePieces says it counts.
+    void DividePiece(const char* line, int offset, int length, bool leading, char next, int* positions, int& count,
+                     AccentType* accents);
     // Adds a word's syllables to a line; a start s lies at byte offset +
     // byteOf[s] for s below formSize, else at offset + s (offset - 1 for an
     // unfound start).

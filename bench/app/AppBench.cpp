@@ -44,9 +44,10 @@ double CpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void KeystrokeInParodyPane(benchmark::State& state, bool utf8) {
+void KeystrokeInParodyPane(benchmark::State& state, bool utf8, bool elastic = true) {
     WindowBench::UseScratchSettings();
     MainAppWindow w;
+    w.SetElasticSyllables(elastic);
     const std::string song = Song(static_cast<int>(state.range(0)), utf8);
     w.mpOriginalEditor->AddText(song.c_str());
     w.mpParodyEditor->AddText(song.c_str());
@@ -70,6 +71,9 @@ void BM_KeystrokeInParodyPane(benchmark::State& state) { KeystrokeInParodyPane(s
 void BM_KeystrokeInParodyPaneUtf8(benchmark::State& state) { KeystrokeInParodyPane(state, true); }
 BENCHMARK(BM_KeystrokeInParodyPane)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KeystrokeInParodyPaneUtf8)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The same with elastic syllables off (the setting): every line counts one way.
+void BM_KeystrokeInParodyPaneElasticOff(benchmark::State& state) { KeystrokeInParodyPane(state, false, false); }
+BENCHMARK(BM_KeystrokeInParodyPaneElasticOff)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Ctrl+plus and Ctrl+minus in turn, with the whole song in both panes: every
 // character measured again, the rows laid out anew, the setting saved and

@@ -91,7 +91,8 @@ TEST_F(AnalysisTest, LinesGetCountStressLastWordRhymeKeyAndUnknownWords) {
 
 // The gutter's count must agree with the division the current line is styled with.
 TEST_F(AnalysisTest, CountsAgreeWithTheStyledDivision) {
-    for (const char* line : {"Twinkle, twinkle, little star,", "hoppity-skip don't (stop) 42 times", "a b c!"}) {
+    for (const char* line : {"Twinkle, twinkle, little star,", "hoppity-skip don't (stop) 42 times", "a b c!",
+                             "X.'s and B. B.'s T-shirts"}) {
         int positions[SyllableDictionary::MAX_LINE_SYLLABLES];
         AccentType accents[SyllableDictionary::MAX_LINE_SYLLABLES];
         int count = 0;

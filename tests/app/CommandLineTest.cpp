@@ -1,3 +1,4 @@
+#include "PlainBuildOnly.h"
 #include "CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,7 @@ TEST(CommandLine, RhymesAsJsonWithoutADisplay) {
 }
 
 TEST(CommandLine, RhymesAsTextAndAnUnknownWord) {
+    QUORVA_PLAIN_BUILD_ONLY();
     Ran text = RunWithoutDisplay("--rhymes Cat");
     EXPECT_EQ(0, text.status);
     EXPECT_EQ(0u, text.out.find("rhymes for cat:\n\n== perfect rhymes ==\n1 syllable:\n")) << text.out;

@@ -1,4 +1,5 @@
 // quorva --export: the program run as a user would, without a display.
+#include "PlainBuildOnly.h"
 #include "CommandLine.h"
 #include "ExportCommand.h"
 #include "TempFolder.h"
@@ -97,6 +98,7 @@ TEST(ExportCommand, PlainTextIsTheParodyAlone) {
 
 // A failure is one clear line and a non-zero exit; nothing half written.
 TEST(ExportCommand, FailuresAreToldInOneLine) {
+    QUORVA_PLAIN_BUILD_ONLY();
     TempFolder folder;
     std::string notLyrics = folder.Put("notes.txt", "just some words\n");
     std::string aFile = folder.Put("file", "x");

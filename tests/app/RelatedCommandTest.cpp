@@ -1,6 +1,7 @@
 // quorva --related WORD [--theme WORDS] [--json] and --rhymes WORD --theme
 // WORDS: parsed from the arguments, and run as the built program without a
 // display, also with a damaged thesaurus.
+#include "PlainBuildOnly.h"
 #include "CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,7 @@ TEST(RelatedCommand, RelatedWordsAsJsonAndText) {
 }
 
 TEST(RelatedCommand, RhymesOnAThemeComeFirstThenTheUsualSections) {
+    QUORVA_PLAIN_BUILD_ONLY();
     Ran json = RunProgram(kProgram, "--rhymes star --theme 'coffee cup' --json");
     ASSERT_EQ(0, json.status) << json.err;
     nlohmann::ordered_json doc = nlohmann::ordered_json::parse(json.out, nullptr, false);
@@ -144,6 +146,7 @@ TEST(RelatedCommand, RhymesOnAThemeComeFirstThenTheUsualSections) {
 
 // A copy of the program beside a data folder whose thesaurus is damaged or missing.
 TEST(RelatedCommand, DamagedOrMissingThesaurusGivesOneLine) {
+    QUORVA_PLAIN_BUILD_ONLY();
     std::string folder = QUORVA_BINARY_DIR "/related-command-test";
     std::string setup = "rm -rf " + folder + " && mkdir -p " + folder + "/data && cp " + kProgram + " " + folder +
                         "/ && for f in cmudict.0.7a websters.txt wordfreq.txt; do ln -s " QUORVA_SOURCE_DIR

@@ -1,4 +1,5 @@
 // quorva --report: the program run as a user would, without a display.
+#include "PlainBuildOnly.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,7 @@ TEST(ReportCommand, JsonReportListsTheRhymeGroups) {
 }
 
 TEST(ReportCommand, BrokenRhymesLongLinesAndUnknownWordsAreReported) {
+    QUORVA_PLAIN_BUILD_ONLY();
     TempFolder folder;
     std::string song = folder.Put("song.txt",
                                   "<ORIGINAL>\nTwinkle, twinkle, little star,\nHow I wonder what you are!\n</ORIGINAL>\n"
@@ -147,6 +149,7 @@ TEST(ReportCommand, BrokenRhymesLongLinesAndUnknownWordsAreReported) {
 // Numerals counted no syllables: each original line below was reported
 // short of its parody, which spells the same numbers out.
 TEST(ReportCommand, NumeralsCountAsTheWordsTheyAreSungAs) {
+    QUORVA_PLAIN_BUILD_ONLY();
     TempFolder folder;
     std::string song = folder.Put("song.txt",
                                   "<ORIGINAL>\nLine number 1 of the song\n99 problems, 24/7\nParty like it's 1999\n"
@@ -164,6 +167,7 @@ TEST(ReportCommand, NumeralsCountAsTheWordsTheyAreSungAs) {
 }
 
 TEST(ReportCommand, ExitCodesForFilesItCannotReport) {
+    QUORVA_PLAIN_BUILD_ONLY();
     TempFolder folder;
     std::string notLyrics = folder.Put("notes.txt", "just some words\nno sections here\n");
     struct Case {
@@ -188,6 +192,7 @@ TEST(ReportCommand, ExitCodesForFilesItCannotReport) {
 // The program copied far from its data: it finds the word lists only as the
 // window does, through $XDG_DATA_DIRS; without them, one message and exit 1.
 TEST(ReportCommand, WordListsAreFoundAsTheWindowFindsThem) {
+    QUORVA_PLAIN_BUILD_ONLY();
     TempFolder folder;
     ASSERT_EQ(0, system(("mkdir -p '" + folder / "bin" + "' '" + folder / "elsewhere/quorva" + "' && cp '" + kProgram +
                          "' '" + folder / "bin/quorva" + "' && ln -s '" QUORVA_SOURCE_DIR "/data' '" +
@@ -266,6 +271,7 @@ TEST(ReportCommand, PipesDevicesAndHugeFilesAreRefused) {
 }
 
 TEST(ReportCommand, AByteOrderMarkBeforeTheFirstTag) {
+    QUORVA_PLAIN_BUILD_ONLY();
     TempFolder folder;
     const std::string song = "<ORIGINAL>\nTwinkle, twinkle, little star,\n</ORIGINAL>\n"
                              "<PARODY>\nSparkle, sparkle, coffee cup,\n</PARODY>\n";
@@ -277,6 +283,7 @@ TEST(ReportCommand, AByteOrderMarkBeforeTheFirstTag) {
 
 // A full disk under standard output is an error in every printing mode.
 TEST(ReportCommand, WriteErrorsOnStandardOutputExitOne) {
+    QUORVA_PLAIN_BUILD_ONLY();
     for (const std::string& args : {std::string("--rhymes star"), std::string("--rhymes star --json"),
                                    "--report '" + kExample + "'",
                                    "--report --json '" + kExample + "'", std::string("--help"),
@@ -292,6 +299,7 @@ TEST(ReportCommand, WriteErrorsOnStandardOutputExitOne) {
 // Lines with elastic words: each line's shortest and longest count, and a
 // pair fits when the ranges meet.
 TEST(ReportCommand, ElasticLinesGiveRangesAndFitWhenTheRangesMeet) {
+    QUORVA_PLAIN_BUILD_ONLY();
     TempFolder folder;
     std::string song = folder.Put("song.txt",
                                   "<ORIGINAL>\nIn an hour we'll be gone\nEvery day\n</ORIGINAL>\n"

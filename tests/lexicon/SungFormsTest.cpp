@@ -112,7 +112,8 @@ TEST_F(SungFormsTest, ContractionTailsKeepTheirRule) {
         {"you'll", DivisionStep::CONTRACTION_SPLIT, {0}, {1}},
         {"I'm", DivisionStep::CONTRACTION_SPLIT, {0}, {1}},
         {"go'd", DivisionStep::CONTRACTION_SPLIT, {0}, {1}},
-        {"rock'n'roll", DivisionStep::CONTRACTION_SPLIT, {0, 7}, {1, 1}},
+        // "'n" is "and", sung as a syllable of its own.
+        {"rock'n'roll", DivisionStep::CONTRACTION_SPLIT, {0, 5, 7}, {1, 0, 1}},
         {"'quoted'", DivisionStep::CONTRACTION_SPLIT, {1, 5}, {2, 0}},  // quotation marks around a word
         {"''", DivisionStep::CONTRACTION_SPLIT, {}, {}},
     });

@@ -139,6 +139,7 @@ void MainAppWindow::setup() {
     buildRhymePane(449, mpBotRhymes, mpBotRhymeOptions, getRhymesBot_cb, replaceBot_cb, copyBot_cb);
     SyncRhymeOptionsMenus();
     mpTile->end();
+    setupThemeField();
 
     size_range(kMinWidth, kMinHeight, 0, 0);
     resizable(mpTile);

@@ -1,5 +1,6 @@
 // MainAppWindow: the rhyme options menu of each rhyme panel ("Common words
-// first", "Near rhymes"), kept in our settings file.
+// first", "Near rhymes", "Rhymes on the theme first"), kept in our settings
+// file, and its "Words like" command.
 #include "MainAppWindowParts.h"
 
 #include <FL/Fl_Menu_Button.H>
@@ -15,6 +16,7 @@ struct RhymeOption {
 const RhymeOption kRhymeOptions[] = {
     {"Common words first", "commonWordsFirst"},
     {"Near rhymes", "nearRhymes"},
+    {"Rhymes on the theme first", "themeRanking"},
 };
 
 }  // namespace
@@ -30,9 +32,10 @@ Fl_Menu_Button* MainAppWindow::buildRhymeOptionsMenu(int x, int y) {
     Fl_Menu_Button* menu = new Fl_Menu_Button(x, y, 24, 24, "@-22>");
     menu->labeltype(FL_NORMAL_LABEL);
     menu->labelsize(10);
-    menu->tooltip("Rhyme options: common words first, near rhymes");
+    menu->tooltip("Rhyme options: common words first, near rhymes, the theme first; words like a word");
     for (const RhymeOption& option : kRhymeOptions)
         menu->add(option.label, 0, rhymeOption_cb, this, FL_MENU_TOGGLE);
+    menu->add("Words like the word at the cursor", 0, wordsLike_cb, this);
     return menu;
 }
 

@@ -5,6 +5,7 @@
 #include "StatusLine.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Input.H>
 #include <FL/Fl_Tile.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
@@ -48,7 +49,9 @@ TEST_F(WindowTest, PanesHeadersAndSizes) {
     EXPECT_EQ(w->mpTile, w->resizable());
     ExpectRect(w->mpOriginalEditor, 0, 122, 500, 678);
     ExpectRect(w->mpParodyEditor, 500, 122, 500, 678);
-    ExpectRect(w->mpTopRhymes, 1000, 122, 300, 327);
+    // The song's theme has a row of its own above the upper rhyme panel.
+    ExpectRect(w->mpThemeField->parent(), 1000, 122, 300, 24);
+    ExpectRect(w->mpTopRhymes, 1000, 146, 300, 303);
     ExpectRect(w->mpBotRhymes, 1000, 473, 300, 327);
     ExpectRect(FindByLabel(w, "Original Lyrics"), 0, 98, 500, 24);
     ExpectRect(FindByLabel(w, "Parody Lyrics"), 500, 98, 500, 24);

@@ -7,7 +7,7 @@
 #include "RhymesCommand.h"
 #include "TerminalText.h"
 #include "Thesaurus.h"
-#include "WholeFile.h"
+#include "MappedFile.h"
 #include "WordFrequencies.h"
 
 #include <algorithm>
@@ -195,14 +195,15 @@ int RelatedCommand::RunRelated(const std::string& word, const std::string& theme
         return thesaurus.Load(folder + "thesaurus.txt", thesaurusError);
     });
     // The lists' bytes are read meanwhile; without frequencies the words keep their other order.
-    std::string pronunciations, frequencies, unused;
-    bool pronounced = WholeFile::Read(paths.rhymes, pronunciations, unused, kMaxListBytes);
-    WholeFile::Read(WordFrequencies::DefaultPath(), frequencies, unused, kMaxListBytes);
+    MappedFile pronunciations, frequencies;
+    std::string unused;
+    bool pronounced = pronunciations.Open(paths.rhymes, unused, kMaxListBytes);
+    frequencies.Open(WordFrequencies::DefaultPath(), unused, kMaxListBytes);
     if (!read.get()) {
         err << "quorva: the thesaurus cannot be used: " << TerminalText::Escape(thesaurusError) << "\n";
         return 1;
     }
-    RelatedWords::Facts facts = RelatedFacts::Read(thesaurus, pronounced ? pronunciations : "", frequencies);
+    RelatedWords::Facts facts = RelatedFacts::Read(thesaurus, pronounced ? pronunciations.Bytes() : "", frequencies.Bytes());
     if (RelatedFacts::Pronounced(facts) == 0) {
         err << "quorva: " << TerminalText::Escape(CommandWordLists::Unloadable(paths)) << "\n";
         return 1;

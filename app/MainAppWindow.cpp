@@ -147,6 +147,7 @@ void MainAppWindow::setup() {
     SyncRhymeOptionsMenus();
     mpTile->end();
     mpTile->callback(tile_cb, this);
+    setupThemeField();
 
     size_range(kMinWidth, kMinHeight, 0, 0);
     resizable(mpTile);

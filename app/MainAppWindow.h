@@ -27,6 +27,7 @@
 #include "LyricsFile.h"
 #include "RecoveryFile.h"
 #include "RhymeColours.h"
+#include "RelatedService.h"
 #include "RhymeDictionary.h"
 #include "RhymeService.h"
 #include "SyllableDictionary.h"
@@ -47,6 +48,7 @@ class SpellingMarks;
 class RecoveryStore;
 class StatusLine;
 class Fl_Group;
+class Fl_Input;
 class Fl_Menu_Button;
 class SongMeter;
 class UserWordList;
@@ -348,6 +350,7 @@ public:
     void setupLayout();
     void LayoutWindow();
     void ShowRhymeColumn(bool shown);
+    void PlaceThemeRow();
     bool RhymeColumnShown() const { return mRhymeColumnShown; }
     static void tile_cb(Fl_Widget* w, void* window);
     struct RhymeRowButtons {
@@ -377,6 +380,25 @@ public:
 
     // An RGB triple as an FLTK colour (black is FL_BLACK).
     static Fl_Color ToFlColor(const int rgb[3]);
+
+    // The song's theme and the words on it (MainAppWindowTheme.cpp): the
+    // Theme field, the rhymes on the theme first ("themeRanking" setting)
+    // and a panel's "Words like WORD".
+    Fl_Input* mpThemeField = nullptr;  // a row at the top of the upper rhyme panel
+    RelatedService mRelated{mRhymeDictionary, mRhymeService};
+    void setupThemeField();
+    void ShowThemeOfFrame();
+    bool ThemeAsSaved() const;
+    void ThemeChanged();
+    bool ThemeRankingOn() const;
+    std::vector<std::string> ThemeWords();
+    void AddThemedRhymes(Word& word, const std::string& stress, std::string& listing,
+                         std::vector<RhymeListing::Mark>& marks);
+    int ShowWordsLike(Fl_RichTextDisplay* panel);
+    void ShowListing(Fl_RichTextDisplay* panel, const std::string& text, const std::vector<RhymeListing::Mark>& marks);
+    static void themeField_cb(Fl_Widget* w, void* window);
+    static void wordsLike_cb(Fl_Widget* menu, void* window);
+    std::string mSavedTheme;  // the theme as last saved or opened
 
 private:
     int ClearDocument();

@@ -9,6 +9,7 @@
 #include "PreviousVersion.h"
 #include "RecoveryStore.h"
 #include "SafeFileWriter.h"
+#include "SongTheme.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -43,10 +44,11 @@ void MainAppWindow::MarkFileUnchanged() {
 void MainAppWindow::MarkPanesSaved() {
     mpOriginalEditor->MarkSavePoint();
     mpParodyEditor->MarkSavePoint();
+    mSavedTheme = SongTheme::Read(mFileFrame.before);
 }
 
 bool MainAppWindow::PanesAsSaved() {
-    return mpOriginalEditor->IsAtSavePoint() && mpParodyEditor->IsAtSavePoint();
+    return mpOriginalEditor->IsAtSavePoint() && mpParodyEditor->IsAtSavePoint() && ThemeAsSaved();
 }
 
 // ---------------------------------------------------------------- document commands
@@ -90,6 +92,7 @@ void MainAppWindow::EmptyDocument() {
     ClearLine(mOriginalLine);
     ClearLine(mParodyLine);
     mFileFrame = LyricsFile::Contents();
+    ShowThemeOfFrame();
     mFileChanged = false;
     mDiskStamp = mAskedStamp = DiskFileStamp();
     MarkPanesSaved();
@@ -140,6 +143,7 @@ void MainAppWindow::KeepFileFrame(const LyricsFile::Contents& contents) {
     mFileFrame = contents;
     mFileFrame.original.clear();
     mFileFrame.parody.clear();
+    ShowThemeOfFrame();
 }
 
 void MainAppWindow::TellWhatWasChangedOnOpening(const LyricsFile::Contents& contents) {

@@ -54,6 +54,17 @@ void MoveRhymeColumn(MainAppWindow& window, bool shown) {
 
 }  // namespace
 
+// The theme's row sits under the upper panel's buttons, the listing below it.
+void MainAppWindow::PlaceThemeRow() {
+    Fl_Group* row = mpThemeField->parent();
+    const WindowLayout::Rect pane = RectOf(mpTopRhymePane);
+    const int top = pane.y + WindowLayout::kRowHeight;
+    const int labelWidth = mpThemeField->x() - row->x();
+    Place(row, {pane.x, top, pane.w, row->h()});
+    Place(mpThemeField, {pane.x + labelWidth, top + 1, pane.w - labelWidth - 2, row->h() - 2});
+    Place(mpTopRhymes, {pane.x, top + row->h(), pane.w, pane.y + pane.h - top - row->h()});
+}
+
 void MainAppWindow::setupLayout() {
     WindowLayout::PaneShares shares;
     shares.original = mSettings.GetInt(kOriginalShareSetting, shares.original);
@@ -115,6 +126,7 @@ void MainAppWindow::LayoutWindow() {
             PlaceButton(b.replace, row.replace, b.labels[1], row.otherLabels);
             PlaceButton(b.copy, row.copy, b.labels[2], row.otherLabels);
         }
+        if (mpThemeField) PlaceThemeRow();
     }
     mpTile->init_sizes();  // the dividers are dragged from where they are now
 

@@ -1,6 +1,7 @@
 // MainAppWindow: the rhyme options menu of each rhyme panel ("Common words
 // first", "Near rhymes", "Multisyllabic and phrase rhymes", "Names and rare
-// words"), kept in our settings file.
+// words", "Rhymes on the theme first"), kept in our settings file, and its
+// "Words like" command.
 #include "MainAppWindowParts.h"
 
 #include "SongMeter.h"
@@ -22,6 +23,7 @@ const RhymeOption kRhymeOptions[] = {
     {"Multisyllabic and phrase rhymes", "longRhymes"},
     {"Names and rare words", "showRareRhymes", false},
     {"Near rhymes in the rhyme scheme", "schemeNearRhymes"},
+    {"Rhymes on the theme first", "themeRanking"},
 };
 
 }  // namespace
@@ -40,9 +42,11 @@ Fl_Menu_Button* MainAppWindow::buildRhymeOptionsMenu(int x, int y) {
     Fl_Menu_Button* menu = new Fl_Menu_Button(x, y, 24, 24, "@-22>");
     menu->labeltype(FL_NORMAL_LABEL);
     menu->labelsize(10);
-    menu->tooltip("Rhyme options: common words first, near rhymes, multisyllabic and phrase rhymes, names and rare words");
+    menu->tooltip("Rhyme options: common words first, near rhymes, multisyllabic and phrase rhymes, names and rare "
+                  "words, the theme first; words like a word");
     for (const RhymeOption& option : kRhymeOptions)
         menu->add(option.label, 0, rhymeOption_cb, this, FL_MENU_TOGGLE);
+    menu->add("Words like the word at the cursor", 0, wordsLike_cb, this);
     return menu;
 }
 

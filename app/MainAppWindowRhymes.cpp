@@ -73,6 +73,13 @@ std::string MainAppWindow::SlotStress(int chosenStart, Word* chosen) {
     return RhymeFinder::StressPattern(target ? *target : *chosen);
 }
 
+// Any text in a panel, with words in bold.
+void MainAppWindow::ShowListing(Fl_RichTextDisplay* panel, const std::string& text,
+                                const std::vector<RhymeListing::Mark>& marks) {
+    ShowInPanel(panel, text.c_str());
+    MarkInPanel(panel, text, marks);
+}
+
 MainAppWindow::ShownRhymes& MainAppWindow::ShownIn(Fl_RichTextDisplay* panel) {
     return panel == mpTopRhymes ? mTopShown : mBotShown;
 }
@@ -83,6 +90,7 @@ void MainAppWindow::ListRhymes(Fl_RichTextDisplay* panel, Word& word, const std:
     std::string header = "Rhymes for " + text + ":";
     std::vector<RhymeListing::Mark> marks;
     std::string listing = mRhymeService.Listing(word, header, GetRhymeOptions(), stress, &marks);
+    AddThemedRhymes(word, stress, listing, marks);
     ShowInPanel(panel, listing.c_str());
     MarkInPanel(panel, listing, marks);
     ShownIn(panel) = {text, stress};

@@ -1,11 +1,13 @@
 #include "RelatedCommand.h"
 
 #include "CommandWordLists.h"
+#include "RelatedFacts.h"
 #include "RhymeDictionary.h"
 #include "RhymeService.h"
 #include "RhymesCommand.h"
 #include "TerminalText.h"
 #include "Thesaurus.h"
+#include "MappedFile.h"
 #include "WordFrequencies.h"
 
 #include <algorithm>
@@ -15,6 +17,9 @@
 #include <sstream>
 
 namespace {
+
+// Of a word list read whole: far beyond the lists shipped (a few MB).
+const size_t kMaxListBytes = size_t(64) << 20;
 
 // The word lists every mode here needs, found where --rhymes finds them
 // (CommandWordLists); the thesaurus beside the pronouncing dictionary. It
@@ -172,11 +177,38 @@ std::string RelatedCommand::ThemedJson(const std::string& rhymesJson, const std:
     return Dump(result);
 }
 
+// The related words need of the word lists only each thesaurus word's
+// syllables, stress and frequency (RelatedFacts): the rhyme dictionary is
+// not built, which is most of the process's time.
 int RelatedCommand::RunRelated(const std::string& word, const std::string& themeText, bool json, std::ostream& out,
                                std::ostream& err) {
-    Lists lists;
-    if (!lists.HasDictionary(err) || !lists.Load(err)) return 1;
-    RelatedWords related(lists.thesaurus, *lists.dictionary, &lists.frequencies);
+    CommandWordLists paths;
+    std::string error;
+    if (!CommandWordLists::Find("", paths, error)) {
+        err << "quorva: " << TerminalText::Escape(error) << "\n";
+        return 1;
+    }
+    Thesaurus thesaurus;
+    std::string thesaurusError;
+    std::string folder = paths.rhymes.substr(0, paths.rhymes.rfind('/') + 1);
+    std::future<bool> read = std::async(std::launch::async, [&] {
+        return thesaurus.Load(folder + "thesaurus.txt", thesaurusError);
+    });
+    // The lists' bytes are read meanwhile; without frequencies the words keep their other order.
+    MappedFile pronunciations, frequencies;
+    std::string unused;
+    bool pronounced = pronunciations.Open(paths.rhymes, unused, kMaxListBytes);
+    frequencies.Open(WordFrequencies::DefaultPath(), unused, kMaxListBytes);
+    if (!read.get()) {
+        err << "quorva: the thesaurus cannot be used: " << TerminalText::Escape(thesaurusError) << "\n";
+        return 1;
+    }
+    RelatedWords::Facts facts = RelatedFacts::Read(thesaurus, pronounced ? pronunciations.Bytes() : "", frequencies.Bytes());
+    if (RelatedFacts::Pronounced(facts) == 0) {
+        err << "quorva: " << TerminalText::Escape(CommandWordLists::Unloadable(paths)) << "\n";
+        return 1;
+    }
+    RelatedWords related(thesaurus, std::move(facts));
     if (related.Resolve(word) < 0) {
         err << "quorva: no related words found: \"" << TerminalText::Escape(word) << "\" is not in the thesaurus\n";
         return 1;

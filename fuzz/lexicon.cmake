@@ -8,3 +8,4 @@ target_compile_definitions(fuzz_linedivision PRIVATE QUORVA_SOURCE_DIR="${PROJEC
 quorva_fuzzer(thesaurus LIBS quorva_lexicon SOURCES fuzz_thesaurus.cpp)
 target_compile_definitions(fuzz_thesaurus PRIVATE QUORVA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 quorva_fuzzer(elastic LIBS quorva_lexicon SOURCES fuzz_elastic.cpp)
+quorva_fuzzer(relatedfacts LIBS quorva_lexicon SOURCES fuzz_relatedfacts.cpp)

@@ -39,23 +39,37 @@ const Ending kEndings[] = {{"ies", "y"}, {"ied", "y"}, {"es", ""}, {"s", ""}, {"
 
 }  // namespace
 
-RelatedWords::RelatedWords(const Thesaurus& thesaurus, RhymeDictionary& dictionary,
-                           const WordFrequencies* frequencies)
-    : mThesaurus(thesaurus), mDictionary(dictionary) {
+namespace {
+
+RelatedWords::Facts FactsOf(const Thesaurus& thesaurus, RhymeDictionary& dictionary,
+                            const WordFrequencies* frequencies) {
     size_t count = static_cast<size_t>(thesaurus.Size());
-    mEntry.assign(count, -1);
-    mRank.assign(count, 0);
-    mOrdinary.assign(count, 0);
+    RelatedWords::Facts facts(count);
     int last = dictionary.mWords.mCount - 1;
     for (size_t i = 0; i < count; ++i) {
         std::string name(thesaurus.Name(static_cast<int>(i)));
         int entry = dictionary.BinarySearch(name.c_str(), 0, last);
-        mEntry[i] = entry;
-        if (entry >= 0 && frequencies && frequencies->IsLoaded()) {
-            mRank[i] = frequencies->Rank(entry);
-            mOrdinary[i] = frequencies->IsOrdinary(entry) ? 1 : 0;
+        if (entry < 0) continue;
+        const Word& word = *dictionary.mWords.mpItems[entry];
+        facts.syllables[i] = static_cast<int8_t>(word.GetNumSyllables());
+        facts.stress[i] = RhymeFinder::StressPattern(word);
+        if (frequencies && frequencies->IsLoaded()) {
+            facts.rank[i] = frequencies->Rank(entry);
+            facts.ordinary[i] = frequencies->IsOrdinary(entry) ? 1 : 0;
         }
     }
+    return facts;
+}
+
+}  // namespace
+
+RelatedWords::RelatedWords(const Thesaurus& thesaurus, RhymeDictionary& dictionary,
+                           const WordFrequencies* frequencies)
+    : RelatedWords(thesaurus, FactsOf(thesaurus, dictionary, frequencies)) {}
+
+RelatedWords::RelatedWords(const Thesaurus& thesaurus, Facts facts) : mThesaurus(thesaurus), mFacts(std::move(facts)) {
+    size_t count = static_cast<size_t>(thesaurus.Size());
+    if (mFacts.syllables.size() != count) mFacts = Facts(count);  // facts for another thesaurus say nothing
 }
 
 int RelatedWords::Resolve(std::string_view word) const {
@@ -150,8 +164,10 @@ int RelatedWords::Band(float score) { return static_cast<int>(score * 4.0f); }
 bool RelatedWords::Before(int a, float scoreA, int b, float scoreB) const {
     if (Band(scoreA) != Band(scoreB)) return Band(scoreA) > Band(scoreB);
     size_t i = static_cast<size_t>(a), j = static_cast<size_t>(b);
-    if (mOrdinary[i] != mOrdinary[j]) return mOrdinary[i] > mOrdinary[j];
-    if (mRank[i] != mRank[j]) return mRank[j] == 0 || (mRank[i] != 0 && mRank[i] < mRank[j]);
+    const std::vector<uint8_t>& ordinary = mFacts.ordinary;
+    const std::vector<int>& rank = mFacts.rank;
+    if (ordinary[i] != ordinary[j]) return ordinary[i] > ordinary[j];
+    if (rank[i] != rank[j]) return rank[j] == 0 || (rank[i] != 0 && rank[i] < rank[j]);
     return a < b;
 }
 
@@ -159,7 +175,7 @@ std::vector<RelatedWords::Entry> RelatedWords::Find(const std::vector<std::strin
     std::vector<float> scores = Scores(theme);
     std::vector<int> found;
     for (size_t i = 0; i < scores.size(); ++i)
-        if (scores[i] > 0.0f && mEntry[i] >= 0) found.push_back(static_cast<int>(i));
+        if (scores[i] > 0.0f && mFacts.syllables[i] >= 0) found.push_back(static_cast<int>(i));
     auto before = [&](int a, int b) {
         return Before(a, scores[static_cast<size_t>(a)], b, scores[static_cast<size_t>(b)]);
     };
@@ -172,11 +188,6 @@ std::vector<RelatedWords::Entry> RelatedWords::Find(const std::vector<std::strin
 
 RelatedWords::Entry RelatedWords::MakeEntry(int index, double score) const {
     size_t i = static_cast<size_t>(index);
-    Entry entry{std::string(mThesaurus.Name(index)), score, 0, "", mRank[i], mOrdinary[i] != 0};
-    if (mEntry[i] >= 0) {
-        const Word& word = *mDictionary.mWords.mpItems[mEntry[i]];
-        entry.syllables = word.GetNumSyllables();
-        entry.stress = RhymeFinder::StressPattern(word);
-    }
-    return entry;
+    return Entry{std::string(mThesaurus.Name(index)), score, std::max<int>(0, mFacts.syllables[i]), mFacts.stress[i],
+                 mFacts.rank[i], mFacts.ordinary[i] != 0};
 }

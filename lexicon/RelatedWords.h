@@ -11,6 +11,7 @@
 #include "Thesaurus.h"
 #include "WordFrequencies.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +30,19 @@ public:
     // Theme text is cut to this many words of at most Thesaurus::kMaxWordLength letters.
     static constexpr size_t kMaxThemeWords = 16;
 
+    // What the word lists say of each thesaurus word, by its index.
+    struct Facts {
+        std::vector<int8_t> syllables;  // -1: not in the pronouncing dictionary, so never listed
+        std::vector<std::string> stress;
+        std::vector<int> rank;  // 0 = not counted
+        std::vector<uint8_t> ordinary;
+        explicit Facts(size_t count = 0) : syllables(count, -1), stress(count), rank(count, 0), ordinary(count, 0) {}
+    };
+
     // `frequencies` may be null or empty: equal scores then go by the word.
     RelatedWords(const Thesaurus& thesaurus, RhymeDictionary& dictionary, const WordFrequencies* frequencies);
+    // The same from facts read elsewhere (RelatedFacts), one for each thesaurus word.
+    RelatedWords(const Thesaurus& thesaurus, Facts facts);
 
     // The thesaurus index of `word` (any case), itself or its stem by a
     // regular ending (-s, -es, -ies, -ed, -ing, doubled consonants), or -1.
@@ -57,10 +69,7 @@ private:
     static int Band(float score);
 
     const Thesaurus& mThesaurus;
-    RhymeDictionary& mDictionary;
-    std::vector<int> mEntry;  // dictionary entry of each thesaurus word, -1 when none
-    std::vector<int> mRank;   // by thesaurus index; 0 = not counted
-    std::vector<uint8_t> mOrdinary;
+    Facts mFacts;
 };
 
 #endif

@@ -1,9 +1,9 @@
 #include "Thesaurus.h"
 
 #include "DataFolder.h"
+#include "MappedFile.h"
 
 #include <algorithm>
-#include <fstream>
 
 namespace {
 
@@ -63,24 +63,13 @@ std::string Thesaurus::DefaultPath() { return DataFolder::ForThisProgram() + "/d
 
 bool Thesaurus::Load(const std::string& path, std::string& error) {
     Clear();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
+    MappedFile file;
+    std::string why;
+    if (!file.Open(path, why, kMaxFileBytes)) {
+        error = path + (why.find("too large") != std::string::npos ? ": " + why : ": cannot be read");
         return false;
     }
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<unsigned long long>(size) > kMaxFileBytes) {
-        error = path + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MB or unreadable";
-        return false;
-    }
-    std::string text(static_cast<size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(&text[0], size)) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    if (!Parse(text, error)) {
+    if (!Parse(file.Bytes(), error)) {
         error = path + ": " + error;
         return false;
     }

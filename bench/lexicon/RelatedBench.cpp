@@ -1,12 +1,14 @@
-// Loading the thesaurus, the related words of one word, and the rhymes of a
+// Loading the thesaurus, what --related reads of the other lists, the related words of one word, and the rhymes of a
 // word ranked by a theme of three words, on the word lists under data/.
 //
 //   build/bench/lexicon/related_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only=true
+#include "RelatedFacts.h"
 #include "RelatedWords.h"
 #include "RhymeDictionary.h"
 #include "RhymeService.h"
 #include "Thesaurus.h"
 #include "ThemedRhymes.h"
+#include "WholeFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +45,18 @@ void BM_LoadThesaurus(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadThesaurus)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// What --related reads of the word lists beside the thesaurus: each
+// thesaurus word's syllables, stress and frequency from the lists' text.
+void BM_RelatedFacts(benchmark::State& state) {
+    Lists& lists = Shared();
+    std::string pronunciations, frequencies, error;
+    if (!WholeFile::Read(kData + "cmudict.0.7a", pronunciations, error) ||
+        !WholeFile::Read(kData + "wordfreq.txt", frequencies, error))
+        std::abort();
+    for (auto _ : state) benchmark::DoNotOptimize(RelatedFacts::Read(lists.thesaurus, pronunciations, frequencies));
+}
+BENCHMARK(BM_RelatedFacts)->Unit(benchmark::kMillisecond);
 
 const char* const kWords[] = {"coffee", "love", "star", "ocean", "cups"};
 

@@ -5,6 +5,7 @@
 #include "StatusLine.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Input.H>
 #include <FL/Fl_Tile.H>
 #include <FL/fl_draw.H>
 #include <FL/x.H>
@@ -50,7 +51,9 @@ TEST_F(WindowTest, PanesHeadersAndSizes) {
     EXPECT_EQ(w->mpTile, w->resizable());
     ExpectRect(w->mpOriginalEditor, 0, top + 122, 500, 678 - top);
     ExpectRect(w->mpParodyEditor, 500, top + 122, 500, 678 - top);
-    ExpectRect(w->mpTopRhymes, 1000, top + 122, 300, half - 24);
+    // The song's theme has a row of its own above the upper rhyme panel.
+    ExpectRect(w->mpThemeField->parent(), 1000, top + 122, 300, 24);
+    ExpectRect(w->mpTopRhymes, 1000, top + 146, 300, half - 48);
     ExpectRect(w->mpBotRhymes, 1000, top + 98 + half + 24, 300, 702 - top - half - 24);
     ExpectRect(FindByLabel(w, "Original Lyrics"), 0, top + 98, 500, 24);
     ExpectRect(FindByLabel(w, "Parody Lyrics"), 500, top + 98, 500, 24);

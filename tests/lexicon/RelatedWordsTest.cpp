@@ -1,5 +1,6 @@
 // The thesaurus reader (its damage table) and the ranking rules of related
 // words and of rhymes ranked by a theme, on a small fixture (theme.*).
+#include "RelatedFacts.h"
 #include "RelatedListing.h"
 #include "RelatedWords.h"
 #include "RhymeDictionary.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -243,6 +246,62 @@ TEST(RelatedListingTest, GroupsBySyllablesAndMarksTheWordsThatFitTheSlot) {
     // No slot: nothing marked.
     RelatedListing::Format("", entries, "", &marks);
     EXPECT_TRUE(marks.empty());
+}
+
+}  // namespace
+
+namespace {
+
+std::string ReadFixture(const std::string& name) {
+    std::ifstream in(Fixture(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string TooManyPhones() {
+    std::string phones;
+    for (int i = 0; i < 40; ++i) phones += " T";
+    return phones;
+}
+
+// The facts read straight from the lists' text are those the loaded lists
+// give, so the command line and the window rank alike.
+TEST(RelatedFactsTest, TheListsTextGivesTheFactsOfTheLoadedLists) {
+    Thesaurus thesaurus;
+    std::string error;
+    ASSERT_TRUE(thesaurus.Load(Fixture("theme.thes"), error)) << error;
+    RhymeDictionary dictionary(Fixture("theme.dict").c_str());
+    WordFrequencies frequencies;
+    ASSERT_TRUE(frequencies.Load(Fixture("theme.freq"), dictionary, error)) << error;
+    RelatedWords loaded(thesaurus, dictionary, &frequencies);
+    RelatedWords read(thesaurus, RelatedFacts::Read(thesaurus, ReadFixture("theme.dict"), ReadFixture("theme.freq")));
+    for (const char* word : {"coffee", "cup", "beverage", "stop"}) {
+        std::vector<RelatedWords::Entry> a = loaded.Find({word}, 50), b = read.Find({word}, 50);
+        ASSERT_EQ(Names(a), Names(b)) << word;
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].syllables, b[i].syllables) << a[i].word;
+            EXPECT_EQ(a[i].stress, b[i].stress) << a[i].word;
+            EXPECT_EQ(a[i].rank, b[i].rank) << a[i].word;
+            EXPECT_EQ(a[i].ordinary, b[i].ordinary) << a[i].word;
+        }
+    }
+}
+
+TEST(RelatedFactsTest, AlternatesCommentsAndBrokenLinesArePassedOver) {
+    Thesaurus thesaurus;
+    std::string error;
+    ASSERT_TRUE(thesaurus.Parse("coffee s:java\njava s:coffee\nmug\n", error)) << error;
+    RelatedWords::Facts facts = RelatedFacts::Read(thesaurus,
+                                                   ";;; comment\nCOFFEE  K AA1 F IY0\r\nCOFFEE(1)  K AO1 F IY0\n"
+                                                   "JAVA\nMUG  M AH1 G" + TooManyPhones() + "\n",
+                                                   "# c\ncoffee 12 1\njava x 1\nmug - 0\n");
+    EXPECT_EQ(1, RelatedFacts::Pronounced(facts)) << "java has no phones, mug too many";
+    int coffee = thesaurus.Find("coffee"), mug = thesaurus.Find("mug");
+    EXPECT_EQ(2, facts.syllables[static_cast<size_t>(coffee)]);
+    EXPECT_EQ("10", facts.stress[static_cast<size_t>(coffee)]) << "the first pronunciation";
+    EXPECT_EQ(12, facts.rank[static_cast<size_t>(coffee)]);
+    EXPECT_EQ(1, facts.ordinary[static_cast<size_t>(coffee)]);
+    EXPECT_EQ(0, facts.rank[static_cast<size_t>(thesaurus.Find("java"))]);
+    EXPECT_EQ(0, facts.rank[static_cast<size_t>(mug)]);
 }
 
 }  // namespace

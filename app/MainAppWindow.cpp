@@ -5,6 +5,7 @@
 #include "ExportDialog.h"
 #include "SpellingMarks.h"
 #include "FltkDesktop.h"
+#include "HelpWindow.h"
 #include "LyricsEditor.h"
 #include "SongMeter.h"
 #include "UserWordList.h"
@@ -139,6 +140,7 @@ void MainAppWindow::setup() {
     buildRhymePane(449, mpBotRhymes, mpBotRhymeOptions, getRhymesBot_cb, replaceBot_cb, copyBot_cb);
     SyncRhymeOptionsMenus();
     mpTile->end();
+    setupMenuBar();
 
     size_range(kMinWidth, kMinHeight, 0, 0);
     resizable(mpTile);

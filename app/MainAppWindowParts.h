@@ -16,6 +16,10 @@ inline constexpr char kTitle[] = "Quorva " QUORVA_VERSION;
 inline constexpr int kMinWidth = 800;
 inline constexpr int kMinHeight = 600;
 
+// The menu bar's strip at the top of the window; the tool bar and the
+// panes lie below it.
+inline constexpr int kMenuBarHeight = 25;
+
 // The window a callback was registered with.
 inline MainAppWindow* WindowOf(void* data) { return static_cast<MainAppWindow*>(data); }
 

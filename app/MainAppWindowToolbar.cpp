@@ -224,7 +224,7 @@ void MainAppWindow::setupAboutWindow() {
     link->labelcolor(4);
     link->when(FL_WHEN_RELEASE);
     link->tooltip("Open the help page in the browser");
-    link->callback(helpHelp_cb, this);
+    link->callback(helpInBrowser_cb, this);
     link->setMouseCursor(FL_CURSOR_HAND);
     (new Fl_Box(77, h + 112, 401, 55, kToolkitNotice))->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
     (new Fl_Box(77, h + 166, 401, 55, kDictionaryNotice))->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
@@ -248,9 +248,12 @@ void MainAppWindow::closeAboutWindow_cb(Fl_Widget*, void* window) {
     if (self->mpAboutWindow) self->mpAboutWindow->hide();
 }
 
-void MainAppWindow::helpHelp_cb(Fl_Widget*, void* window) {
-    MainAppWindow* self = WindowOf(window);
-    std::string path = self->mAppPath + "/doc/QUORVA_help.htm";
+void MainAppWindow::helpHelp_cb(Fl_Widget*, void* window) { WindowOf(window)->OpenHelp(); }
+
+void MainAppWindow::helpInBrowser_cb(Fl_Widget*, void* window) { WindowOf(window)->OpenHelpInBrowser(); }
+
+void MainAppWindow::OpenHelpInBrowser() {
+    std::string path = HelpPagePath();
     if (access(path.c_str(), R_OK) != 0) {
         Desktop().Alert(("Error: the help file " + path + " could not be found.").c_str());
         return;

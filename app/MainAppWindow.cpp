@@ -84,6 +84,7 @@ MainAppWindow::MainAppWindow()
 
     mSyllableDictionary.SetTrace(false);  // the division's trace is for those who ask (--trace)
     LoadSettings();
+    RestoreHighlightColors();
     setupShortcuts();
     setup();
     callback(fileExit_cb, this);

@@ -236,6 +236,9 @@ public:
     static void colorBtn_cb(Fl_Widget* w, void* window);
     static void colorTriad_cb(Fl_Widget* w, void* window);
     static void colorTriadHelp_cb(Fl_Widget* w, void* window);
+    // The colours and "Use color triads" in our settings file (ColorSetting)
+    void RestoreHighlightColors();
+    void StoreHighlightColors();
 
     // Shortcut keys and the text size
     void setupShortcuts();

@@ -24,6 +24,7 @@ const int kKeyMask = 0xffff;  // an FLTK shortcut is key | state; the state lies
 const char kExportTextItem[] = "Plain text\xE2\x80\xA6";  // of the tool bar's Export menu
 const char kCommonWordsItem[] = "Common words first";    // of the rhyme panels' option menus
 const char kNearRhymesItem[] = "Near rhymes";
+const char kMenuBarSetting[] = "menuBar";
 
 // A menu bar that brings its check marks up to date as it opens, so they
 // follow the tool bar's check boxes whatever changed them.
@@ -48,8 +49,10 @@ Fl_Menu_Item* ItemOf(Fl_Menu_* menu, const char* label) {
 }  // namespace
 
 // The menu bar takes the top strip; everything built before it moves down
-// by its height, and the panes give up that much of theirs.
+// by its height, and the panes give up that much of theirs. Its setting off,
+// the window is laid out as it was before the menu bar.
 void MainAppWindow::setupMenuBar() {
+    if (!mSettings.GetBool(kMenuBarSetting, true)) return;
     for (int i = 0; i < children(); i++) {
         Fl_Widget* child = this->child(i);
         if (child == mpTile) child->resize(child->x(), child->y() + kMenuBarHeight, child->w(), child->h() - kMenuBarHeight);
@@ -73,8 +76,6 @@ void MainAppWindow::setupMenuBar() {
     }
     RebuildRecentSubmenu();
     SyncMenuBar();
-    // First among the children: it takes the Alt letters before the panes.
-    insert(*mpMenuBar, 0);
 }
 
 void MainAppWindow::menuItem_cb(Fl_Widget* bar, void* index) {

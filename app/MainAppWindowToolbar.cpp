@@ -140,7 +140,7 @@ void MainAppWindow::setupToolbar() {
     mpSylColor2Button = colorButton(732, "Syl-2", "Select color to use for alternate syllable highlighting (2)");
     updateBtnColors();
     mpColorTriadButton = new Fl_Check_Button(632, 62, 150, 20, "Use color triads");
-    mpColorTriadButton->value(1);
+    mpColorTriadButton->value(mUseColorTriads ? 1 : 0);
     mpColorTriadButton->callback(colorTriad_cb, this);
     Fl_Button* triadHelp = new Fl_Button(760, 64, 16, 16, "?");
     triadHelp->labelfont(FL_HELVETICA_BOLD);
@@ -154,6 +154,9 @@ void MainAppWindow::setupToolbar() {
     mpSyllableCountsButton->callback(syllableCounts_cb, this);
     mpSyllableCountsButton->tooltip("Show each line's syllable count and rhyme-scheme letter beside it");
     mpSyllableOptions = buildSyllableOptionsMenu(608, 68);
+    // At the tool buttons' size the labels end before the colour buttons and the "?".
+    for (Fl_Check_Button* box : {mpRowSyncButton, mpSyllableHighlightButton, mpColorTriadButton, mpSyllableCountsButton})
+        box->labelsize(12);
     settings->end();
 
     Fl_Group* help = section(798, 117, "Help");
@@ -211,7 +214,7 @@ void MainAppWindow::setupAboutWindow() {
     group->align(FL_ALIGN_TOP | FL_ALIGN_INSIDE);
     group->image(OwnImage("/images/quorva_logo_v2.png"));
 
-    (new Fl_Box(228, h + 28, 100, 24, "Version 2.0.1"))->align(FL_ALIGN_INSIDE);
+    (new Fl_Box(228, h + 28, 100, 24, "Version " QUORVA_VERSION))->align(FL_ALIGN_INSIDE);
     (new Fl_Box(98, h + 56, 360, 24, kMakerNotice))->align(FL_ALIGN_INSIDE);
     Fl_MouseButton* link = new Fl_MouseButton(209, h + 84, 138, 24, kHelpLink);
     link->align(FL_ALIGN_INSIDE);

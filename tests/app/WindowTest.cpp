@@ -33,10 +33,12 @@ Fl_Widget* FindByLabel(Fl_Group* g, const char* label) {
     return nullptr;
 }
 
-// The panes as they were before the status line, which its setting turns off.
+// The panes as they were before the status line and the menu bar, which
+// their settings turn off.
 TEST_F(WindowTest, PanesHeadersAndSizes) {
     AppSettings settings(w->mSettings.Path());
     settings.SetBool("statusLine", false);
+    settings.SetBool("menuBar", false);
     std::string error;
     ASSERT_TRUE(settings.Save(error)) << error;
     mWindow.reset(new MainAppWindow());
@@ -127,14 +129,14 @@ TEST_F(WindowTest, HelpAndWebLinkGoThroughTheBrowser) {
     mkdir((folder + "/doc").c_str(), 0755);
     mFolder.Put("my programs/doc/QUORVA_help.htm", "<html></html>");
     w->mAppPath = folder;
-    MainAppWindow::helpHelp_cb(nullptr, w);
+    MainAppWindow::helpInBrowser_cb(nullptr, w);  // "Open in browser"
     ASSERT_EQ(1u, mDesktop.openedUris.size());
     EXPECT_EQ("file://" + mFolder.Path() + "/my%20programs/doc/QUORVA_help.htm", mDesktop.openedUris[0]);
     EXPECT_TRUE(mDesktop.alerts.empty());
 
     // No help page: the user is told, no browser is started.
     w->mAppPath = mFolder.Path();
-    MainAppWindow::helpHelp_cb(nullptr, w);
+    MainAppWindow::helpInBrowser_cb(nullptr, w);  // "Open in browser"
     EXPECT_EQ(1u, mDesktop.openedUris.size());
     ASSERT_EQ(1u, mDesktop.alerts.size());
     mDesktop.alerts.clear();
@@ -195,8 +197,10 @@ TEST_F(WindowTest, ScreenshotShowsFourPanesWithText) {
     w->mpBotRhymes->AddText("lower panel\n");
     ShowAndDraw();
     Snapshot shot(w);
-    auto at = [&](int x, int y) { return shot.At(x, y); };
-    auto darkPixels = [&](int x0, int y0, int x1, int y1) { return shot.Dark(x0, y0, x1, y1); };
+    // Places are given as in a window without a menu bar above the tool bar.
+    const int dy = w->mpTile->y() - 98;
+    auto at = [&](int x, int y) { return shot.At(x, y + dy); };
+    auto darkPixels = [&](int x0, int y0, int x1, int y1) { return shot.Dark(x0, y0 + dy, x1, y1 + dy); };
     // Headers in their teal, over both lyrics panes.
     EXPECT_EQ(fl_rgb_color(0, 109, 127), at(250, 100));
     EXPECT_EQ(fl_rgb_color(0, 109, 127), at(750, 100));
@@ -209,7 +213,7 @@ TEST_F(WindowTest, ScreenshotShowsFourPanesWithText) {
     EXPECT_EQ(fl_rgb_color(255, 255, 255), at(250, 700));
     EXPECT_EQ(fl_rgb_color(255, 255, 255), at(750, 700));
     EXPECT_EQ(Fl::get_color(w->mpTopRhymes->color()), at(1100, 400));
-    EXPECT_EQ(Fl::get_color(w->mpBotRhymes->color()), at(1100, 750));
+    EXPECT_EQ(Fl::get_color(w->mpBotRhymes->color()), at(1100, 725));  // above the status line
 }
 
 // Every keystroke printed the syllable division's trace (about 950 lines

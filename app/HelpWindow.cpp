@@ -18,6 +18,7 @@ const int kTextSize = 14;
 HelpWindow::HelpWindow(std::function<void()> openInBrowser)
     : Fl_Double_Window(kWidth, kHeight, "Quorva Help"), mOpenInBrowser(std::move(openInBrowser)) {
     mpView = new Fl_Help_View(0, 0, kWidth, kHeight - kButtonRow);
+    mpView->textfont(FL_HELVETICA);
     mpView->textsize(kTextSize);
     Fl_Group* row = new Fl_Group(0, kHeight - kButtonRow, kWidth, kButtonRow);
     mpBrowser = new Fl_Button(8, kHeight - kButtonRow + 6, 140, 28, "Open in &browser");

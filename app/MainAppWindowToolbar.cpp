@@ -1,10 +1,12 @@
 // MainAppWindow: the tool bar, the About window and the help page.
 #include "MainAppWindowParts.h"
 
+#include "AboutCredits.h"
 #include "Fl_MouseButton.h"
 
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Group.H>
+#include <FL/Fl_Help_View.H>
 #include <FL/Fl_Return_Button.H>
 
 #include <cctype>
@@ -25,13 +27,6 @@ const char kLicenceNotice[] = "Free software under the MIT licence; the word lis
 // The About window's link leads to the help page installed with the program
 // (the Help button's page): the project has no web site of its own.
 const char kHelpLink[] = "Quorva help page";
-const char kToolkitNotice[] =
-    "Quorva's graphical user interface was built using the Fast Light Toolkit (FLTK). "
-    "More about FLTK at https://www.fltk.org.";
-const char kDictionaryNotice[] =
-    "Quorva's rhyme lookup function uses the CMU Pronouncing Dictionary, from "
-    "http://www.speech.cs.cmu.edu/cgi-bin/cmudict.";
-
 // A file path as a file: URI, with everything but the plain characters escaped.
 std::string FileUri(const std::string& path) {
     static const char hex[] = "0123456789ABCDEF";
@@ -205,11 +200,11 @@ void MainAppWindow::updateBtnColors() {
 
 void MainAppWindow::setupAboutWindow() {
     Fl_Group::current(nullptr);
-    mpAboutWindow = new Fl_Double_Window(556, 420, "About");
+    mpAboutWindow = new Fl_Double_Window(556, 520, "About");
     mpAboutWindow->color(FL_BACKGROUND2_COLOR);
     const int h = iconQuorvaHeader->h();
 
-    Fl_Group* group = new Fl_Group(0, 16, 556, 420);
+    Fl_Group* group = new Fl_Group(0, 16, 556, 504);
     group->color(kAboutGroupColor);
     group->align(FL_ALIGN_TOP | FL_ALIGN_INSIDE);
     group->image(OwnImage("/images/quorva_logo_v2.png"));
@@ -229,10 +224,13 @@ void MainAppWindow::setupAboutWindow() {
     link->tooltip("Open the help page in the browser");
     link->callback(helpInBrowser_cb, this);
     link->setMouseCursor(FL_CURSOR_HAND);
-    (new Fl_Box(77, h + 112, 401, 55, kToolkitNotice))->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
-    (new Fl_Box(77, h + 166, 401, 55, kDictionaryNotice))->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
-    (new Fl_Box(77, h + 218, 401, 40, kLicenceNotice))->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
-    Fl_Return_Button* close = new Fl_Return_Button(233, h + 262, 90, 30, "Close");
+    // Every data source and library with its licence, in a list that scrolls.
+    Fl_Help_View* credits = new Fl_Help_View(24, h + 112, 508, 190);
+    credits->textfont(FL_HELVETICA);
+    credits->textsize(12);
+    credits->value(AboutCredits::Html().c_str());
+    (new Fl_Box(77, h + 306, 401, 40, kLicenceNotice))->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
+    Fl_Return_Button* close = new Fl_Return_Button(233, h + 350, 90, 30, "Close");
     close->color(kSectionColor);
     close->callback(closeAboutWindow_cb, this);
     group->end();

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The menu bar's strip above the tool bar.
+const int kMenuBarHeight = 25;
+
 std::string Run(const std::string& command) {
     std::string out;
     FILE* p = popen(command.c_str(), "r");
@@ -79,8 +82,11 @@ public:
     }
     std::string Title() const { return Run("xdotool getwindowname " + mWindow); }
     void Do(const std::string& args) const { Run("xdotool " + args); }
+    // A click at a place of the window as laid out without the menu bar
+    // (kMenuBarHeight high) above the tool bar.
     void Click(int x, int y) const {
-        Do("mousemove --sync --window " + mWindow + " " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+        const int below = y + kMenuBarHeight;
+        Do("mousemove --sync --window " + mWindow + " " + std::to_string(x) + " " + std::to_string(below) + " click 1");
         Settle();
     }
     void Type(const std::string& text) const {
@@ -490,8 +496,16 @@ TEST(EndToEnd, FileKeysDoWhatTheirButtonsDo) {
     EXPECT_TRUE(WaitFor([&] { return !Program::FindWindow("Save file as").empty(); })) << "no chooser for Ctrl+Shift+S";
     CancelDialog(quorva, windows);
 
-    // F1 opens the help page.
+    // F1 opens the help page in a window of its own, and its "Open in
+    // browser" (Alt+B) in the browser.
     quorva.Key("F1");
+    std::string help;
+    EXPECT_TRUE(WaitFor([&] { return !(help = Program::FindWindow("Quorva Help")).empty(); })) << "no help window";
+    EXPECT_EQ("", ReadBytes(dir / "opened.txt")) << "no browser for the help window";
+    if (!help.empty()) {
+        quorva.Do("windowfocus --sync " + help);
+        quorva.Do("key --window " + help + " alt+b");
+    }
     EXPECT_TRUE(WaitFor([&] { return ReadBytes(dir / "opened.txt").find("/doc/QUORVA_help.htm") != std::string::npos; }))
         << ReadBytes(dir / "opened.txt");
 

@@ -160,3 +160,50 @@ TEST_F(PolishTest, TriadHelpNamesTheCheckBoxAsLabelled) {
 }
 
 }  // namespace
+
+namespace {
+
+using ScrollTest = AppTest;
+
+// Wrapped text (the rhyme panels) has no sideways scroll bar; the lyric
+// panes, which do not wrap, keep theirs, whose arrows move a row's height.
+TEST_F(ScrollTest, SidewaysScrollBarsOnlyWhereTextDoesNotWrap) {
+    EXPECT_FALSE(w->mpTopRhymes->mHorScrollbar.visible());
+    EXPECT_FALSE(w->mpBotRhymes->mHorScrollbar.visible());
+    EXPECT_TRUE(w->mpOriginalEditor->mHorScrollbar.visible());
+    EXPECT_TRUE(w->mpParodyEditor->mHorScrollbar.visible());
+    EXPECT_EQ(w->mpOriginalEditor->mLineHeight, w->mpOriginalEditor->mHorScrollbar.linesize());
+    EXPECT_GT(w->mpOriginalEditor->mHorScrollbar.linesize(), 1);
+}
+
+// A notch of the wheel scrolls three rows, in the panels and in the panes
+// (which keep level).
+TEST_F(ScrollTest, WheelNotchScrollsThreeRows) {
+    std::string lines;
+    for (int i = 0; i < 80; i++) lines += "line " + std::to_string(i) + "\n";
+    Load(lines, lines);
+    w->mpTopRhymes->AddText(lines.c_str());
+    ShowAndDraw();
+    for (Fl_RichTextDisplay* display : {static_cast<Fl_RichTextDisplay*>(w->mpTopRhymes),
+                                        static_cast<Fl_RichTextDisplay*>(w->mpOriginalEditor)}) {
+        display->mTopLine = 0;
+        display->ResyncPair();
+        Fl::e_x = display->x() + 40;  // over the text
+        Fl::e_y = display->y() + 40;
+        Fl::e_dy = 1;
+        Fl::e_dx = 0;
+        EXPECT_EQ(1, display->handle(FL_MOUSEWHEEL));
+        EXPECT_EQ(3, display->mTopLine);
+        Fl::e_dy = -1;
+        display->handle(FL_MOUSEWHEEL);
+        EXPECT_EQ(0, display->mTopLine);
+    }
+    Fl::e_x = w->mpOriginalEditor->x() + 40;
+    Fl::e_y = w->mpOriginalEditor->y() + 40;
+    Fl::e_dy = 1;
+    w->mpOriginalEditor->handle(FL_MOUSEWHEEL);
+    EXPECT_EQ(3, w->mpParodyEditor->mTopLine) << "the other pane follows";
+    Fl::e_dy = 0;
+}
+
+}  // namespace

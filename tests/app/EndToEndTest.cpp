@@ -32,10 +32,14 @@ std::string Run(const std::string& command) {
 }
 
 // A screenshot of one window as RGB pixels.
+// A screenshot of the window; places are given as in a window without the
+// menu bar (kMenuBarHeight high) above the tool bar.
 struct Shot {
     int w = 0, h = 0;
     std::string rgb;
     unsigned At(int x, int y) const {
+        y += kMenuBarHeight;
+        if (y >= h) return 0;
         size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
         return (static_cast<unsigned char>(rgb[i]) << 16) | (static_cast<unsigned char>(rgb[i + 1]) << 8) |
                static_cast<unsigned char>(rgb[i + 2]);

@@ -16,7 +16,8 @@ struct FileChooserStart {
     static FileChooserStart For(const char* documentPath, bool withName);
 
     // The chooser's filter: lyrics files first, then all files.
-    static constexpr const char* kFilter = "Lyrics files (*.txt)\t*.txt\nAll files\t*";
+    // The chooser shows each name with its pattern: "Lyrics files (*.txt)".
+    static constexpr const char* kFilter = "Lyrics files\t*.txt\nAll files\t*";
 };
 
 #endif

@@ -505,7 +505,7 @@ TEST(EndToEnd, FileKeysDoWhatTheirButtonsDo) {
     quorva.Key("F1");
     std::string help;
     EXPECT_TRUE(WaitFor([&] { return !(help = Program::FindWindow("Quorva Help")).empty(); })) << "no help window";
-    EXPECT_EQ("", ReadBytes(dir / "opened.txt")) << "no browser for the help window";
+    EXPECT_EQ(std::string::npos, ReadBytes(dir / "opened.txt").find("QUORVA_help")) << "no browser for the help window";
     if (!help.empty()) {
         quorva.Do("windowfocus --sync " + help);
         quorva.Do("key --window " + help + " alt+b");

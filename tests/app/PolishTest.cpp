@@ -101,7 +101,7 @@ TEST(FileChooserStart, SplitsTheSongsPath) {
         EXPECT_EQ(c.folder, start.folder);
         EXPECT_EQ(c.name, start.name);
     }
-    EXPECT_NE(nullptr, strstr(FileChooserStart::kFilter, "Lyrics files (*.txt)\t*.txt"));
+    EXPECT_NE(nullptr, strstr(FileChooserStart::kFilter, "Lyrics files\t*.txt"));
     EXPECT_NE(nullptr, strstr(FileChooserStart::kFilter, "All files\t*"));
 }
 

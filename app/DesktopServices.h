@@ -5,6 +5,8 @@
 #ifndef QUORVA_DESKTOPSERVICES_H
 #define QUORVA_DESKTOPSERVICES_H
 
+#include "FileChooserStart.h"
+
 class RecoveryOffer;
 
 class DesktopServices {
@@ -19,6 +21,13 @@ public:
     // The chosen path, owned by the chooser until its next use; null when
     // cancelled. `forSaving` lets the user type a new name.
     virtual const char* ChooseFile(const char* title, bool forSaving) = 0;
+
+    // ChooseFile for a lyrics file: opening at `start` (the song's folder,
+    // its name filled in) with a filter for lyrics files beside all files.
+    virtual const char* ChooseLyricsFile(const char* title, bool forSaving, const FileChooserStart& start) {
+        (void)start;
+        return ChooseFile(title, forSaving);
+    }
 
     // fl_color_chooser in RGB mode; false when cancelled.
     virtual bool ChooseColor(const char* title, unsigned char& r, unsigned char& g, unsigned char& b) = 0;

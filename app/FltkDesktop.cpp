@@ -23,7 +23,8 @@ void DeleteChooser() {
 }  // namespace
 
 // Shows the file chooser; the path belongs to the chooser until its next use.
-const char* NativeFileChooser(const char* title, bool forSaving) {
+// `start` null: all files, no name, the folder last visited.
+const char* NativeFileChooser(const char* title, bool forSaving, const FileChooserStart* start) {
     if (!sChooser) {
         sChooser = new Fl_Native_File_Chooser(Fl_Native_File_Chooser::BROWSE_FILE);
         atexit(DeleteChooser);
@@ -33,8 +34,9 @@ const char* NativeFileChooser(const char* title, bool forSaving) {
     // asks about overwriting itself.
     sChooser->type(forSaving ? Fl_Native_File_Chooser::BROWSE_SAVE_FILE : Fl_Native_File_Chooser::BROWSE_FILE);
     sChooser->options(Fl_Native_File_Chooser::NO_OPTIONS);
-    sChooser->filter("*");
-    sChooser->preset_file(nullptr);
+    sChooser->filter(start ? FileChooserStart::kFilter : "*");
+    if (start && !start->folder.empty()) sChooser->directory(start->folder.c_str());
+    sChooser->preset_file(start && !start->name.empty() ? start->name.c_str() : nullptr);
     switch (sChooser->show()) {
         case -1:
             fprintf(stderr, "ERROR: %s\n", sChooser->errmsg());
@@ -54,7 +56,13 @@ void FltkDesktop::Message(const char* text) { fl_message("%s", text); }
 
 void FltkDesktop::Alert(const char* text) { fl_alert("%s", text); }
 
-const char* FltkDesktop::ChooseFile(const char* title, bool forSaving) { return NativeFileChooser(title, forSaving); }
+const char* FltkDesktop::ChooseFile(const char* title, bool forSaving) {
+    return NativeFileChooser(title, forSaving, nullptr);
+}
+
+const char* FltkDesktop::ChooseLyricsFile(const char* title, bool forSaving, const FileChooserStart& start) {
+    return NativeFileChooser(title, forSaving, &start);
+}
 
 bool FltkDesktop::ChooseColor(const char* title, unsigned char& r, unsigned char& g, unsigned char& b) {
     return fl_color_chooser(title, r, g, b, 0) == 1;

@@ -10,6 +10,7 @@ public:
     void Message(const char* text) override;
     void Alert(const char* text) override;
     const char* ChooseFile(const char* title, bool forSaving) override;
+    const char* ChooseLyricsFile(const char* title, bool forSaving, const FileChooserStart& start) override;
     bool ChooseColor(const char* title, unsigned char& r, unsigned char& g, unsigned char& b) override;
     bool OpenUri(const char* uri, char* message, int messageSize) override;
     int ChooseRecovery(RecoveryOffer& offer) override;

@@ -5,6 +5,7 @@
 #include "ExportDialog.h"
 #include "SpellingMarks.h"
 #include "FltkDesktop.h"
+#include "HelpWindow.h"
 #include "LyricsEditor.h"
 #include "SongMeter.h"
 #include "UserWordList.h"
@@ -85,6 +86,7 @@ MainAppWindow::MainAppWindow(bool listsInBackground)
 
     mSyllableDictionary.SetTrace(false);  // the division's trace is for those who ask (--trace)
     LoadSettings();
+    RestoreHighlightColors();
     setupShortcuts();
     setup();
     callback(fileExit_cb, this);
@@ -148,6 +150,7 @@ void MainAppWindow::setup() {
     mpTile->end();
     mpTile->callback(tile_cb, this);
     setupThemeField();
+    setupMenuBar();
 
     size_range(kMinWidth, kMinHeight, 0, 0);
     resizable(mpTile);

@@ -43,6 +43,8 @@
 class DesktopServices;
 class Fl_Box;
 class FindBar;
+class Fl_Menu_Bar;
+class HelpWindow;
 class ExportDialog;
 class SpellingMarks;
 class RecoveryStore;
@@ -249,6 +251,9 @@ public:
     static void colorBtn_cb(Fl_Widget* w, void* window);
     static void colorTriad_cb(Fl_Widget* w, void* window);
     static void colorTriadHelp_cb(Fl_Widget* w, void* window);
+    // The colours and "Use color triads" in our settings file (ColorSetting)
+    void RestoreHighlightColors();
+    void StoreHighlightColors();
 
     // Shortcut keys and the text size
     void setupShortcuts();
@@ -377,6 +382,28 @@ public:
     static void closeAboutWindow_cb(Fl_Widget* w, void* window);
     static void helpHelp_cb(Fl_Widget* w, void* window);
     static void goToWebsite_cb(Fl_Widget* w, void* url);
+
+    // The menu bar (MainAppWindowMenu.cpp): built from MenuTable, each item
+    // running its key's or control's own action
+    void setupMenuBar();
+    void RunMenuItem(int index);  // an index into MenuTable::Items()
+    void RunPaneKey(int shortcut);
+    void RunControl(int control);
+    bool WindowKeyIsOn(int command) const;
+    bool ControlIsOn(int control);
+    void SyncMenuBar();  // the check marks as the controls are
+    void RebuildRecentSubmenu();
+    void ShowKeys();
+    static void menuItem_cb(Fl_Widget* bar, void* index);
+    Fl_Menu_Bar* mpMenuBar = nullptr;
+
+    // The help page in a window of our own (MainAppWindowHelp.cpp); the
+    // "helpInBrowser" setting hands it to the browser instead.
+    void OpenHelp();
+    void OpenHelpInBrowser();
+    std::string HelpPagePath() const;
+    static void helpInBrowser_cb(Fl_Widget* w, void* window);
+    std::unique_ptr<HelpWindow> mpHelpWindow;
 
     // An RGB triple as an FLTK colour (black is FL_BLACK).
     static Fl_Color ToFlColor(const int rgb[3]);

@@ -107,7 +107,7 @@ void MainAppWindow::OpenFile(const char* path) {
     std::string chosen = path ? path : "";  // the caller's string may be freed on the way
     if (CheckSave() == 1) return;
     if (!path) {
-        const char* name = Desktop().ChooseFile("Open file?", false);
+        const char* name = Desktop().ChooseLyricsFile("Open file?", false, FileChooserStart::For(mpFileName, false));
         if (!name) return;
         chosen = name;
     }
@@ -242,7 +242,7 @@ static bool MayOverwrite(const char* path) {
 
 int MainAppWindow::SaveFile() {
     if (!mpFileName) {
-        const char* name = Desktop().ChooseFile("Save file as?", true);
+        const char* name = Desktop().ChooseLyricsFile("Save file as?", true, FileChooserStart::For(mpFileName, true));
         if (!name) return 1;
         const std::string chosen = DocumentPath::Absolute(name);
         if (!MayOverwrite(chosen.c_str())) return 1;
@@ -257,7 +257,7 @@ int MainAppWindow::SaveFile() {
 
 int MainAppWindow::SaveAs() {
     for (;;) {
-        const char* name = Desktop().ChooseFile("Save file as?", true);
+        const char* name = Desktop().ChooseLyricsFile("Save file as?", true, FileChooserStart::For(mpFileName, true));
         if (!name) return 1;  // the document keeps its name
         std::string chosen = DocumentPath::Absolute(name);
         // The name is taken only once overwriting is agreed, so that a later

@@ -90,8 +90,10 @@ void MainAppWindow::LayoutWindow() {
     in.bottomHeight = bar + status;
     in.shares = mPaneShares;
     in.rhymesShown = mRhymeColumnShown;
+    in.top = mpMenuBar ? WindowLayout::kMenuBarHeight : 0;
     const WindowLayout::Result r = WindowLayout::Compute(in);
 
+    if (mpMenuBar) Place(mpMenuBar, {0, 0, w(), WindowLayout::kMenuBarHeight});
     Place(mpToolbar, r.toolbar);  // its children only move with it
     for (size_t i = 0; i < mToolbarSections.size() && i < r.sections.size(); i++)
         Place(mToolbarSections[i], r.sections[i]);  // the same size: its buttons move with it

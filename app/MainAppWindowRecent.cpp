@@ -64,6 +64,7 @@ void MainAppWindow::RebuildRecentMenu() {
         int index = mpRecentMenu->add(placeholder, 0, fileOpenRecent_cb, mRecentFiles.mpItems[i], 0);
         mpRecentMenu->replace(index, MenuText::Label(mRecentFiles.mpItems[i]).c_str());
     }
+    RebuildRecentSubmenu();
 }
 
 void MainAppWindow::fileOpenRecent_cb(Fl_Widget* w, void* path) {

@@ -1,6 +1,8 @@
 // MainAppWindow: syllable highlighting of the current lines and the syllable band.
 #include "MainAppWindowParts.h"
 
+#include "ColorSetting.h"
+
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
@@ -20,7 +22,7 @@ namespace {
 const char kColorTriadHelp[] =
     "A color triad is a group of three colors that are evenly\n"
     "spaced around the color wheel. This maximizes the ability to\n"
-    "distinguish between the three colors. If Use Color Triad is\n"
+    "distinguish between the three colors. If \"Use color triads\" is\n"
     "turned on, whenever you change one of the three colors, the\n"
     "other two colors will be automatically recomputed so that the\n"
     "three colors are triads.";
@@ -365,12 +367,14 @@ void MainAppWindow::colorBtn_cb(Fl_Widget* w, void* window) {
     self->updateBtnColors();
     if (number == 0 || self->mUseColorTriads) self->SetRowColorOfEditors();
     self->RestyleAndRedraw();
+    self->StoreHighlightColors();
 }
 
 void MainAppWindow::colorTriad_cb(Fl_Widget* w, void* window) {
     MainAppWindow* self = WindowOf(window);
     if (static_cast<Fl_Check_Button*>(w)->value() != 1) {
         self->mUseColorTriads = false;
+        self->StoreHighlightColors();
         return;
     }
     self->mUseColorTriads = true;
@@ -380,6 +384,23 @@ void MainAppWindow::colorTriad_cb(Fl_Widget* w, void* window) {
     SetRgb(self->mSylColor2, b, r, g);
     self->updateBtnColors();
     self->RestyleAndRedraw();
+    self->StoreHighlightColors();
 }
 
 void MainAppWindow::colorTriadHelp_cb(Fl_Widget*, void*) { Desktop().Message(kColorTriadHelp); }
+
+void MainAppWindow::RestoreHighlightColors() {
+    ColorSetting::Load(mSettings, ColorSetting::kRowKey, mRowColor);
+    ColorSetting::Load(mSettings, ColorSetting::kSyllable1Key, mSylColor1);
+    ColorSetting::Load(mSettings, ColorSetting::kSyllable2Key, mSylColor2);
+    mUseColorTriads = mSettings.GetBool(ColorSetting::kTriadsKey, true);
+}
+
+// Remembered at once, as every setting the user changes.
+void MainAppWindow::StoreHighlightColors() {
+    ColorSetting::Store(mSettings, ColorSetting::kRowKey, mRowColor);
+    ColorSetting::Store(mSettings, ColorSetting::kSyllable1Key, mSylColor1);
+    ColorSetting::Store(mSettings, ColorSetting::kSyllable2Key, mSylColor2);
+    mSettings.SetBool(ColorSetting::kTriadsKey, mUseColorTriads);
+    SaveSettings();
+}

@@ -1,10 +1,12 @@
 // MainAppWindow: the tool bar, the About window and the help page.
 #include "MainAppWindowParts.h"
 
+#include "AboutCredits.h"
 #include "Fl_MouseButton.h"
 
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Group.H>
+#include <FL/Fl_Help_View.H>
 #include <FL/Fl_Return_Button.H>
 
 #include <cctype>
@@ -25,13 +27,6 @@ const char kLicenceNotice[] = "Free software under the MIT licence; the word lis
 // The About window's link leads to the help page installed with the program
 // (the Help button's page): the project has no web site of its own.
 const char kHelpLink[] = "Quorva help page";
-const char kToolkitNotice[] =
-    "Quorva's graphical user interface was built using the Fast Light Toolkit (FLTK). "
-    "More about FLTK at https://www.fltk.org.";
-const char kDictionaryNotice[] =
-    "Quorva's rhyme lookup function uses the CMU Pronouncing Dictionary, from "
-    "http://www.speech.cs.cmu.edu/cgi-bin/cmudict.";
-
 // A file path as a file: URI, with everything but the plain characters escaped.
 std::string FileUri(const std::string& path) {
     static const char hex[] = "0123456789ABCDEF";
@@ -141,7 +136,7 @@ void MainAppWindow::setupToolbar() {
     mpSylColor2Button = colorButton(732, "Syl-2", "Select color to use for alternate syllable highlighting (2)");
     updateBtnColors();
     mpColorTriadButton = new Fl_Check_Button(632, 62, 126, 20, "Use color triads");  // short of the "?"
-    mpColorTriadButton->value(1);
+    mpColorTriadButton->value(mUseColorTriads ? 1 : 0);
     mpColorTriadButton->callback(colorTriad_cb, this);
     Fl_Button* triadHelp = new Fl_Button(760, 64, 16, 16, "?");
     triadHelp->labelfont(FL_HELVETICA_BOLD);
@@ -155,6 +150,9 @@ void MainAppWindow::setupToolbar() {
     mpSyllableCountsButton->callback(syllableCounts_cb, this);
     mpSyllableCountsButton->tooltip("Show each line's syllable count and rhyme-scheme letter beside it");
     mpSyllableOptions = buildSyllableOptionsMenu(608, 68);
+    // At the tool buttons' size the labels end before the colour buttons and the "?".
+    for (Fl_Check_Button* box : {mpRowSyncButton, mpSyllableHighlightButton, mpColorTriadButton, mpSyllableCountsButton})
+        box->labelsize(12);
     settings->end();
 
     Fl_Group* help = section(798, 117, "Help");
@@ -201,16 +199,16 @@ void MainAppWindow::updateBtnColors() {
 
 void MainAppWindow::setupAboutWindow() {
     Fl_Group::current(nullptr);
-    mpAboutWindow = new Fl_Double_Window(556, 420, "About");
+    mpAboutWindow = new Fl_Double_Window(556, 520, "About");
     mpAboutWindow->color(FL_BACKGROUND2_COLOR);
     const int h = iconQuorvaHeader->h();
 
-    Fl_Group* group = new Fl_Group(0, 16, 556, 420);
+    Fl_Group* group = new Fl_Group(0, 16, 556, 504);
     group->color(kAboutGroupColor);
     group->align(FL_ALIGN_TOP | FL_ALIGN_INSIDE);
     group->image(OwnImage("/images/quorva_logo_v2.png"));
 
-    (new Fl_Box(228, h + 28, 100, 24, "Version 2.0.1"))->align(FL_ALIGN_INSIDE);
+    (new Fl_Box(228, h + 28, 100, 24, "Version " QUORVA_VERSION))->align(FL_ALIGN_INSIDE);
     (new Fl_Box(98, h + 56, 360, 24, kMakerNotice))->align(FL_ALIGN_INSIDE);
     Fl_MouseButton* link = new Fl_MouseButton(209, h + 84, 138, 24, kHelpLink);
     link->align(FL_ALIGN_INSIDE);
@@ -223,12 +221,15 @@ void MainAppWindow::setupAboutWindow() {
     link->labelcolor(4);
     link->when(FL_WHEN_RELEASE);
     link->tooltip("Open the help page in the browser");
-    link->callback(helpHelp_cb, this);
+    link->callback(helpInBrowser_cb, this);
     link->setMouseCursor(FL_CURSOR_HAND);
-    (new Fl_Box(77, h + 112, 401, 55, kToolkitNotice))->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
-    (new Fl_Box(77, h + 166, 401, 55, kDictionaryNotice))->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
-    (new Fl_Box(77, h + 218, 401, 40, kLicenceNotice))->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
-    Fl_Return_Button* close = new Fl_Return_Button(233, h + 262, 90, 30, "Close");
+    // Every data source and library with its licence, in a list that scrolls.
+    Fl_Help_View* credits = new Fl_Help_View(24, h + 112, 508, 190);
+    credits->textfont(FL_HELVETICA);
+    credits->textsize(12);
+    credits->value(AboutCredits::Html().c_str());
+    (new Fl_Box(77, h + 306, 401, 40, kLicenceNotice))->align(FL_ALIGN_INSIDE | FL_ALIGN_LEFT | FL_ALIGN_WRAP);
+    Fl_Return_Button* close = new Fl_Return_Button(233, h + 350, 90, 30, "Close");
     close->color(kSectionColor);
     close->callback(closeAboutWindow_cb, this);
     group->end();
@@ -247,9 +248,12 @@ void MainAppWindow::closeAboutWindow_cb(Fl_Widget*, void* window) {
     if (self->mpAboutWindow) self->mpAboutWindow->hide();
 }
 
-void MainAppWindow::helpHelp_cb(Fl_Widget*, void* window) {
-    MainAppWindow* self = WindowOf(window);
-    std::string path = self->mAppPath + "/doc/QUORVA_help.htm";
+void MainAppWindow::helpHelp_cb(Fl_Widget*, void* window) { WindowOf(window)->OpenHelp(); }
+
+void MainAppWindow::helpInBrowser_cb(Fl_Widget*, void* window) { WindowOf(window)->OpenHelpInBrowser(); }
+
+void MainAppWindow::OpenHelpInBrowser() {
+    std::string path = HelpPagePath();
     if (access(path.c_str(), R_OK) != 0) {
         Desktop().Alert(("Error: the help file " + path + " could not be found.").c_str());
         return;

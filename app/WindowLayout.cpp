@@ -91,7 +91,7 @@ std::vector<int> WindowLayout::Split(int total, const std::vector<int>& wanted, 
 
 WindowLayout::Result WindowLayout::Compute(const Input& in) {
     Result r;
-    const int top = kMenuBarHeight;
+    const int top = in.top;
     const int rowPitch = kSectionHeight + kMargin;
     int x = kMargin, row = 0, firstRowEnd = kMargin;
     for (int width : in.sectionWidths) {

@@ -55,6 +55,7 @@ public:
         int bottomHeight = 0;  // the find bar and status line under the panes
         PaneShares shares;
         bool rhymesShown = true;
+        int top = kMenuBarHeight;  // the strip above the tool bar: the menu bar, or none
     };
     struct Result {
         Rect toolbar;

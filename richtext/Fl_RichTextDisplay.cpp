@@ -98,8 +98,15 @@ Fl_RichTextDisplay::Fl_RichTextDisplay(int X, int Y, int W, int H)
         this);
     mHorScrollbar.linesize(1);
     UpdateHorScrollbarValues();
+    ShowHorScrollbarIfUnwrapped();
     end();
     mRowHighlightColor = FL_CYAN;
+}
+
+// Wrapped text never runs past the right edge: nothing to scroll sideways.
+void Fl_RichTextDisplay::ShowHorScrollbarIfUnwrapped() {
+    if (mWordWrap) mHorScrollbar.hide();
+    else mHorScrollbar.show();
 }
 
 // The scroll bars are members: their own destructors take them out of the
@@ -454,6 +461,7 @@ void Fl_RichTextDisplay::AfterRowsMoved() {
 
 void Fl_RichTextDisplay::SetWordWrap(bool on) {
     mWordWrap = on;
+    ShowHorScrollbarIfUnwrapped();
     if (on) mHorScrollPos = 0;
     RecalcCharPositions();
     RecalcTotalLines();
@@ -497,7 +505,18 @@ void Fl_RichTextDisplay::UpdateVertScrollbarValues() {
     }
 }
 
+// Three rows a notch of the wheel, as desktop programs scroll; the arrows
+// keep one row a click.
+int Fl_RichTextDisplay::ScrollByWheel() {
+    const int kWheelRows = 3;
+    mVertScrollbar.linesize(kWheelRows);
+    const int used = mVertScrollbar.handle(FL_MOUSEWHEEL);
+    mVertScrollbar.linesize(1);
+    return used;
+}
+
 void Fl_RichTextDisplay::UpdateHorScrollbarValues() {
+    mHorScrollbar.linesize(mLineHeight);  // an arrow click moves as far as a row is high, not one pixel
     int limit = mMaxTextWidth - (w() - kScrollbarWidth);
     if (mHorScrollPos > limit) mHorScrollPos = limit;
     if (mHorScrollPos < 0) mHorScrollPos = 0;
@@ -882,7 +901,7 @@ int Fl_RichTextDisplay::handle(int event) {
         case FL_HIDE:
             return SetMouseCursor(event);
         case FL_MOUSEWHEEL:
-            return Fl::event_dy() ? mVertScrollbar.handle(FL_MOUSEWHEEL) : 0;
+            return Fl::event_dy() ? ScrollByWheel() : 0;
         case FL_PUSH:
             return handlePush();
         case FL_DRAG:

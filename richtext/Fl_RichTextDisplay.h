@@ -206,6 +206,8 @@ public:
     int LoadFromFile(FILE* file);
 
 private:
+    int ScrollByWheel();
+    void ShowHorScrollbarIfUnwrapped();
     void ComputeCursorPos(int& x, int& y, int& line);
     int TextAreaHeight();
     void InsertionBookkeeping();

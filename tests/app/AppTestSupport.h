@@ -32,6 +32,12 @@ public:
     void Message(const char* text) override { messages.push_back(text); }
     void Alert(const char* text) override { alerts.push_back(text); }
     const char* ChooseFile(const char* title, bool forSaving) override;
+    // Records where the chooser would open ("folder|name"), then answers as ChooseFile.
+    const char* ChooseLyricsFile(const char* title, bool forSaving, const FileChooserStart& start) override {
+        chooserStarts.push_back(start.folder + "|" + start.name);
+        return ChooseFile(title, forSaving);
+    }
+    std::vector<std::string> chooserStarts;
     bool ChooseColor(const char* title, unsigned char& r, unsigned char& g, unsigned char& b) override;
     bool OpenUri(const char* uri, char* message, int messageSize) override;
     void Exit(int) override { exits++; }

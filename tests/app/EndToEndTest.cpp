@@ -34,12 +34,14 @@ std::string Run(const std::string& command) {
 // the menu bar above it is added.
 const int kTop = WindowLayout::kMenuBarHeight;
 
-// A screenshot of one window as RGB pixels.
+// A screenshot of the window; places are given as in a window without the
+// menu bar (kMenuBarHeight high) above the tool bar.
 struct Shot {
     int w = 0, h = 0;
     std::string rgb;
     unsigned At(int x, int y) const {
         y += kTop;
+        if (y >= h) return 0;
         size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 3;
         return (static_cast<unsigned char>(rgb[i]) << 16) | (static_cast<unsigned char>(rgb[i + 1]) << 8) |
                static_cast<unsigned char>(rgb[i + 2]);
@@ -86,6 +88,8 @@ public:
     }
     std::string Title() const { return Run("xdotool getwindowname " + mWindow); }
     void Do(const std::string& args) const { Run("xdotool " + args); }
+    // A click at a place of the window as laid out without the menu bar
+    // (kMenuBarHeight high) above the tool bar.
     void Click(int x, int y) const {
         Do("mousemove --sync --window " + mWindow + " " + std::to_string(x) + " " + std::to_string(y + kTop) +
            " click 1");
@@ -498,8 +502,16 @@ TEST(EndToEnd, FileKeysDoWhatTheirButtonsDo) {
     EXPECT_TRUE(WaitFor([&] { return !Program::FindWindow("Save file as").empty(); })) << "no chooser for Ctrl+Shift+S";
     CancelDialog(quorva, windows);
 
-    // F1 opens the help page.
+    // F1 opens the help page in a window of its own, and its "Open in
+    // browser" (Alt+B) in the browser.
     quorva.Key("F1");
+    std::string help;
+    EXPECT_TRUE(WaitFor([&] { return !(help = Program::FindWindow("Quorva Help")).empty(); })) << "no help window";
+    EXPECT_EQ(std::string::npos, ReadBytes(dir / "opened.txt").find("QUORVA_help")) << "no browser for the help window";
+    if (!help.empty()) {
+        quorva.Do("windowfocus --sync " + help);
+        quorva.Do("key --window " + help + " alt+b");
+    }
     EXPECT_TRUE(WaitFor([&] { return ReadBytes(dir / "opened.txt").find("/doc/QUORVA_help.htm") != std::string::npos; }))
         << ReadBytes(dir / "opened.txt");
 

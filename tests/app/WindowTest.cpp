@@ -34,10 +34,12 @@ Fl_Widget* FindByLabel(Fl_Group* g, const char* label) {
     return nullptr;
 }
 
-// The panes as they were before the status line, which its setting turns off.
+// The panes as they were before the status line and the menu bar, which
+// their settings turn off.
 TEST_F(WindowTest, PanesHeadersAndSizes) {
     AppSettings settings(w->mSettings.Path());
     settings.SetBool("statusLine", false);
+    settings.SetBool("menuBar", false);
     std::string error;
     ASSERT_TRUE(settings.Save(error)) << error;
     mWindow.reset(new MainAppWindow());
@@ -45,7 +47,7 @@ TEST_F(WindowTest, PanesHeadersAndSizes) {
     EXPECT_FALSE(w->mpStatusLine->visible());
     EXPECT_EQ(1300, w->w());
     EXPECT_EQ(800, w->h());
-    const int top = WindowLayout::kMenuBarHeight;  // the tool bar and panes are under the menu bar
+    const int top = 0;                    // no menu bar above the tool bar
     const int half = (702 - top + 1) / 2;           // the upper rhyme panel, rounded up
     ExpectRect(w->mpTile, 0, top + 98, 1300, 702 - top);
     EXPECT_EQ(w->mpTile, w->resizable());
@@ -132,14 +134,14 @@ TEST_F(WindowTest, HelpAndWebLinkGoThroughTheBrowser) {
     mkdir((folder + "/doc").c_str(), 0755);
     mFolder.Put("my programs/doc/QUORVA_help.htm", "<html></html>");
     w->mAppPath = folder;
-    MainAppWindow::helpHelp_cb(nullptr, w);
+    MainAppWindow::helpInBrowser_cb(nullptr, w);  // "Open in browser"
     ASSERT_EQ(1u, mDesktop.openedUris.size());
     EXPECT_EQ("file://" + mFolder.Path() + "/my%20programs/doc/QUORVA_help.htm", mDesktop.openedUris[0]);
     EXPECT_TRUE(mDesktop.alerts.empty());
 
     // No help page: the user is told, no browser is started.
     w->mAppPath = mFolder.Path();
-    MainAppWindow::helpHelp_cb(nullptr, w);
+    MainAppWindow::helpInBrowser_cb(nullptr, w);  // "Open in browser"
     EXPECT_EQ(1u, mDesktop.openedUris.size());
     ASSERT_EQ(1u, mDesktop.alerts.size());
     mDesktop.alerts.clear();

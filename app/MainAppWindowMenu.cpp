@@ -1,0 +1,195 @@
+// MainAppWindow: the menu bar, built from MenuTable. Each item runs what its
+// key or control runs: a window key through the window's shortcuts, a pane
+// key through the active lyric pane's own key handler, a control through
+// the callback its button, check box or menu carries.
+#include "MainAppWindowParts.h"
+
+#include "HelpWindow.h"
+#include "MenuTable.h"
+#include "MenuText.h"
+#include "WindowLayout.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Menu_Bar.H>
+#include <FL/Fl_Menu_Button.H>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+using namespace window_parts;
+
+namespace {
+
+const int kKeyMask = 0xffff;  // an FLTK shortcut is key | state; the state lies above
+const char kExportTextItem[] = "Plain text\xE2\x80\xA6";  // of the tool bar's Export menu
+const char kCommonWordsItem[] = "Common words first";    // of the rhyme panels' option menus
+const char kNearRhymesItem[] = "Near rhymes";
+const char kMenuBarSetting[] = "menuBar";
+
+// A menu bar that brings its check marks up to date as it opens, so they
+// follow the tool bar's check boxes whatever changed them.
+class WindowMenuBar : public Fl_Menu_Bar {
+public:
+    WindowMenuBar(int x, int y, int w, int h, MainAppWindow* window) : Fl_Menu_Bar(x, y, w, h), mpWindow(window) {}
+    int handle(int event) override {
+        if (event == FL_PUSH || event == FL_SHORTCUT) mpWindow->SyncMenuBar();
+        return Fl_Menu_Bar::handle(event);
+    }
+
+private:
+    MainAppWindow* mpWindow;
+};
+
+Fl_Menu_Item* ItemOf(Fl_Menu_* menu, const char* label) {
+    if (!menu) return nullptr;
+    const int index = menu->find_index(label);
+    return index < 0 ? nullptr : const_cast<Fl_Menu_Item*>(&menu->menu()[index]);
+}
+
+}  // namespace
+
+// The menu bar takes the strip the layout keeps above the tool bar. Its
+// setting off, there is no strip: the window is laid out as it was before
+// the menu bar.
+void MainAppWindow::setupMenuBar() {
+    if (!mSettings.GetBool(kMenuBarSetting, true)) return;
+    mpMenuBar = new WindowMenuBar(0, 0, w(), WindowLayout::kMenuBarHeight, this);
+    mpMenuBar->box(FL_FLAT_BOX);
+    mpMenuBar->textsize(14);
+    mpMenuBar->user_data(this);
+    const std::vector<std::string> paths = MenuTable::Paths();
+    const std::vector<MenuTable::Item>& items = MenuTable::Items();
+    for (size_t i = 0; i < items.size(); i++) {
+        const MenuTable::Item& item = items[i];
+        if (item.mSource == MenuTable::kEnd) continue;
+        int flags = (item.mToggle ? FL_MENU_TOGGLE : 0) | (item.mDivider ? FL_MENU_DIVIDER : 0);
+        if (item.mSource == MenuTable::kSubmenu) flags |= FL_SUBMENU;
+        if (item.mSource == MenuTable::kControl && item.mCode == MenuTable::kOpenRecent) flags |= FL_SUBMENU;
+        const bool runs = !(flags & FL_SUBMENU);
+        mpMenuBar->add(paths[i].c_str(), MenuTable::Shortcut(item), runs ? menuItem_cb : nullptr,
+                       reinterpret_cast<void*>(static_cast<intptr_t>(i)), flags);
+    }
+    RebuildRecentSubmenu();
+    SyncMenuBar();
+}
+
+void MainAppWindow::menuItem_cb(Fl_Widget* bar, void* index) {
+    WindowOf(bar->user_data())->RunMenuItem(static_cast<int>(reinterpret_cast<intptr_t>(index)));
+}
+
+void MainAppWindow::RunMenuItem(int index) {
+    const std::vector<MenuTable::Item>& items = MenuTable::Items();
+    if (index < 0 || index >= static_cast<int>(items.size())) return;
+    const MenuTable::Item& item = items[index];
+    const int shortcut = MenuTable::Shortcut(item);
+    switch (item.mSource) {
+        case MenuTable::kWindowKey: mShortcuts.Run(shortcut & kKeyMask, shortcut & ~kKeyMask); break;
+        case MenuTable::kPaneKey: RunPaneKey(shortcut); break;
+        case MenuTable::kControl: RunControl(item.mCode); break;
+        default: break;
+    }
+}
+
+// What the key does in the active pane, as its key handler does it.
+void MainAppWindow::RunPaneKey(int shortcut) {
+    Fl_RichTextEditor* editor = mpActiveEditor;
+    if (!editor) return;
+    KeyHandler handler = Fl_RichTextEditor::GetKeyHandler(shortcut & kKeyMask, shortcut & ~kKeyMask);
+    if (!handler) return;
+    editor->EndTypingRun();
+    handler(shortcut & kKeyMask, editor);
+    editor->ScrollToCursor();
+    editor->ResyncRowHighlighting();
+    editor->redraw();
+}
+
+void MainAppWindow::RunControl(int control) {
+    // A check box as the user clicks it: its value flips, then its callback runs.
+    auto click = [](Fl_Button* box) {
+        if (!box) return;
+        box->value(!box->value());
+        box->do_callback();
+    };
+    // An item of a tool-bar or panel menu, as if picked there.
+    auto pick = [](Fl_Menu_* menu, const char* label) {
+        if (Fl_Menu_Item* item = ItemOf(menu, label)) menu->picked(item);
+    };
+    switch (control) {
+        case MenuTable::kExportText: pick(mpExportMenu, kExportTextItem); break;
+        case MenuTable::kRowSync: click(mpRowSyncButton); break;
+        case MenuTable::kSyllableHighlighting: click(mpSyllableHighlightButton); break;
+        case MenuTable::kSyllableCounts: click(mpSyllableCountsButton); break;
+        case MenuTable::kGetRhymesUpper: getRhymesTop_cb(nullptr, this); break;
+        case MenuTable::kGetRhymesLower: getRhymesBot_cb(nullptr, this); break;
+        case MenuTable::kReplaceUpper: replaceTop_cb(nullptr, this); break;
+        case MenuTable::kReplaceLower: replaceBot_cb(nullptr, this); break;
+        case MenuTable::kCommonWordsFirst: pick(mpTopRhymeOptions, kCommonWordsItem); break;
+        case MenuTable::kNearRhymes: pick(mpTopRhymeOptions, kNearRhymesItem); break;
+        case MenuTable::kKeys: ShowKeys(); break;
+        case MenuTable::kAbout: helpAbout_cb(nullptr, this); break;
+        default: break;
+    }
+    SyncMenuBar();
+}
+
+// The check marks as the controls they stand for are now.
+void MainAppWindow::SyncMenuBar() {
+    if (!mpMenuBar) return;
+    const std::vector<std::string> paths = MenuTable::Paths();
+    const std::vector<MenuTable::Item>& items = MenuTable::Items();
+    for (size_t i = 0; i < items.size(); i++) {
+        if (!items[i].mToggle) continue;
+        Fl_Menu_Item* item = ItemOf(mpMenuBar, paths[i].c_str());
+        if (!item) continue;
+        const bool on = items[i].mSource == MenuTable::kWindowKey ? WindowKeyIsOn(items[i].mCode)
+                                                                  : ControlIsOn(items[i].mCode);
+        if (on) item->set();
+        else item->clear();
+    }
+}
+
+// A window key that shows or hides something, as it stands now.
+bool MainAppWindow::WindowKeyIsOn(int command) const {
+    return command == WindowShortcuts::kRhymeColumn && RhymeColumnShown();
+}
+
+bool MainAppWindow::ControlIsOn(int control) {
+    auto checked = [](Fl_Button* box) { return box && box->value() != 0; };
+    auto ticked = [](Fl_Menu_* menu, const char* label) {
+        const Fl_Menu_Item* item = ItemOf(menu, label);
+        return item && item->value() != 0;
+    };
+    switch (control) {
+        case MenuTable::kRowSync: return checked(mpRowSyncButton);
+        case MenuTable::kSyllableHighlighting: return checked(mpSyllableHighlightButton);
+        case MenuTable::kSyllableCounts: return checked(mpSyllableCountsButton);
+        case MenuTable::kCommonWordsFirst: return ticked(mpTopRhymeOptions, kCommonWordsItem);
+        case MenuTable::kNearRhymes: return ticked(mpTopRhymeOptions, kNearRhymesItem);
+        default: return false;
+    }
+}
+
+// File > Open Recent: the recent files, as in the tool bar's menu.
+void MainAppWindow::RebuildRecentSubmenu() {
+    if (!mpMenuBar) return;
+    const std::vector<MenuTable::Item>& items = MenuTable::Items();
+    const std::vector<std::string> paths = MenuTable::Paths();
+    for (size_t i = 0; i < items.size(); i++) {
+        if (items[i].mSource != MenuTable::kControl || items[i].mCode != MenuTable::kOpenRecent) continue;
+        const int submenu = mpMenuBar->find_index(paths[i].c_str());
+        if (submenu < 0) return;
+        mpMenuBar->clear_submenu(submenu);
+        for (int r = 0; r < mRecentFiles.mCount; r++) {
+            // Added under a placeholder, then labelled as it is: add() would split the path at "/".
+            char placeholder[40];
+            snprintf(placeholder, sizeof placeholder, "%s/%d", paths[i].c_str(), r);
+            const int index = mpMenuBar->add(placeholder, 0, fileOpenRecent_cb, mRecentFiles.mpItems[r], 0);
+            mpMenuBar->replace(index, MenuText::Label(mRecentFiles.mpItems[r]).c_str());
+        }
+        if (mRecentFiles.mCount == 0) mpMenuBar->add((paths[i] + "/(none)").c_str(), 0, nullptr, nullptr, FL_MENU_INACTIVE);
+        return;
+    }
+}
+
+void MainAppWindow::ShowKeys() { Desktop().Message(("Keys\n\n" + MenuTable::KeysText()).c_str()); }

@@ -316,9 +316,15 @@ TEST_F(GutterSyncTest, EditsFarFromTheTopLeaveNoStaleCounts) {
     p()->SelectText(LineStart(30), LineStart(30) + 3);  // "love" of line 30
     Paste("sunny");
     ExpectFresh("paste over a selection");
+    PlaceCursor(p(), LineStart(12) - 1);  // after the newline that ends line 11
+    Paste("sunny ");
+    ExpectFresh("paste at a line start");
     PlaceCursor(p(), LineStart(25) + 2);
     Paste("day\nhappy happy\nlove");
     ExpectFresh("paste of lines");
+    p()->SelectText(LineStart(31), LineStart(31) + 5);  // "happy" at the start of line 31
+    Key(p(), 'x', FL_CTRL, "\x18");
+    ExpectFresh("cut at a line start");
     p()->SelectText(LineStart(33) + 4, LineStart(35) + 2);
     Key(p(), 'x', FL_CTRL, "\x18");
     ExpectFresh("cut across lines");

@@ -26,6 +26,7 @@
 #include "SpellChecker.h"
 #include "LyricsFile.h"
 #include "RecoveryFile.h"
+#include "RestyleRows.h"
 #include "RhymeDictionary.h"
 #include "RhymeService.h"
 #include "SyllableDictionary.h"
@@ -114,6 +115,7 @@ public:
     FindBar* mpFindBar = nullptr;        // under the panes while finding; a child of the window
     StatusLine* mpStatusLine = nullptr;  // under everything; a child of the window
     ElasticCurrentLines mElasticLines{mSyllableDictionary};  // the current lines' elastic syllables
+    RestyleRows mRestyleRows[2];  // where each pane's styling may be (original, parody)
     Fl_Menu_Button* mpSyllableOptions = nullptr;             // "Elastic syllables"
 
     MainAppWindow();

@@ -239,11 +239,17 @@ void Fl_RichTextDisplay::InsertCharacters(Character* after, Character* first, Ch
 void Fl_RichTextDisplay::RecordEdit(const Character* before, int removedBreaks, int addedBreaks) {
     // Without wrapping a node's row is its line; a wrapped text would need a walk to know the line.
     if (mWordWrap) {
-        mChangedLines.All();
+        RecordAllLinesChanged();
         return;
     }
     const int line = before ? before->mLine + (before->mChar == '\n' ? 1 : 0) : 0;
     mChangedLines.Edited(line, removedBreaks, addedBreaks);
+    mRestyleLines.Edited(line, removedBreaks, addedBreaks);
+}
+
+void Fl_RichTextDisplay::RecordAllLinesChanged() {
+    mChangedLines.All();
+    mRestyleLines.All();
 }
 
 void Fl_RichTextDisplay::InsertionBookkeeping() {
@@ -419,7 +425,7 @@ void Fl_RichTextDisplay::SetSize(int from, int to, int size) {
 
 void Fl_RichTextDisplay::RecalcCharPositions() {
     mRows.Clear();
-    mChangedLines.All();  // also after a load, whose nodes got their bytes after they were linked
+    RecordAllLinesChanged();  // also after a load, whose nodes got their bytes after they were linked
     for (Character* c = mpFirstChar; c;) {
         Character* next = nullptr;
         c->UpdatePosition(&next);

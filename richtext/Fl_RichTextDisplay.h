@@ -64,7 +64,8 @@ public:
     List<DrawCallback> mDrawCallbacks;
     List<void*> mDrawCallbackData;
     RowIndex mRows;                   // where each row starts; the nodes and the edits keep it told
-    ChangedLines mChangedLines;       // lines edited since a reader last took them
+    ChangedLines mChangedLines;       // lines edited since a reader last took them (the meter)
+    ChangedLines mRestyleLines;       // the same for a second reader (the styling of the current line)
 
     // Shared by all displays.
     static List<Hyperlink*> mHyperlinkList;
@@ -90,6 +91,7 @@ public:
     // Records in mChangedLines an edit after `before` (null: at the start)
     // that removes and adds line breaks; called before the list changes.
     void RecordEdit(const Character* before, int removedBreaks, int addedBreaks);
+    void RecordAllLinesChanged();
     void AddText(const char* text);
     void InsertCharacters(Character* after, Character* first, Character* last);
     void CutText(int from, int to, Character** outFirst, Character** outLast);

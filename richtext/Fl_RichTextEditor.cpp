@@ -1270,7 +1270,7 @@ void Fl_RichTextEditor::RestoreEditorContent(EditorContent* content)
 {
     EndTypingRun();
     mRows.Clear();
-    mChangedLines.All();
+    RecordAllLinesChanged();
     mpUndoStack = content->mpUndoStack;
     mpRedoStack = content->mpRedoStack;
     mpFirstChar = content->mpFirstChar;

@@ -212,6 +212,8 @@ TEST_F(SyllableEditTest, EditsFarFromTheTopLeaveStylingOnlyOnTheCurrentRow) {
     PlaceCursor(p, lineStart(30) + 2);
     ASSERT_EQ(kSyl1, At(p, lineStart(30))->mBackColor);
     const int rows = p->mTotalLines;
+    Type(p, "a");  // after the load every row may hold styling: the first edit looks at all of them
+    Key(p, FL_BackSpace, 0, "\b");
 
     // A drop of two lines (a styled copy of row 30's start) onto row 10.
     p->SelectText(lineStart(29) + 3, lineStart(30) + 2);

@@ -336,6 +336,7 @@ TEST_F(GutterSyncTest, EditsFarFromTheTopLeaveNoStaleCounts) {
 
     // A drop: the dragged copy goes in at the drop point, the source stays.
     p()->SelectText(LineStart(37), LineStart(37) + 4);
+    p()->FreeClipboard();  // a drag start replaces the copied chain
     p()->mDragging = true;
     Fl_RichTextDisplay::CopyCharacters(p()->GetChar(LineStart(37)), p()->GetChar(LineStart(37) + 4),
                                        &p()->mpClipboard);

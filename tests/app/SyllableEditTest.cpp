@@ -217,6 +217,7 @@ TEST_F(SyllableEditTest, EditsFarFromTheTopLeaveStylingOnlyOnTheCurrentRow) {
 
     // A drop of two lines (a styled copy of row 30's start) onto row 10.
     p->SelectText(lineStart(29) + 3, lineStart(30) + 2);
+    p->FreeClipboard();  // a drag start replaces the copied chain
     p->mDragging = true;
     Fl_RichTextDisplay::CopyCharacters(p->GetChar(lineStart(29) + 3), p->GetChar(lineStart(30) + 2), &p->mpClipboard);
     p->handle(FL_DND_RELEASE);

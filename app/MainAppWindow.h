@@ -28,6 +28,7 @@
 #include "RecoveryFile.h"
 #include "RhymeColours.h"
 #include "RelatedService.h"
+#include "RestyleRows.h"
 #include "RhymeDictionary.h"
 #include "RhymeService.h"
 #include "SyllableDictionary.h"
@@ -122,6 +123,7 @@ public:
     FindBar* mpFindBar = nullptr;        // under the panes while finding; a child of the window
     StatusLine* mpStatusLine = nullptr;  // under everything; a child of the window
     ElasticCurrentLines mElasticLines{mSyllableDictionary};  // the current lines' elastic syllables
+    RestyleRows mRestyleRows[2];  // where each pane's styling may be (original, parody)
     Fl_Menu_Button* mpSyllableOptions = nullptr;             // "Elastic syllables"
 
     // The word lists are read on another thread while the window is built;

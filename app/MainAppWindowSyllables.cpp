@@ -116,6 +116,7 @@ void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, L
     const std::vector<int> index = CharacterIndexes(line.mpText);
     const std::vector<Character*> nodes = LineNodes(editor, line.mLineStart, index.back());
     const int known = static_cast<int>(nodes.size());
+    mRestyleRows[editor == mpParodyEditor].Styled(known ? nodes[0]->mLine : -1, editor->mRestyleLines.Take());
     // With elastic words, the places and red marks of the lines as sung.
     const std::vector<SungPair::Syllable>* sung = mElasticLines.Line(editor == mpOriginalEditor, line.mNumSyllables);
     bool stylesChanged = false;
@@ -163,12 +164,26 @@ bool Unstyle(Fl_RichTextEditor* editor, Character* c) {
 // changed: its positions and length are those from before the edit, and
 // styled nodes also come back from undo records and styled pastes onto
 // other lines. The panes give no background colour but the syllables', so
-// every node with one is a styled node; those are unstyled wherever they
-// are, and then the current line as it is now, all of it.
+// every node with one is a styled node; those are unstyled on every row
+// that may hold one (RestyleRows: the rows edited since the styling and the
+// styled row; all rows when the pane cannot say), and then the current
+// line as it is now, all of it.
 void MainAppWindow::unstyleSingleLine(Fl_RichTextEditor* editor) {
     bool stylesChanged = false;
-    for (Character* c = editor->mpFirstChar; c; c = c->mpNext)
-        if (c->mBackColor != editor->color()) stylesChanged |= Unstyle(editor, c);
+    int firstRow, lastRow, moved;
+    if (mRestyleRows[editor == mpParodyEditor].Rows(editor->mRestyleLines.Take(), firstRow, lastRow, moved)) {
+        // Only the rows edited since the styling and the styled row can hold styled nodes.
+        auto unstyleRow = [&](int row) {
+            Character* c = row >= 0 ? editor->GetRowStart(row) : nullptr;
+            for (; c && c->mLine == row; c = c->mpNext)
+                if (c->mBackColor != editor->color()) stylesChanged |= Unstyle(editor, c);
+        };
+        for (int row = firstRow; row <= lastRow && editor->GetRowStart(row); row++) unstyleRow(row);
+        unstyleRow(moved);
+    } else {
+        for (Character* c = editor->mpFirstChar; c; c = c->mpNext)
+            if (c->mBackColor != editor->color()) stylesChanged |= Unstyle(editor, c);
+    }
     Character* first = editor->GetChar(editor->GetCurrentLine(nullptr));
     for (Character* c = first; c && c->mLine == first->mLine; c = c->mpNext) stylesChanged |= Unstyle(editor, c);
     FinishStyling(editor, stylesChanged);

@@ -2,12 +2,20 @@
 
 #include "Fl_RichTextEditor.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 const uint64_t kHashStart = 14695981039346656037ull;  // FNV-1a
 const uint64_t kHashFactor = 1099511628211ull;
+
+uint64_t HashOf(uint64_t hash, const Character* c) {
+    char bytes[4];
+    const int length = c->GetBytes(bytes);  // every byte: é and è share their first
+    for (int i = 0; i < length; i++) hash = (hash ^ static_cast<unsigned char>(bytes[i])) * kHashFactor;
+    return hash;
+}
 
 // The hash of every line of a pane and the first node of each line.
 void HashLines(Fl_RichTextEditor* editor, std::vector<uint64_t>& hashes, std::vector<Character*>* starts) {
@@ -20,12 +28,17 @@ void HashLines(Fl_RichTextEditor* editor, std::vector<uint64_t>& hashes, std::ve
             hash = kHashStart;
             if (starts) starts->push_back(c->mpNext);
         } else {
-            char bytes[4];
-            const int length = c->GetBytes(bytes);  // every byte: é and è share their first
-            for (int i = 0; i < length; i++) hash = (hash ^ static_cast<unsigned char>(bytes[i])) * kHashFactor;
+            hash = HashOf(hash, c);
         }
     }
     hashes.push_back(hash);
+}
+
+// The hash of the line that starts at `c` (null: an empty last line).
+uint64_t HashLine(const Character* c) {
+    uint64_t hash = kHashStart;
+    for (; c && c->mChar != '\n'; c = c->mpNext) hash = HashOf(hash, c);
+    return hash;
 }
 
 std::string LineFrom(Character* c) {
@@ -52,6 +65,7 @@ SongMeter::SongMeter(SyllableDictionary& syllables, RhymeDictionary& rhymes, Fl_
 }
 
 void SongMeter::Reread(SongAnalysis::Pane pane) {
+    mpEditors[pane]->mChangedLines.Take();  // all of it is read now
     mSong.SetText(pane, TextOf(mpEditors[pane]));
     HashLines(mpEditors[pane], mHashes[pane], nullptr);
 }
@@ -84,6 +98,31 @@ void SongMeter::TextChanged(Fl_RichTextEditor* editor) {
 }
 
 void SongMeter::Sync(SongAnalysis::Pane pane) {
+    const ChangedLines::Span span = mpEditors[pane]->mChangedLines.Take();
+    if (span.all || span.added != 0) SyncAll(pane);
+    else SyncLines(pane, span.first, span.last);
+    // A count shows red against the other pane's line: both gutters change.
+    if (!Shown()) return;
+    mpEditors[0]->redraw();
+    mpEditors[1]->redraw();
+}
+
+// Lines first..last may have changed and no line came or went: each line's
+// first node is the first node of its row, as the panes do not wrap.
+void SongMeter::SyncLines(SongAnalysis::Pane pane, int first, int last) {
+    Fl_RichTextEditor* editor = mpEditors[pane];
+    std::vector<uint64_t>& known = mHashes[pane];
+    last = std::min(last, static_cast<int>(known.size()) - 1);
+    for (int line = std::max(first, 0); line <= last; line++) {
+        Character* start = editor->GetRowStart(line);
+        const uint64_t hash = HashLine(start);
+        if (hash == known[line]) continue;
+        known[line] = hash;
+        mSong.SetLine(pane, line, LineFrom(start));
+    }
+}
+
+void SongMeter::SyncAll(SongAnalysis::Pane pane) {
     std::vector<Character*> starts;
     HashLines(mpEditors[pane], mScratch, &starts);
     std::vector<uint64_t>& known = mHashes[pane];
@@ -94,10 +133,6 @@ void SongMeter::Sync(SongAnalysis::Pane pane) {
             if (mScratch[i] != known[i]) mSong.SetLine(pane, static_cast<int>(i), LineFrom(starts[i]));
         std::swap(known, mScratch);
     }
-    // A count shows red against the other pane's line: both gutters change.
-    if (!Shown()) return;
-    mpEditors[0]->redraw();
-    mpEditors[1]->redraw();
 }
 
 void SongMeter::SetShown(bool shown) {

@@ -1,8 +1,9 @@
 // SongMeter: keeps the song analysis of both lyric editors up to date and
-// owns their meter gutters. After an edit it walks the edited pane once,
-// hashing each line, and re-analyses only the lines whose hash changed;
-// when the number of lines changed it hands the whole text over, and the
-// analysis still re-divides only lines it has not seen.
+// owns their meter gutters. After an edit it hashes the lines the pane
+// reports as edited (all of them when the pane cannot say) and re-analyses
+// only the lines whose hash changed; when the number of lines changed it
+// hands the whole text over, and the analysis still re-divides only lines
+// it has not seen.
 #ifndef QUORVA_SONGMETER_H
 #define QUORVA_SONGMETER_H
 
@@ -52,6 +53,8 @@ public:
 
 private:
     void Sync(SongAnalysis::Pane pane);
+    void SyncLines(SongAnalysis::Pane pane, int first, int last);
+    void SyncAll(SongAnalysis::Pane pane);
     void Reread(SongAnalysis::Pane pane);
 
     Fl_RichTextEditor* mpEditors[2];

@@ -82,6 +82,7 @@ Character::Character(const char* bytes, int length, Fl_RichTextDisplay* display,
     CopyCurrentCharAttributes();
     mWidth = MeasureWidth();
     if (display) display->mRows.Changed(prev, 1);
+    if (display) display->RecordEdit(prev, 0, mChar == '\n' ? 1 : 0);
     if (prev) prev->mpNext = this;
     if (next) next->mpPrev = this;
     Character* stop = Relayout(this);

@@ -212,13 +212,16 @@ void Fl_RichTextDisplay::InsertCharacters(Character* after, Character* first, Ch
     // Find the chain's end: the given last node, or where the chain stops.
     Character* end = first;
     int count = 0;
+    int breaks = 0;
     for (Character* c = first; c; c = c->mpNext) {
         end = c;
         c->mpDisplay = this;
         count++;
+        if (c->mChar == '\n') breaks++;
         if (c == last) break;
     }
     mRows.Changed(after, count);
+    RecordEdit(after, 0, breaks);
     if (after) {
         Character* follower = after->mpNext;
         after->mpNext = first;
@@ -238,6 +241,22 @@ void Fl_RichTextDisplay::InsertCharacters(Character* after, Character* first, Ch
     Character* from = after ? GetLineStart(after) : nullptr;
     mRows.RelaidUntil(Character::Relayout(from ? from : mpFirstChar, end));
     InsertionBookkeeping();
+}
+
+void Fl_RichTextDisplay::RecordEdit(const Character* before, int removedBreaks, int addedBreaks) {
+    // Without wrapping a node's row is its line; a wrapped text would need a walk to know the line.
+    if (mWordWrap) {
+        RecordAllLinesChanged();
+        return;
+    }
+    const int line = before ? before->mLine + (before->mChar == '\n' ? 1 : 0) : 0;
+    mChangedLines.Edited(line, removedBreaks, addedBreaks);
+    mRestyleLines.Edited(line, removedBreaks, addedBreaks);
+}
+
+void Fl_RichTextDisplay::RecordAllLinesChanged() {
+    mChangedLines.All();
+    mRestyleLines.All();
 }
 
 void Fl_RichTextDisplay::InsertionBookkeeping() {
@@ -266,13 +285,16 @@ void Fl_RichTextDisplay::CutText(int from, int to, Character** outFirst, Charact
     Character* last = first;
     bool holdsCurrent = (first == mpCurrentChar);
     int count = 1;
+    int breaks = first->mChar == '\n' ? 1 : 0;
     for (int i = from; i < to && last->mpNext; i++, count++) {
         last = last->mpNext;
         if (last == mpCurrentChar) holdsCurrent = true;
+        if (last->mChar == '\n') breaks++;
     }
     Character* before = first->mpPrev;
     Character* after = last->mpNext;
     mRows.Changed(before, -count);
+    RecordEdit(before, breaks, 0);
     // The layout starts a row above the cut: its first word may now fit there.
     Character* from_ = before ? GetLineStart(before) : nullptr;
     if (from_ && from_->mpPrev) from_ = GetLineStart(from_->mpPrev);
@@ -410,6 +432,7 @@ void Fl_RichTextDisplay::SetSize(int from, int to, int size) {
 
 void Fl_RichTextDisplay::RecalcCharPositions() {
     mRows.Clear();
+    RecordAllLinesChanged();  // also after a load, whose nodes got their bytes after they were linked
     for (Character* c = mpFirstChar; c;) {
         Character* next = nullptr;
         c->UpdatePosition(&next);

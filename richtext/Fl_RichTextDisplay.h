@@ -10,6 +10,7 @@
 #include <FL/Fl_Scrollbar.H>
 #include <cstdio>
 
+#include "ChangedLines.h"
 #include "Character.h"
 #include "Hyperlink.h"
 #include "List.h"
@@ -63,6 +64,8 @@ public:
     List<DrawCallback> mDrawCallbacks;
     List<void*> mDrawCallbackData;
     RowIndex mRows;                   // where each row starts; the nodes and the edits keep it told
+    ChangedLines mChangedLines;       // lines edited since a reader last took them (the meter)
+    ChangedLines mRestyleLines;       // the same for a second reader (the styling of the current line)
 
     // Shared by all displays.
     static List<Hyperlink*> mHyperlinkList;
@@ -85,6 +88,10 @@ public:
     static int GetScrollbarWidth();
 
     // Text
+    // Records in mChangedLines an edit after `before` (null: at the start)
+    // that removes and adds line breaks; called before the list changes.
+    void RecordEdit(const Character* before, int removedBreaks, int addedBreaks);
+    void RecordAllLinesChanged();
     void AddText(const char* text);
     void InsertCharacters(Character* after, Character* first, Character* last);
     void CutText(int from, int to, Character** outFirst, Character** outLast);

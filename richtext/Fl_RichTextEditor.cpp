@@ -1270,6 +1270,7 @@ void Fl_RichTextEditor::RestoreEditorContent(EditorContent* content)
 {
     EndTypingRun();
     mRows.Clear();
+    RecordAllLinesChanged();
     mpUndoStack = content->mpUndoStack;
     mpRedoStack = content->mpRedoStack;
     mpFirstChar = content->mpFirstChar;

@@ -1,12 +1,15 @@
 // The meter gutters with the rhyme-scheme letters, the "Syllable counts"
 // setting, and the room the syllable band gets under the current row.
 #include "AppTestSupport.h"
+#include "FindBar.h"
 #include "Snapshot.h"
 #include "SongMeter.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Input.H>
 #include <FL/Fl_Tooltip.H>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -262,6 +265,96 @@ TEST_F(GutterTest, TheTooltipShowsAtThePointer) {
     EXPECT_GE(below, 0);
     EXPECT_LE(below, parody->mLineHeight + 4) << "the tip's top, under the pointer's row";
     Fl_Tooltip::exit(parody);
+}
+
+// After an edit the meter reads only the lines the pane reports as edited:
+// edits far below the top (a paste over a selection, a paste of lines, a
+// cut across lines, a drop, Replace All, undo and redo) leave every line's
+// analysis as a fresh reading of the whole text gives it.
+class GutterSyncTest : public GutterTest {
+protected:
+    Fl_RichTextEditor* p() { return w->mpParodyEditor; }
+    int LineStart(int line) {
+        const std::string text = Text(p());
+        size_t pos = 0;
+        for (int i = 0; i < line; i++) pos = text.find('\n', pos) + 1;
+        return static_cast<int>(pos);
+    }
+    void Paste(const char* text) {
+        Fl::e_text = const_cast<char*>(text);
+        Fl::e_length = static_cast<int>(strlen(text));
+        p()->handle(FL_PASTE);
+        Fl::e_text = const_cast<char*>("");
+        Fl::e_length = 0;
+    }
+    // The analysis as kept, then as read afresh from the whole text.
+    void ExpectFresh(const std::string& step) {
+        const SongAnalysis& song = w->mpSongMeter->Analysis();
+        std::vector<std::string> lines;
+        std::stringstream text(Text(p()) + "\n");
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        ASSERT_EQ(static_cast<int>(lines.size()), song.LineCount(SongAnalysis::PARODY)) << step;
+        std::vector<std::pair<int, char>> kept;
+        for (int i = 0; i < song.LineCount(SongAnalysis::PARODY); i++) {
+            EXPECT_EQ(lines[i], song.Line(SongAnalysis::PARODY, i).text) << step << ", line " << i;
+            kept.emplace_back(song.Line(SongAnalysis::PARODY, i).syllables, song.Mark(SongAnalysis::PARODY, i).letter);
+        }
+        w->mpSongMeter->Reload();
+        for (int i = 0; i < song.LineCount(SongAnalysis::PARODY); i++) {
+            EXPECT_EQ(song.Line(SongAnalysis::PARODY, i).syllables, kept[i].first) << step << ", line " << i;
+            EXPECT_EQ(song.Mark(SongAnalysis::PARODY, i).letter, kept[i].second) << step << ", line " << i;
+        }
+    }
+};
+
+TEST_F(GutterSyncTest, EditsFarFromTheTopLeaveNoStaleCounts) {
+    std::string song;
+    for (int i = 0; i < 40; i++) song += (i % 2 ? "happy love\n" : "love day\n");
+    Load(song, song);
+    ExpectFresh("loaded");
+
+    p()->SelectText(LineStart(30), LineStart(30) + 3);  // "love" of line 30
+    Paste("sunny");
+    ExpectFresh("paste over a selection");
+    PlaceCursor(p(), LineStart(12) - 1);  // after the newline that ends line 11
+    Paste("sunny ");
+    ExpectFresh("paste at a line start");
+    PlaceCursor(p(), LineStart(25) + 2);
+    Paste("day\nhappy happy\nlove");
+    ExpectFresh("paste of lines");
+    p()->SelectText(LineStart(31), LineStart(31) + 5);  // "happy" at the start of line 31
+    Key(p(), 'x', FL_CTRL, "\x18");
+    ExpectFresh("cut at a line start");
+    p()->SelectText(LineStart(33) + 4, LineStart(35) + 2);
+    Key(p(), 'x', FL_CTRL, "\x18");
+    ExpectFresh("cut across lines");
+    for (const char* step : {"undo", "undo", "redo", "undo"}) {
+        if (step[0] == 'u') Key(p(), 'z', FL_CTRL, "\x1a");
+        else Key(p(), 'y', FL_CTRL, "\x19");
+        ExpectFresh(step);
+    }
+
+    // A drop: the dragged copy goes in at the drop point, the source stays.
+    p()->SelectText(LineStart(37), LineStart(37) + 4);
+    p()->FreeClipboard();  // a drag start replaces the copied chain
+    p()->mDragging = true;
+    Fl_RichTextDisplay::CopyCharacters(p()->GetChar(LineStart(37)), p()->GetChar(LineStart(37) + 4),
+                                       &p()->mpClipboard);
+    p()->handle(FL_DND_RELEASE);
+    p()->mpCurrentChar = p()->GetChar(LineStart(20) + 1);
+    char* dragged = p()->GetText(LineStart(37), LineStart(37) + 4);
+    Paste(dragged);
+    free(dragged);
+    ExpectFresh("drop");
+
+    w->HandleFocusChange(p());
+    w->mpFindBar->FindField()->value("love");
+    w->mpFindBar->ReplaceField()->value("sunny");
+    w->mpFindBar->Act(FindBar::kReplaceAll);
+    ASSERT_EQ(std::string::npos, Text(p()).find("love"));
+    ExpectFresh("replace all");
+    Key(p(), 'z', FL_CTRL, "\x1a");
+    ExpectFresh("undo of replace all");
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <FL/Fl_Check_Button.H>
 #include <FL/fl_draw.H>
 
+#include <cstring>
+
 namespace {
 
 using SyllableEditTest = AppTest;
@@ -184,6 +186,63 @@ TEST_F(SyllableEditTest, SyllableStartingBeforeItsWordIsSkipped) {
     Load("happy\n", "we jumped\n");
     ExpectUnstyled(p, 2, 2, "the blank before jumped");
     EXPECT_EQ(0, ShownStyle(At(p, 3)));
+}
+
+// Unstyling looks only at the rows edited since the styling and the styled
+// row, moved by the edits: a drop of lines above the styled line moves it
+// down, and undo and redo bring back styled nodes far from the top.
+TEST_F(SyllableEditTest, EditsFarFromTheTopLeaveStylingOnlyOnTheCurrentRow) {
+    std::string song;
+    for (int i = 0; i < 40; i++) song += (i % 2 ? "happy day\n" : "sunny love\n");
+    Load(song, song);
+    Fl_RichTextEditor* p = w->mpParodyEditor;
+    auto lineStart = [&](int line) {
+        size_t pos = 0;
+        for (int i = 0; i < line; i++) pos = Text(p).find('\n', pos) + 1;
+        return static_cast<int>(pos);
+    };
+    auto expectOnlyCurrentRow = [&](const char* step) {
+        const int row = p->GetCursorLine();
+        for (Character* c = p->mpFirstChar; c; c = c->mpNext) {
+            if (c->mLine == row) continue;
+            ASSERT_EQ(p->color(), c->mBackColor) << step << ", row " << c->mLine;
+            ASSERT_EQ(FL_BLACK, c->mColor) << step << ", row " << c->mLine;
+        }
+    };
+    PlaceCursor(p, lineStart(30) + 2);
+    ASSERT_EQ(kSyl1, At(p, lineStart(30))->mBackColor);
+    const int rows = p->mTotalLines;
+    Type(p, "a");  // after the load every row may hold styling: the first edit looks at all of them
+    Key(p, FL_BackSpace, 0, "\b");
+
+    // A drop of two lines (a styled copy of row 30's start) onto row 10.
+    p->SelectText(lineStart(29) + 3, lineStart(30) + 2);
+    p->FreeClipboard();  // a drag start replaces the copied chain
+    p->mDragging = true;
+    Fl_RichTextDisplay::CopyCharacters(p->GetChar(lineStart(29) + 3), p->GetChar(lineStart(30) + 2), &p->mpClipboard);
+    p->handle(FL_DND_RELEASE);
+    p->mpCurrentChar = p->GetChar(lineStart(10) + 1);
+    char* dragged = p->GetText(lineStart(29) + 3, lineStart(30) + 2);
+    Fl::e_text = dragged;
+    Fl::e_length = static_cast<int>(strlen(dragged));
+    p->handle(FL_PASTE);
+    free(dragged);
+    Fl::e_text = const_cast<char*>("");
+    Fl::e_length = 0;
+    ASSERT_EQ(rows + 1, p->mTotalLines);
+    expectOnlyCurrentRow("drop");
+    for (const char* step : {"undo", "redo", "undo"}) {
+        if (step[0] == 'u') Key(p, 'z', FL_CTRL, "\x1a");
+        else Key(p, 'y', FL_CTRL, "\x19");
+        expectOnlyCurrentRow(step);
+    }
+    // The styled line cut and put back by undo after the cursor left it.
+    PlaceCursor(p, lineStart(33) + 2);
+    p->SelectText(lineStart(33), lineStart(34) + 3);
+    Key(p, 'x', FL_CTRL, "\x18");
+    PlaceCursor(p, lineStart(3) + 2);
+    Key(p, 'z', FL_CTRL, "\x1a");
+    expectOnlyCurrentRow("undo of a cut");
 }
 
 }  // namespace

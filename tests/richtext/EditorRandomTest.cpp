@@ -1,6 +1,7 @@
 // A seeded random walk of keys, pastes, drops, styling, undos and redos, checking
 // the text against a model of code points and the node list after every
-// step (the row index included); one walk types ASCII, one multi-byte characters.
+// step (the row index and the lines reported as edited included); one walk
+// types ASCII, one multi-byte characters.
 #include "EditorFixture.h"
 #include "RowIndexCheck.h"
 
@@ -52,6 +53,30 @@ protected:
         ASSERT_TRUE(cursorFound);
         ASSERT_EQ((int)mModel.size(), count);
         ASSERT_TRUE(RowIndexAgrees(mEditor));
+        CheckChangedLines();
+    }
+
+    // The lines the editor reports as edited since the last check cover
+    // every line that differs from the text then.
+    std::vector<std::string> mLinesSeen;
+    void CheckChangedLines()
+    {
+        std::vector<std::string> lines(1);
+        for (char c : Text()) {
+            if (c == '\n') lines.emplace_back();
+            else lines.back() += c;
+        }
+        const ChangedLines::Span span = mEditor->mChangedLines.Take();
+        if (!span.all) {
+            ASSERT_EQ(mLinesSeen.size() + span.added, lines.size());
+            for (int i = 0; i < (int)lines.size(); i++) {
+                if (i >= span.first && i <= span.last) continue;
+                const int old = i < span.first ? i : i - span.added;
+                ASSERT_EQ(mLinesSeen[old], lines[i]) << "line " << i << " changed outside " << span.first << "-"
+                                                     << span.last;
+            }
+        }
+        mLinesSeen = lines;
     }
 
     void Selection(int& s, int& e)

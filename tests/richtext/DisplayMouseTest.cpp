@@ -177,7 +177,7 @@ TEST_F(DisplayMouseTest, EventsOutsideTheTextAreaGoToTheScrollBars) {
     EXPECT_EQ(mDisplay->mpCurrentChar, At(159));  // the text is not touched
 }
 
-TEST_F(DisplayMouseTest, WheelScrollsOneRowPerStep) {
+TEST_F(DisplayMouseTest, WheelScrollsThreeRowsANotch) {
     for (int i = 0; i < 40; i++) Add("row\n");
     mDisplay->mTopLine = 0;
     mDisplay->UpdateVertScrollbarValues();
@@ -185,10 +185,10 @@ TEST_F(DisplayMouseTest, WheelScrollsOneRowPerStep) {
     Fl::e_x = 100;
     Fl::e_y = 100;
     EXPECT_EQ(mDisplay->handle(FL_MOUSEWHEEL), 1);
-    EXPECT_EQ(mDisplay->mTopLine, 3);
+    EXPECT_EQ(mDisplay->mTopLine, 9);
     Fl::e_dy = -1;
     mDisplay->handle(FL_MOUSEWHEEL);
-    EXPECT_EQ(mDisplay->mTopLine, 2);
+    EXPECT_EQ(mDisplay->mTopLine, 6);
     Fl::e_dy = 0;
     EXPECT_EQ(mDisplay->handle(FL_MOUSEWHEEL), 0);
     Fl::e_dy = -50;

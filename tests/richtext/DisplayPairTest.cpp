@@ -49,14 +49,14 @@ TEST_F(DisplayPairTest, ThirtyLinesAndAnEmptyPaneScrollTogether) {
     Fl::e_y = 100;
     Fl::e_dy = 2;
     mOther->handle(FL_MOUSEWHEEL);
-    EXPECT_EQ(mOther->mTopLine, 2);
-    EXPECT_EQ(mDisplay->mTopLine, 2);
+    EXPECT_EQ(mOther->mTopLine, 6);  // three rows a notch
+    EXPECT_EQ(mDisplay->mTopLine, 6);
     Fl::e_x = 100;
     Fl::e_dy = 1;
     mDisplay->handle(FL_MOUSEWHEEL);
-    EXPECT_EQ(mDisplay->mTopLine, 3);
-    EXPECT_EQ(mOther->mTopLine, 3);
-    EXPECT_EQ(mOther->mVertScrollbar.value(), 3);
+    EXPECT_EQ(mDisplay->mTopLine, 9);
+    EXPECT_EQ(mOther->mTopLine, 9);
+    EXPECT_EQ(mOther->mVertScrollbar.value(), 9);
 
     // The scroll bar of either pane.
     mOther->mVertScrollbar.value(9);

@@ -98,6 +98,17 @@ std::vector<std::string> MainAppWindow::ThemeWords() {
 
 // ---------------------------------------------------------------- rhymes on the theme
 
+// The parody's own words are a loose theme (a short song's are mostly
+// everyday words): of their rhymes only a few perfect ones come first, so
+// that the usual listing stays in sight.
+static void KeepATaste(std::vector<ThemedRhymes::Entry>& themed) {
+    const size_t kMostUntyped = 12;
+    themed.erase(std::remove_if(themed.begin(), themed.end(),
+                                [](const ThemedRhymes::Entry& e) { return e.type != RhymeType::Perfect; }),
+                 themed.end());
+    if (themed.size() > kMostUntyped) themed.resize(kMostUntyped);
+}
+
 // A typed theme always gets its section, saying why when it lists nothing;
 // the parody's own words only add one when some rhyme is on them.
 void MainAppWindow::AddThemedRhymes(Word& word, const std::string& stress, std::string& listing,
@@ -116,8 +127,9 @@ void MainAppWindow::AddThemedRhymes(Word& word, const std::string& stress, std::
         if (!typed) return;
         section = ThemedListing::Notice(theme, "no word of the theme is in the thesaurus");
     } else {
-        const std::vector<ThemedRhymes::Entry> themed =
+        std::vector<ThemedRhymes::Entry> themed =
             ThemedRhymes::Find(*related, theme, mRhymeService.Finder().Find(word, GetRhymeOptions()));
+        if (!typed) KeepATaste(themed);
         if (themed.empty() && !typed) return;
         section = ThemedListing::Section(theme, themed, stress, &sectionMarks);
     }

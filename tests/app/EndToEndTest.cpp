@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -232,8 +233,8 @@ TEST(EndToEnd, OpensStylesEditsSavesAndRemembers) {
 }
 
 // The first rhyme of the panel: under the header, a blank row, the perfect
-// rhymes' title and the "1 syllable:" group title.
-const int kFirstRhymeRow = 214;
+// rhymes' title and the "1 syllable:" group title, below the theme's row.
+const int kFirstRhymeRow = 238;
 
 TEST(EndToEnd, GetRhymesShowsTheListingAndReplacePutsARhymeIn) {
     TempFolder dir;
@@ -269,6 +270,9 @@ TEST(EndToEnd, ReplaceBeforeAWordMendsTheRhymeAtOnceAndPrintsNothing) {
     TempFolder dir;
     const std::string song = dir.Put("hat.txt", "<ORIGINAL>\nfits like a glove\nall you need is love\n</ORIGINAL>\n"
                                                 "<PARODY>\nfits like a hat\nall you need is day\n</PARODY>\n");
+    // The plain listing: with the parody's own words as a theme, a rhyme on them would come first.
+    std::filesystem::create_directories(dir / "Quorva/config");
+    dir.Put("Quorva/config/settings.json", "{\"themeRanking\": false}\n");
     const std::string out = dir / "stdout.txt";
     Program quorva(dir.Path(), song, "", out);
     ASSERT_FALSE(quorva.Window().empty());

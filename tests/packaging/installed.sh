@@ -69,9 +69,10 @@ check_window() {
     fail "$what: title is '$(xdotool getwindowname "$window")'"
   for _ in $(seq 1 50); do
     xwd -silent -id "$window" > "$shot"
-    syl1=$(count "$shot" F5FFCD 480x18+10+124)
-    syl2=$(count "$shot" FFCDF5 480x18+10+124)
-    logo=$(count "$shot" 006D7F 252x82+1040+8)
+    # Under the menu bar's strip of 25 pixels.
+    syl1=$(count "$shot" F5FFCD 480x18+10+149)
+    syl2=$(count "$shot" FFCDF5 480x18+10+149)
+    logo=$(count "$shot" 006D7F 252x82+1040+33)
     [ "$syl1" -gt 100 ] && [ "$syl2" -gt 100 ] && [ "$logo" -gt 1000 ] && break
     sleep 0.2
   done

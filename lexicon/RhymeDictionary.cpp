@@ -14,19 +14,6 @@
 
 namespace {
 
-// Exchanges the slots of two lists of entries.
-template <class T>
-void SwapLists(List<T>& a, List<T>& b) {
-    std::swap(a.mpItems, b.mpItems);
-    std::swap(a.mCount, b.mCount);
-    std::swap(a.mCapacity, b.mCapacity);
-    std::swap(a.mGrowBy, b.mGrowBy);
-}
-
-}  // namespace
-
-namespace {
-
 bool StartsWithLetter(const char* line) {
     unsigned char c = static_cast<unsigned char>(line[0]);
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -62,7 +49,7 @@ RhymeDictionary::RhymeDictionary() : mpTailKeys(nullptr) {
 RhymeDictionary::RhymeDictionary(const char* path) : mpTailKeys(nullptr) { Load(path); }
 
 void RhymeDictionary::TakeListFrom(RhymeDictionary& other) {
-    SwapLists(mWords, other.mWords);
+    mWords.Swap(other.mWords);
     mBlocks.Swap(other.mBlocks);
     std::swap(mpTailKeys, other.mpTailKeys);
 }

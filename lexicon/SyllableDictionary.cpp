@@ -24,19 +24,6 @@
 
 namespace {
 
-// Exchanges the slots of two lists of entries.
-template <class T>
-void SwapLists(List<T>& a, List<T>& b) {
-    std::swap(a.mpItems, b.mpItems);
-    std::swap(a.mCount, b.mCount);
-    std::swap(a.mCapacity, b.mCapacity);
-    std::swap(a.mGrowBy, b.mGrowBy);
-}
-
-}  // namespace
-
-namespace {
-
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -105,7 +92,7 @@ bool SyllableDictionary::IsCommonPart(const char* word, int length) {
 SyllableDictionary::SyllableDictionary(const char* path) { Load(path); }
 
 void SyllableDictionary::TakeListFrom(SyllableDictionary& other) {
-    SwapLists(mWords, other.mWords);
+    mWords.Swap(other.mWords);
     mBlocks.Swap(other.mBlocks);
     std::swap(mElastic, other.mElastic);
     std::swap(mCommon, other.mCommon);

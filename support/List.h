@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 template <class T>
 class List {
@@ -21,6 +22,14 @@ public:
 
     List(const List&) = delete;
     List& operator=(const List&) = delete;
+
+    // Exchanges the slots with another list (a list loaded elsewhere moves in).
+    void Swap(List& other) {
+        std::swap(mpItems, other.mpItems);
+        std::swap(mCount, other.mCount);
+        std::swap(mCapacity, other.mCapacity);
+        std::swap(mGrowBy, other.mGrowBy);
+    }
 
     // Makes the capacity exactly n; a negative n leaves the array alone.
     void SetSize(int n) {

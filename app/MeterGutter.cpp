@@ -72,6 +72,7 @@ void MeterGutter::Draw() const {
     const int letterWidth = static_cast<int>(fl_width("W"));
     const int countRight = left + mWidth - letterWidth - 8;
     const int last = e->mTopLine + e->mNumVisibleLines + 1;
+    fl_push_clip(left, e->y(), mWidth, e->TextAreaHeight());  // where the text is drawn, and no lower
     for (int row = e->mTopLine; row <= last && row < mSong.LineCount(mPane); row++) {
         const LineAnalysis& line = mSong.Line(mPane, row);
         if (line.blank) continue;
@@ -90,6 +91,7 @@ void MeterGutter::Draw() const {
         fl_draw(letter, countRight + 4, baseline);
         if (mark.near) DrawNearMark(countRight + 4, baseline, static_cast<int>(fl_width(letter)));
     }
+    fl_pop_clip();
 }
 
 // A near rhyme's letter is underlined with a small wave.

@@ -124,7 +124,7 @@ Fl_RichTextDisplay::~Fl_RichTextDisplay() {
 
 int Fl_RichTextDisplay::GetScrollbarWidth() { return kScrollbarWidth; }
 
-int Fl_RichTextDisplay::TextAreaHeight() { return mWordWrap ? h() : h() - kScrollbarWidth; }
+int Fl_RichTextDisplay::TextAreaHeight() const { return mWordWrap ? h() : h() - kScrollbarWidth; }
 
 void Fl_RichTextDisplay::resize(int X, int Y, int W, int H) {
     Fl_Widget::resize(X, Y, W, H);

@@ -210,13 +210,14 @@ public:
 
     // Styled text file
     int LoadHyperlinksFromFile(FILE* file);
+    // The height the text is drawn in: above the sideways scroll bar, if any.
+    int TextAreaHeight() const;
     int LoadFromFile(FILE* file);
 
 private:
     int ScrollByWheel();
     void ShowHorScrollbarIfUnwrapped();
     void ComputeCursorPos(int& x, int& y, int& line);
-    int TextAreaHeight();
     void InsertionBookkeeping();
     void AfterRowsMoved();
     void KeepCursorRowInView();

@@ -71,7 +71,7 @@ void MeterGutter::Draw() const {
     fl_font(FL_HELVETICA_BOLD, FontSize());
     const int letterWidth = static_cast<int>(fl_width("W"));
     const int countRight = left + mWidth - letterWidth - 8;
-    const int last = e->mTopLine + e->mNumVisibleLines + 1;
+    const int last = e->mTopLine + e->mNumVisibleLines;  // the rows the text is drawn in
     fl_push_clip(left, e->y(), mWidth, e->TextAreaHeight());  // where the text is drawn, and no lower
     for (int row = e->mTopLine; row <= last && row < mSong.LineCount(mPane); row++) {
         const LineAnalysis& line = mSong.Line(mPane, row);

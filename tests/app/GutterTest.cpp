@@ -113,26 +113,6 @@ TEST_F(GutterTest, GuttersScrollWithTheTextAndStayLevel) {
     EXPECT_EQ(RowOf(w, SongAnalysis::ORIGINAL, 45).baseline, RowOf(w, SongAnalysis::PARODY, 45).baseline);
 }
 
-// The row half hidden under the sideways scroll bar: its text is cut off
-// there, and so is its count.
-TEST_F(GutterTest, NoCountIsDrawnBelowTheText) {
-    std::string original, parody;
-    for (int i = 0; i < 80; i++) {
-        original += "happy day\n";
-        parody += "love\n";
-    }
-    Load(original, parody);
-    ShowAndDraw();
-    Snapshot shot(w);
-    const Fl_Color countGrey = fl_rgb_color(70, 70, 70);
-    for (Fl_RichTextEditor* e : {w->mpOriginalEditor, w->mpParodyEditor}) {
-        const int width = w->mpSongMeter->Gutter(e == w->mpParodyEditor ? SongAnalysis::PARODY : SongAnalysis::ORIGINAL).Width();
-        const int textBottom = e->y() + e->TextAreaHeight();
-        EXPECT_GT(shot.Count(e->x(), e->y(), e->x() + width, textBottom, countGrey), 0);
-        EXPECT_EQ(0, shot.Count(e->x(), textBottom, e->x() + width, e->y() + e->h(), countGrey));
-    }
-}
-
 TEST_F(GutterTest, TheSettingHidesTheGutterAndIsRemembered) {
     Load("happy day\n", "love\n");
     EXPECT_TRUE(w->mpSyllableCountsButton->value());

@@ -48,12 +48,7 @@ void SpellingUnderline::Draw(Fl_RichTextEditor* editor, const SpellingMarks& mar
     fl_color(kColor);
     fl_line_style(FL_SOLID, 1);
     int line = 0, column = 0;
-    Character* c = editor->mpFirstChar;
-    if (!editor->mWordWrap && top > 0 && editor->GetRowStart(top)) {
-        // Unwrapped, each row is one line: start at the first row shown.
-        c = editor->GetRowStart(top);
-        line = top;
-    }
+    Character* c = editor->FirstShownLineStart(line);
     for (; c && line <= bottom; c = c->mpNext) {
         if (line >= top && c->mChar != '\n') {
             for (const auto& span : marks.Line(pane, line)) {

@@ -18,12 +18,7 @@ void UnknownWordMarks::Draw(Fl_RichTextEditor* editor, const SongAnalysis& song,
     fl_color(kMarkColor);
     fl_line_style(FL_DOT, 1);
     int line = 0, column = 0;
-    Character* c = editor->mpFirstChar;
-    if (!editor->mWordWrap && top > 0 && editor->GetRowStart(top)) {
-        // Unwrapped, each row is one line: start at the first row shown.
-        c = editor->GetRowStart(top);
-        line = top;
-    }
+    Character* c = editor->FirstShownLineStart(line);
     for (; c && line <= bottom; c = c->mpNext) {
         if (line >= top) {
             for (const auto& span : song.Line(pane, line).unknownSpans) {

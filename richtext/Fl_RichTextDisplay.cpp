@@ -124,6 +124,15 @@ Fl_RichTextDisplay::~Fl_RichTextDisplay() {
 
 int Fl_RichTextDisplay::GetScrollbarWidth() { return kScrollbarWidth; }
 
+Character* Fl_RichTextDisplay::FirstShownLineStart(int& line) const {
+    line = 0;
+    if (mWordWrap || mTopLine <= 0) return mpFirstChar;
+    Character* start = const_cast<Fl_RichTextDisplay*>(this)->GetRowStart(mTopLine);
+    if (!start) return mpFirstChar;
+    line = mTopLine;
+    return start;
+}
+
 int Fl_RichTextDisplay::TextAreaHeight() const { return mWordWrap ? h() : h() - kScrollbarWidth; }
 
 void Fl_RichTextDisplay::resize(int X, int Y, int W, int H) {

@@ -210,6 +210,10 @@ public:
 
     // Styled text file
     int LoadHyperlinksFromFile(FILE* file);
+    // Where an overlay that walks the text by lines starts: the first row
+    // shown when each row is one line (no wrap), else the first node; `line`
+    // is set to that node's line.
+    Character* FirstShownLineStart(int& line) const;
     // The height the text is drawn in: above the sideways scroll bar, if any.
     int TextAreaHeight() const;
     int LoadFromFile(FILE* file);

@@ -12,8 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 4096) return 0;  // suggestions for long words are slow: keep runs quick
     static SpellChecker checker;
-    static bool loaded = checker.Load({"en_US", QUORVA_SOURCE_DIR "/tests/app/data/hunspell/en_US.aff",
-                                       QUORVA_SOURCE_DIR "/tests/app/data/hunspell/en_US.dic"});
+    static bool loaded = checker.Load({"en_US", QUORVA_SOURCE_DIR "/tests/spelling/data/hunspell/en_US.aff",
+                                       QUORVA_SOURCE_DIR "/tests/spelling/data/hunspell/en_US.dic"});
     FUZZ_CHECK(loaded);
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const size_t split = bytes.find('\n') == std::string::npos ? bytes.size() : bytes.find('\n');

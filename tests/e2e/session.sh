@@ -35,8 +35,8 @@ start() {
 settle() { sleep 0.5; }
 # The places clicked are the window's at 1300x800 counted from the top of the
 # tool bar; the strip kept for the menu bar above it is added.
-top=$(sed -n 's/.*kMenuBarHeight = \([0-9]*\);.*/\1/p' "$source/app/WindowLayout.h")
-[ -n "$top" ] || fail "no menu bar height in app/WindowLayout.h"
+top=$(sed -n 's/.*kMenuBarHeight = \([0-9]*\);.*/\1/p' "$source/window/model/WindowLayout.h")
+[ -n "$top" ] || fail "no menu bar height in window/model/WindowLayout.h"
 click() { xdotool mousemove --sync --window "$window" "$1" "$(($2 + top))" click 1; settle; }
 keys() { xdotool windowfocus --sync "$window"; xdotool key --delay 60 "$@"; settle; }
 type_text() { xdotool windowfocus --sync "$window"; xdotool type --delay 40 "$1"; settle; }

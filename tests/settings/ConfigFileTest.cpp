@@ -1,5 +1,4 @@
 #include "ConfigFile.h"
-#include "MenuText.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -84,12 +83,6 @@ TEST(ConfigFile, DefaultPathFollowsTheLocalAppDataFolder) {
     EXPECT_EQ("/tmp/somewhere/Quorva/config/config.dat", ConfigFile::DefaultPath());
     if (saved) setenv("LOCALAPPDATA", keep.c_str(), 1);
     else unsetenv("LOCALAPPDATA");
-}
-
-TEST(MenuText, DoublesAmpersandsAndAtSignsOnly) {
-    EXPECT_EQ("/home/me/R&&B/_drafts\\song.txt", MenuText::Label("/home/me/R&B/_drafts\\song.txt"));
-    EXPECT_EQ("@@home/me@@work/@@->song.txt@@", MenuText::Label("@home/me@work/@->song.txt@"));
-    EXPECT_EQ("", MenuText::Label(nullptr));
 }
 
 }  // namespace

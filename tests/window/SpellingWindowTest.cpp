@@ -17,7 +17,7 @@ class SpellingWindowTest : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        ASSERT_TRUE(w->LoadSpelling({"tests/app/data/hunspell"}));
+        ASSERT_TRUE(w->LoadSpelling({"tests/spelling/data/hunspell"}));
     }
     // The labels of the context menu's spelling items for the character at `pos`.
     std::vector<std::string> MenuAt(Fl_RichTextEditor* editor, int pos) {
@@ -95,7 +95,7 @@ TEST_F(SpellingWindowTest, AddKeepsTheWordIgnoreOnlyForNow) {
     mWindow.reset();  // the next start knows the added word only
     mWindow.reset(new MainAppWindow());
     w = mWindow.get();
-    ASSERT_TRUE(w->LoadSpelling({"tests/app/data/hunspell"}));
+    ASSERT_TRUE(w->LoadSpelling({"tests/spelling/data/hunspell"}));
     Load("zibble florp", "");
     EXPECT_EQ(std::vector<std::string>{"florp"}, Misspelt(w->mpOriginalEditor));
 }
@@ -139,7 +139,7 @@ TEST_F(SpellingWindowTest, AnUnreadablePersonalListIsTold) {
     w = mWindow.get();
     ASSERT_EQ(1u, mDesktop.alerts.size());
     EXPECT_NE(std::string::npos, mDesktop.alerts[0].find(list)) << mDesktop.alerts[0];
-    ASSERT_TRUE(w->LoadSpelling({"tests/app/data/hunspell"}));
+    ASSERT_TRUE(w->LoadSpelling({"tests/spelling/data/hunspell"}));
     Load("wrold", "");
     EXPECT_EQ(std::vector<std::string>{"wrold"}, Misspelt(w->mpOriginalEditor)) << "checking goes on";
 }

@@ -338,7 +338,7 @@ TEST(RhymesCommand, JsonListsMatchTheGoldenFiles) {
             if (entries.size() > 5) entries.erase(entries.begin() + 5, entries.end());
             for (nlohmann::json& entry : entries) entry.erase("rank");
         }
-        const std::string path = std::string(QUORVA_SOURCE_DIR) + "/tests/app/golden/rhymes-" + word + ".json";
+        const std::string path = std::string(QUORVA_SOURCE_DIR) + "/tests/cli/golden/rhymes-" + word + ".json";
         FILE* file = fopen(path.c_str(), "r");
         ASSERT_NE(nullptr, file) << path;
         std::string text;

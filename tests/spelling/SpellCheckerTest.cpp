@@ -13,8 +13,8 @@
 
 namespace {
 
-const std::string kFolder = "tests/app/data/hunspell";
-const std::string kMore = "tests/app/data/hunspell-more";
+const std::string kFolder = "tests/spelling/data/hunspell";
+const std::string kMore = "tests/spelling/data/hunspell-more";
 
 // The misspelt words of a line, as written.
 std::vector<std::string> Misspelt(SpellChecker& checker, const std::string& line) {

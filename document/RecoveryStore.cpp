@@ -2,6 +2,7 @@
 
 #include "ConfigFile.h"
 #include "SafeFileWriter.h"
+#include "UserFolders.h"
 #include "WholeFile.h"
 
 #include <algorithm>
@@ -67,12 +68,7 @@ long long ModifiedAt(const std::string& path) {
 
 }  // namespace
 
-std::string RecoveryStore::DefaultFolder() {
-    std::string config = ConfigFile::DefaultPath();
-    size_t slash = config.rfind('/');
-    if (slash == std::string::npos) return std::string();
-    return config.substr(0, slash) + "/recovery";
-}
+std::string RecoveryStore::DefaultFolder() { return UserFolders::InConfig("recovery"); }
 
 RecoveryStore::RecoveryStore(std::string folder) : mFolder(std::move(folder)) {
     mCopyPath = mFolder + "/" + NewCopyName();

@@ -2,6 +2,7 @@
 
 #include "ConfigFile.h"
 #include "SafeFileWriter.h"
+#include "UserFolders.h"
 #include "WholeFile.h"
 
 #include <nlohmann/json.hpp>
@@ -13,11 +14,7 @@
 #include <fstream>
 #include <sstream>
 
-std::string AppSettings::DefaultPath() {
-    std::string config = ConfigFile::DefaultPath();
-    if (config.empty()) return config;
-    return config.substr(0, config.rfind('/') + 1) + "settings.json";
-}
+std::string AppSettings::DefaultPath() { return UserFolders::InConfig("settings.json"); }
 
 AppSettings::AppSettings(std::string path) : mPath(std::move(path)) {}
 

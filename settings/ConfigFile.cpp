@@ -2,6 +2,7 @@
 
 #include "FileManip.h"
 #include "SafeFileWriter.h"
+#include "UserFolders.h"
 #include "WholeFile.h"
 
 #include <cctype>
@@ -10,11 +11,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
-std::string ConfigFile::DefaultPath() {
-    const char* folder = FileManip::GetLocalAppData();
-    if (!folder) return std::string();
-    return std::string(folder) + "/Quorva/config/config.dat";
-}
+std::string ConfigFile::DefaultPath() { return UserFolders::InConfig("config.dat"); }
 
 bool ConfigFile::MakeFolderFor(const std::string& path, std::string& error) {
     size_t slash = path.rfind('/');

@@ -8,6 +8,7 @@
 #include "SpellChecker.h"
 #include "SpellingMarks.h"
 #include "SpellingUnderline.h"
+#include "UserFolders.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Menu_Item.H>
@@ -41,11 +42,7 @@ const char* Locale() {
 
 }  // namespace
 
-std::string MainAppWindow::PersonalSpellingPath() {
-    const std::string settings = AppSettings::DefaultPath();
-    if (settings.empty()) return "";
-    return settings.substr(0, settings.rfind('/') + 1) + "spelling-words.txt";
-}
+std::string MainAppWindow::PersonalSpellingPath() { return UserFolders::InConfig("spelling-words.txt"); }
 
 void MainAppWindow::setupSpelling() {
     mpSpellChecker = std::make_unique<SpellChecker>();

@@ -3,6 +3,7 @@
 #include "MainAppWindowParts.h"
 
 #include "SongMeter.h"
+#include "UserFolders.h"
 #include "UserWordList.h"
 #include "Utf8.h"
 #include "WordFolding.h"
@@ -32,11 +33,7 @@ std::string WordAround(Character* c) {
 
 }  // namespace
 
-std::string MainAppWindow::UserWordsPath() {
-    const std::string settings = AppSettings::DefaultPath();
-    if (settings.empty()) return "";
-    return settings.substr(0, settings.rfind('/') + 1) + "userwords.txt";
-}
+std::string MainAppWindow::UserWordsPath() { return UserFolders::InConfig("userwords.txt"); }
 
 // Loaded after the shipped list, so the user's divisions take precedence.
 void MainAppWindow::loadUserWords() {

@@ -10,11 +10,6 @@
 
 class ColorSetting {
 public:
-    static constexpr const char* kRowKey = "rowColor";
-    static constexpr const char* kSyllable1Key = "syllableColor1";
-    static constexpr const char* kSyllable2Key = "syllableColor2";
-    static constexpr const char* kTriadsKey = "useColorTriads";
-
     // "#cdf5ff" for (205, 245, 255).
     static std::string ToText(const int rgb[3]);
     // False, with `rgb` untouched, unless `text` is "#" and six hex digits.

@@ -1,10 +1,11 @@
 #include "ElasticSetting.h"
 
 #include "AppSettings.h"
+#include "SettingKeys.h"
 
 #include <string>
 
-bool ElasticSetting::Get(const AppSettings& settings) { return settings.GetBool(kKey, kDefault); }
+bool ElasticSetting::Get(const AppSettings& settings) { return settings.GetBool(SettingKey::kElasticSyllables, kDefault); }
 
 bool ElasticSetting::Read() {
     AppSettings settings;

@@ -8,7 +8,6 @@ class AppSettings;
 
 class ElasticSetting {
 public:
-    static constexpr const char* kKey = "elasticSyllables";
     static constexpr bool kDefault = true;
 
     static bool Get(const AppSettings& settings);

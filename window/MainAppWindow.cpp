@@ -3,6 +3,7 @@
 
 #include "DataFolder.h"
 #include "ExportDialog.h"
+#include "SettingKeys.h"
 #include "SpellingMarks.h"
 #include "FltkDesktop.h"
 #include "HelpWindow.h"
@@ -166,7 +167,7 @@ void MainAppWindow::setup() {
     setupLayout();
     setupSpelling();
     RestoreConfig();
-    mTextSize.Set(mSettings.GetInt(TextSize::kSettingKey, TextSize::kDefault));
+    mTextSize.Set(mSettings.GetInt(SettingKey::kTextSize, TextSize::kDefault));
     ApplyTextSize();
 }
 

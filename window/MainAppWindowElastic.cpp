@@ -3,6 +3,7 @@
 #include "MainAppWindowParts.h"
 
 #include "ElasticSetting.h"
+#include "SettingKeys.h"
 #include "SongMeter.h"
 
 #include <FL/Fl_Menu_Button.H>
@@ -47,7 +48,7 @@ void MainAppWindow::syllableOptions_cb(Fl_Widget* widget, void* window) {
     if (!item || !item->label() || strcmp(item->label(), kElasticItem) != 0) return;
     MainAppWindow* self = WindowOf(window);
     const bool on = item->value() != 0;
-    self->mSettings.SetBool(ElasticSetting::kKey, on);
+    self->mSettings.SetBool(SettingKey::kElasticSyllables, on);
     self->SaveSettings();
     self->SetElasticSyllables(on);
     self->RestyleAndRedraw();

@@ -4,6 +4,7 @@
 
 #include "EditorFind.h"
 #include "FindBar.h"
+#include "SettingKeys.h"
 #include "SongCounts.h"
 #include "SongMeter.h"
 #include "StatusLine.h"
@@ -18,10 +19,6 @@ using namespace window_parts;
 
 namespace {
 
-const char kCountsSetting[] = "songCounts";
-// Off, the panes keep the whole height under the tool bar, as before the
-// status line was added.
-const char kStatusLineSetting[] = "statusLine";
 // After the cursor's place while the word lists are read.
 const char kLoadingWordLists[] = " \xC2\xB7 Loading word lists\xE2\x80\xA6";
 
@@ -72,9 +69,9 @@ void MainAppWindow::setupBottomBars() {
     mpParodyEditor->AddDrawCallback(findDraw_cb, this);
     mpStatusLine = new StatusLine(0, h() - StatusLine::kHeight, w());
     mpStatusLine->SetCountsHandler([this](bool shown) { SetCountsShown(shown); });
-    const bool counts = mSettings.GetBool(kCountsSetting, true);
+    const bool counts = mSettings.GetBool(SettingKey::kSongCounts, true);
     mpStatusLine->SetCountsShown(counts);
-    if (!mSettings.GetBool(kStatusLineSetting, true)) mpStatusLine->hide();
+    if (!mSettings.GetBool(SettingKey::kStatusLine, true)) mpStatusLine->hide();
     if (mpSongMeter) mpSongMeter->SetCounting(counts && mpStatusLine->visible());
     LayoutBottomBars();
 
@@ -179,7 +176,7 @@ void MainAppWindow::UpdateStatusLine() {
 void MainAppWindow::SetCountsShown(bool shown) {
     mpStatusLine->SetCountsShown(shown);
     mpSongMeter->SetCounting(shown);
-    mSettings.SetBool(kCountsSetting, shown);
+    mSettings.SetBool(SettingKey::kSongCounts, shown);
     SaveSettings();
     UpdateStatusLine();
 }

@@ -3,6 +3,7 @@
 #include "MainAppWindowParts.h"
 
 #include "ElasticSetting.h"
+#include "SettingKeys.h"
 #include "SongMeter.h"
 #include "UnknownWordMarks.h"
 
@@ -14,8 +15,8 @@ using namespace window_parts;
 void MainAppWindow::setupSongMeter() {
     mpSongMeter = std::make_unique<SongMeter>(mSyllableDictionary, mRhymeDictionary, mpOriginalEditor, mpParodyEditor);
     mpSongMeter->SetListsReady(mWordListsReady);  // the user's words come with the lists (InstallWordLists)
-    mpSongMeter->SetShown(mSettings.GetBool("syllableCounts", true));
-    mpSongMeter->Analysis().SetNearRhymes(mSettings.GetBool("schemeNearRhymes", true));
+    mpSongMeter->SetShown(mSettings.GetBool(SettingKey::kSyllableCounts, true));
+    mpSongMeter->Analysis().SetNearRhymes(mSettings.GetBool(SettingKey::kSchemeNearRhymes, true));
     SetElasticSyllables(ElasticSetting::Get(mSettings));
     // After the syllable band's callback, so the gutter stays in front of it.
     mpOriginalEditor->AddDrawCallback(gutterDraw_cb, this);
@@ -37,7 +38,7 @@ void MainAppWindow::syllableCounts_cb(Fl_Widget* w, void* window) {
     MainAppWindow* self = WindowOf(window);
     const bool shown = static_cast<Fl_Check_Button*>(w)->value() == 1;
     self->mpSongMeter->SetShown(shown);
-    self->mSettings.SetBool("syllableCounts", shown);
+    self->mSettings.SetBool(SettingKey::kSyllableCounts, shown);
     self->SaveSettings();
     self->RestyleAndRedraw();
 }

@@ -3,21 +3,16 @@
 #include "MainAppWindowParts.h"
 
 #include "HelpWindow.h"
+#include "SettingKeys.h"
 
 #include <unistd.h>
 
 using namespace window_parts;
 
-namespace {
-
-const char kHelpInBrowserSetting[] = "helpInBrowser";
-
-}  // namespace
-
 std::string MainAppWindow::HelpPagePath() const { return mAppPath + "/doc/QUORVA_help.htm"; }
 
 void MainAppWindow::OpenHelp() {
-    if (mSettings.GetBool(kHelpInBrowserSetting, false)) {
+    if (mSettings.GetBool(SettingKey::kHelpInBrowser, false)) {
         OpenHelpInBrowser();
         return;
     }

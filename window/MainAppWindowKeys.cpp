@@ -1,6 +1,7 @@
 // MainAppWindow: the shortcut keys of the window and the text size they change.
 #include "MainAppWindowParts.h"
 
+#include "SettingKeys.h"
 #include "SongMeter.h"
 
 #include <FL/Fl.H>
@@ -62,6 +63,6 @@ void MainAppWindow::ApplyTextSize() {
 void MainAppWindow::ChangeTextSize(bool (TextSize::*change)()) {
     if (!(mTextSize.*change)()) return;
     ApplyTextSize();
-    mSettings.SetInt(TextSize::kSettingKey, mTextSize.Size());
+    mSettings.SetInt(SettingKey::kTextSize, mTextSize.Size());
     SaveSettings();
 }

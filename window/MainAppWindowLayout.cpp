@@ -5,6 +5,7 @@
 #include "MainAppWindowParts.h"
 
 #include "FindBar.h"
+#include "SettingKeys.h"
 #include "StatusLine.h"
 
 #include <FL/Fl.H>
@@ -17,11 +18,6 @@
 using namespace window_parts;
 
 namespace {
-
-const char kOriginalShareSetting[] = "paneShareOriginal";
-const char kParodyShareSetting[] = "paneShareParody";
-const char kRhymeTopShareSetting[] = "paneShareRhymeTop";
-const char kRhymeColumnSetting[] = "rhymeColumn";
 
 void Place(Fl_Widget* widget, const WindowLayout::Rect& r) {
     if (widget->x() != r.x || widget->y() != r.y || widget->w() != r.w || widget->h() != r.h)
@@ -69,12 +65,12 @@ void MainAppWindow::PlaceThemeRow() {
 
 void MainAppWindow::setupLayout() {
     WindowLayout::PaneShares shares;
-    shares.original = mSettings.GetInt(kOriginalShareSetting, shares.original);
-    shares.parody = mSettings.GetInt(kParodyShareSetting, shares.parody);
-    shares.rhymeTop = mSettings.GetInt(kRhymeTopShareSetting, shares.rhymeTop);
+    shares.original = mSettings.GetInt(SettingKey::kPaneShareOriginal, shares.original);
+    shares.parody = mSettings.GetInt(SettingKey::kPaneShareParody, shares.parody);
+    shares.rhymeTop = mSettings.GetInt(SettingKey::kPaneShareRhymeTop, shares.rhymeTop);
     mPaneShares = WindowLayout::Sane(shares);
     mShortcuts.Bind(WindowShortcuts::kRhymeColumn, [this] { ShowRhymeColumn(!mRhymeColumnShown); });
-    if (!mSettings.GetBool(kRhymeColumnSetting, true)) MoveRhymeColumn(*this, false);
+    if (!mSettings.GetBool(SettingKey::kRhymeColumn, true)) MoveRhymeColumn(*this, false);
     LayoutWindow();
 }
 
@@ -147,7 +143,7 @@ void MainAppWindow::ShowRhymeColumn(bool shown) {
     if (!shown && (Fl::focus() == mpTopRhymes || Fl::focus() == mpBotRhymes) && mpActiveEditor)
         mpActiveEditor->take_focus();
     LayoutWindow();
-    mSettings.SetBool(kRhymeColumnSetting, shown);
+    mSettings.SetBool(SettingKey::kRhymeColumn, shown);
     SaveSettings();
 }
 
@@ -168,8 +164,8 @@ void MainAppWindow::tile_cb(Fl_Widget*, void* window) {
     self->mPaneShares = shares;
     self->LayoutWindow();
     if (self->mpActiveEditor) self->mpActiveEditor->ScrollToCursor();
-    self->mSettings.SetInt(kOriginalShareSetting, shares.original);
-    self->mSettings.SetInt(kParodyShareSetting, shares.parody);
-    self->mSettings.SetInt(kRhymeTopShareSetting, shares.rhymeTop);
+    self->mSettings.SetInt(SettingKey::kPaneShareOriginal, shares.original);
+    self->mSettings.SetInt(SettingKey::kPaneShareParody, shares.parody);
+    self->mSettings.SetInt(SettingKey::kPaneShareRhymeTop, shares.rhymeTop);
     self->SaveSettings();
 }

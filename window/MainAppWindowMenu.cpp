@@ -7,6 +7,7 @@
 #include "HelpWindow.h"
 #include "MenuTable.h"
 #include "MenuText.h"
+#include "SettingKeys.h"
 #include "WindowLayout.h"
 
 #include <FL/Fl.H>
@@ -25,7 +26,6 @@ const int kKeyMask = 0xffff;  // an FLTK shortcut is key | state; the state lies
 const char kExportTextItem[] = "Plain text\xE2\x80\xA6";  // of the tool bar's Export menu
 const char kCommonWordsItem[] = "Common words first";    // of the rhyme panels' option menus
 const char kNearRhymesItem[] = "Near rhymes";
-const char kMenuBarSetting[] = "menuBar";
 
 // A menu bar that brings its check marks up to date as it opens, so they
 // follow the tool bar's check boxes whatever changed them.
@@ -53,7 +53,7 @@ Fl_Menu_Item* ItemOf(Fl_Menu_* menu, const char* label) {
 // setting off, there is no strip: the window is laid out as it was before
 // the menu bar.
 void MainAppWindow::setupMenuBar() {
-    if (!mSettings.GetBool(kMenuBarSetting, true)) return;
+    if (!mSettings.GetBool(SettingKey::kMenuBar, true)) return;
     mpMenuBar = new WindowMenuBar(0, 0, w(), WindowLayout::kMenuBarHeight, this);
     mpMenuBar->box(FL_FLAT_BOX);
     mpMenuBar->textsize(14);

@@ -3,6 +3,8 @@
 // in each rhyme panel's options menu.
 #include "MainAppWindowParts.h"
 
+#include "SettingKeys.h"
+
 #include <FL/Fl_Menu_Button.H>
 
 using namespace window_parts;
@@ -10,7 +12,6 @@ using namespace window_parts;
 namespace {
 
 const char kRhymeColoursItem[] = "Rhyme colours";
-const char kRhymeColoursKey[] = "rhymeColours";
 
 }  // namespace
 
@@ -21,7 +22,7 @@ void MainAppWindow::setupRhymeColours() {
     for (Fl_Menu_Button* menu : {mpTopRhymeOptions, mpBotRhymeOptions})
         if (menu && menu->find_index(kRhymeColoursItem) < 0)
             menu->add(kRhymeColoursItem, 0, rhymeColours_cb, this, FL_MENU_TOGGLE);
-    mpRhymeColours->SetOn(mSettings.GetBool(kRhymeColoursKey, false));
+    mpRhymeColours->SetOn(mSettings.GetBool(SettingKey::kRhymeColours, false));
     SyncRhymeColoursMenus();
 }
 
@@ -30,7 +31,7 @@ void MainAppWindow::UpdateRhymeColours() {
 }
 
 void MainAppWindow::SetRhymeColours(bool on) {
-    mSettings.SetBool(kRhymeColoursKey, on);
+    mSettings.SetBool(SettingKey::kRhymeColours, on);
     SaveSettings();
     mpRhymeColours->SetOn(on);
     SyncRhymeColoursMenus();

@@ -4,6 +4,7 @@
 // "Words like" command.
 #include "MainAppWindowParts.h"
 
+#include "SettingKeys.h"
 #include "SongMeter.h"
 
 #include <FL/Fl_Menu_Button.H>
@@ -18,23 +19,23 @@ struct RhymeOption {
     bool byDefault = true;
 };
 const RhymeOption kRhymeOptions[] = {
-    {"Common words first", "commonWordsFirst"},
-    {"Near rhymes", "nearRhymes"},
-    {"Multisyllabic and phrase rhymes", "longRhymes"},
-    {"Names and rare words", "showRareRhymes", false},
-    {"Near rhymes in the rhyme scheme", "schemeNearRhymes"},
-    {"Rhymes on the theme first", "themeRanking"},
+    {"Common words first", SettingKey::kCommonWordsFirst},
+    {"Near rhymes", SettingKey::kNearRhymes},
+    {"Multisyllabic and phrase rhymes", SettingKey::kLongRhymes},
+    {"Names and rare words", SettingKey::kShowRareRhymes, false},
+    {"Near rhymes in the rhyme scheme", SettingKey::kSchemeNearRhymes},
+    {"Rhymes on the theme first", SettingKey::kThemeRanking},
 };
 
 }  // namespace
 
 RhymeFinder::Options MainAppWindow::GetRhymeOptions() const {
     RhymeFinder::Options options;
-    options.commonWordsFirst = mSettings.GetBool("commonWordsFirst", true);
-    options.nearRhymes = mSettings.GetBool("nearRhymes", true);
+    options.commonWordsFirst = mSettings.GetBool(SettingKey::kCommonWordsFirst, true);
+    options.nearRhymes = mSettings.GetBool(SettingKey::kNearRhymes, true);
     options.firstScreen = options.commonWordsFirst;
-    options.longRhymes = mSettings.GetBool("longRhymes", true);
-    options.showRare = mSettings.GetBool("showRareRhymes", false);
+    options.longRhymes = mSettings.GetBool(SettingKey::kLongRhymes, true);
+    options.showRare = mSettings.GetBool(SettingKey::kShowRareRhymes, false);
     return options;
 }
 

@@ -5,6 +5,7 @@
 
 #include "ConfigFile.h"
 #include "LyricForms.h"
+#include "SettingKeys.h"
 #include "SpellChecker.h"
 #include "SpellingMarks.h"
 #include "SpellingUnderline.h"
@@ -21,8 +22,6 @@ using namespace window_parts;
 
 namespace {
 
-const char kCheckSpellingKey[] = "checkSpelling";
-const char kLanguageKey[] = "spellingLanguage";
 const size_t kMaxLanguages = 16;
 
 // What a spelling item of the context menu does: a suggestion by its number, or one of these.
@@ -63,7 +62,7 @@ bool MainAppWindow::LoadSpelling(const std::vector<std::string>& folders) {
     mDictionaries = SpellChecker::FindDictionaries(folders);
     if (mDictionaries.size() > kMaxLanguages) mDictionaries.resize(kMaxLanguages);
     const std::string language =
-        SpellChecker::ChooseLanguage(mDictionaries, mSettings.GetString(kLanguageKey, ""), Locale());
+        SpellChecker::ChooseLanguage(mDictionaries, mSettings.GetString(SettingKey::kSpellingLanguage, ""), Locale());
     bool loaded = false;
     for (const SpellChecker::Dictionary& d : mDictionaries)
         if (d.language == language) loaded = mpSpellChecker->Load(d);
@@ -81,11 +80,11 @@ void MainAppWindow::SpellingWordsChanged() {
 }
 
 bool MainAppWindow::SpellingOn() const {
-    return mpSpellChecker && mpSpellChecker->Loaded() && mSettings.GetBool(kCheckSpellingKey, true);
+    return mpSpellChecker && mpSpellChecker->Loaded() && mSettings.GetBool(SettingKey::kCheckSpelling, true);
 }
 
 void MainAppWindow::SetSpellingOn(bool on) {
-    mSettings.SetBool(kCheckSpellingKey, on);
+    mSettings.SetBool(SettingKey::kCheckSpelling, on);
     SaveSettings();
     RedrawPanes();
 }
@@ -184,7 +183,7 @@ void MainAppWindow::RunSpellingItem(long code) {
     } else if (code == kToggle) {
         SetSpellingOn(!SpellingOn());
     } else if (code >= kLanguage && code < kLanguage + static_cast<long>(mDictionaries.size())) {
-        mSettings.SetString(kLanguageKey, mDictionaries[static_cast<size_t>(code - kLanguage)].language);
+        mSettings.SetString(SettingKey::kSpellingLanguage, mDictionaries[static_cast<size_t>(code - kLanguage)].language);
         SaveSettings();
         LoadSpelling(SpellChecker::DefaultFolders());
     }

@@ -2,6 +2,7 @@
 #include "MainAppWindowParts.h"
 
 #include "ColorSetting.h"
+#include "SettingKeys.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
@@ -405,17 +406,17 @@ void MainAppWindow::colorTriad_cb(Fl_Widget* w, void* window) {
 void MainAppWindow::colorTriadHelp_cb(Fl_Widget*, void*) { Desktop().Message(kColorTriadHelp); }
 
 void MainAppWindow::RestoreHighlightColors() {
-    ColorSetting::Load(mSettings, ColorSetting::kRowKey, mRowColor);
-    ColorSetting::Load(mSettings, ColorSetting::kSyllable1Key, mSylColor1);
-    ColorSetting::Load(mSettings, ColorSetting::kSyllable2Key, mSylColor2);
-    mUseColorTriads = mSettings.GetBool(ColorSetting::kTriadsKey, true);
+    ColorSetting::Load(mSettings, SettingKey::kRowColor, mRowColor);
+    ColorSetting::Load(mSettings, SettingKey::kSyllableColor1, mSylColor1);
+    ColorSetting::Load(mSettings, SettingKey::kSyllableColor2, mSylColor2);
+    mUseColorTriads = mSettings.GetBool(SettingKey::kUseColorTriads, true);
 }
 
 // Remembered at once, as every setting the user changes.
 void MainAppWindow::StoreHighlightColors() {
-    ColorSetting::Store(mSettings, ColorSetting::kRowKey, mRowColor);
-    ColorSetting::Store(mSettings, ColorSetting::kSyllable1Key, mSylColor1);
-    ColorSetting::Store(mSettings, ColorSetting::kSyllable2Key, mSylColor2);
-    mSettings.SetBool(ColorSetting::kTriadsKey, mUseColorTriads);
+    ColorSetting::Store(mSettings, SettingKey::kRowColor, mRowColor);
+    ColorSetting::Store(mSettings, SettingKey::kSyllableColor1, mSylColor1);
+    ColorSetting::Store(mSettings, SettingKey::kSyllableColor2, mSylColor2);
+    mSettings.SetBool(SettingKey::kUseColorTriads, mUseColorTriads);
     SaveSettings();
 }

@@ -5,6 +5,7 @@
 
 #include "RelatedCommand.h"
 #include "RelatedListing.h"
+#include "SettingKeys.h"
 #include "SongTheme.h"
 #include "ThemedListing.h"
 #include "ThemedRhymes.h"
@@ -88,7 +89,7 @@ void MainAppWindow::ThemeChanged() {
 
 void MainAppWindow::themeField_cb(Fl_Widget*, void* window) { WindowOf(window)->ThemeChanged(); }
 
-bool MainAppWindow::ThemeRankingOn() const { return mSettings.GetBool("themeRanking", true); }
+bool MainAppWindow::ThemeRankingOn() const { return mSettings.GetBool(SettingKey::kThemeRanking, true); }
 
 // The words to rank by: the field's, else the parody's own.
 std::vector<std::string> MainAppWindow::ThemeWords() {

@@ -3,6 +3,7 @@
 
 #include "AboutCredits.h"
 #include "Fl_MouseButton.h"
+#include "SettingKeys.h"
 
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Group.H>
@@ -146,7 +147,7 @@ void MainAppWindow::setupToolbar() {
     triadHelp->callback(colorTriadHelp_cb, this);
     triadHelp->tooltip("What is a color triad?");
     mpSyllableCountsButton = new Fl_Check_Button(474, 66, 130, 20, "Syllable counts");  // short of its menu
-    mpSyllableCountsButton->value(mSettings.GetBool("syllableCounts", true) ? 1 : 0);
+    mpSyllableCountsButton->value(mSettings.GetBool(SettingKey::kSyllableCounts, true) ? 1 : 0);
     mpSyllableCountsButton->callback(syllableCounts_cb, this);
     mpSyllableCountsButton->tooltip("Show each line's syllable count and rhyme-scheme letter beside it");
     mpSyllableOptions = buildSyllableOptionsMenu(608, 68);

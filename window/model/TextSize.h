@@ -11,7 +11,6 @@ public:
     static constexpr int kSmallest = 8;
     static constexpr int kLargest = 40;
     static constexpr int kStep = 2;
-    static constexpr const char* kSettingKey = "textSize";
 
     explicit TextSize(int size = kDefault) { Set(size); }
 

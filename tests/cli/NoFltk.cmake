@@ -1,0 +1,16 @@
+# cmake -DPROGRAM=path -P NoFltk.cmake: fails when the program needs a
+# library of FLTK or X11 at run time (readelf -d lists what it needs).
+execute_process(COMMAND readelf -d ${PROGRAM} OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "readelf could not read ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "Shared library: \\[[^]]*\\]" needed "${dynamic}")
+if(NOT needed)
+  message(FATAL_ERROR "${PROGRAM} needs no shared library at all: readelf's output was not understood")
+endif()
+foreach(library ${needed})
+  if(library MATCHES "libfltk|libX11|libXft|libXext|libXrender|libXfixes|libXinerama|libXcursor")
+    message(FATAL_ERROR "${PROGRAM} needs ${library}; the command-line layer must not use FLTK or X11")
+  endif()
+endforeach()
+message(STATUS "${PROGRAM}: ${needed}")

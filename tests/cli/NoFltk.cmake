@@ -1,5 +1,6 @@
 # cmake -DPROGRAM=path -P NoFltk.cmake: fails when the program needs a
 # library of FLTK or X11 at run time (readelf -d lists what it needs).
+cmake_minimum_required(VERSION 3.16)
 execute_process(COMMAND readelf -d ${PROGRAM} OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "readelf could not read ${PROGRAM}")

@@ -2,6 +2,7 @@
 // xdotool types and clicks, the title is read from the window, and the
 // pixels of a screenshot tell what is shown.
 #include "TempFolder.h"
+#include "Version.h"
 #include "WindowLayout.h"
 
 #include <gtest/gtest.h>
@@ -191,7 +192,7 @@ TEST(EndToEnd, OpensStylesEditsSavesAndRemembers) {
                                      "<PARODY>\nsoggy noodles for two\n</PARODY>\n");
     Program quorva(dir.Path(), song);
     ASSERT_FALSE(quorva.Window().empty());
-    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song; })) << quorva.Title();
 
     // Both first lines are shown syllable by syllable, with the band and
     // its green box under each; lyric panes start at y 122.
@@ -211,7 +212,7 @@ TEST(EndToEnd, OpensStylesEditsSavesAndRemembers) {
     // original line does not match; the title shows the change.
     quorva.Click(900, 132);
     quorva.Type(" yeah");
-    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song + "*"; })) << quorva.Title();
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song + "*"; })) << quorva.Title();
     WaitFor([&] {
         shot = quorva.Screenshot();
         return shot.Count(500, 124, 1000, 142, kRed) > 10;
@@ -220,7 +221,7 @@ TEST(EndToEnd, OpensStylesEditsSavesAndRemembers) {
 
     // Save from the tool bar: the file holds the new parody line.
     quorva.Click(304, 56);
-    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song; })) << quorva.Title();
     EXPECT_EQ("<ORIGINAL>\nhappy birthday to you\nhappy birthday to you\n</ORIGINAL>\n"
               "<PARODY>\nsoggy noodles for two yeah\n</PARODY>\n",
               ReadBytes(song));
@@ -241,7 +242,7 @@ TEST(EndToEnd, GetRhymesShowsTheListingAndReplacePutsARhymeIn) {
     const std::string song = dir.Put("love.txt", "<ORIGINAL>\nall you need is love\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n");
     Program quorva(dir.Path(), song);
     ASSERT_FALSE(quorva.Window().empty());
-    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song; })) << quorva.Title();
     quorva.Click(180, 132);  // after "love" in the original
     quorva.Click(1070, 110); // " Get Rhymes" of the upper panel
     // The listing fills the upper panel with dark text.
@@ -259,7 +260,7 @@ TEST(EndToEnd, GetRhymesShowsTheListingAndReplacePutsARhymeIn) {
     // the section and group titles) and put it in place of "love".
     quorva.Click(1020, kFirstRhymeRow);
     quorva.Click(1186, 110);
-    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song + "*"; })) << quorva.Title();
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song + "*"; })) << quorva.Title();
 }
 
 // Replace with the cursor just before the word (a click on the left half of
@@ -276,7 +277,7 @@ TEST(EndToEnd, ReplaceBeforeAWordMendsTheRhymeAtOnceAndPrintsNothing) {
     const std::string out = dir / "stdout.txt";
     Program quorva(dir.Path(), song, "", out);
     ASSERT_FALSE(quorva.Window().empty());
-    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song; })) << quorva.Title();
     // The parody's gutter (x 500 to 574, the first rows, wide enough for a
     // range such as 7–8): "day" breaks the rhyme with "hat", so its letters are red.
     auto redInGutter = [&] { return quorva.Screenshot().Count(500, 124, 574, 200, kRed); };
@@ -287,11 +288,11 @@ TEST(EndToEnd, ReplaceBeforeAWordMendsTheRhymeAtOnceAndPrintsNothing) {
     quorva.Click(1025, kFirstRhymeRow);  // inside it
     quorva.Click(701, 173);              // the left half of the "d" of "day"
     quorva.Click(1186, 110);             // Replace
-    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song + "*"; })) << quorva.Title();
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song + "*"; })) << quorva.Title();
     EXPECT_TRUE(WaitFor([&] { return redInGutter() == 0; })) << "no key pressed since the Replace";
 
     quorva.Click(304, 56);  // Save
-    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song; })) << quorva.Title();
     EXPECT_NE(std::string::npos, ReadBytes(song).find("\nall you need is that\n")) << ReadBytes(song);
     quorva.Click(425, 56);  // Exit
     EXPECT_EQ(0, quorva.Wait(10));
@@ -306,14 +307,14 @@ TEST(EndToEnd, GetRhymesOnACommonWordOffersOrdinaryWordsFirst) {
     const std::string song = dir.Put("baby.txt", "<ORIGINAL>\nmy baby\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n");
     Program quorva(dir.Path(), song);
     ASSERT_FALSE(quorva.Window().empty());
-    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song; })) << quorva.Title();
     quorva.Click(120, 132);   // after "baby" in the original
     quorva.Click(1070, 110);  // " Get Rhymes" of the upper panel
     quorva.Click(1030, kFirstRhymeRow);  // inside the first rhyme
     quorva.Click(1186, 110);  // " Replace"
-    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song + "*"; })) << quorva.Title();
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song + "*"; })) << quorva.Title();
     quorva.Click(304, 56);  // Save
-    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song; })) << quorva.Title();
     EXPECT_EQ("<ORIGINAL>\nmy maybe\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n", ReadBytes(song));
 }
 
@@ -335,7 +336,7 @@ TEST(EndToEnd, ChangesOfAKilledProgramAreRecoveredAtTheNextStart) {
     {
         Program quorva(dir.Path(), song);
         ASSERT_FALSE(quorva.Window().empty());
-        EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
+        EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song; })) << quorva.Title();
         quorva.Click(400, 132);  // after "happy"
         quorva.Type(" birthday");
         quorva.Click(900, 132);  // after "soggy"
@@ -357,10 +358,10 @@ TEST(EndToEnd, ChangesOfAKilledProgramAreRecoveredAtTheNextStart) {
     again.Do("mousemove --sync --window " + dialog + " 20 20");
     Program::Settle();
     again.Do("key Return");
-    EXPECT_TRUE(WaitFor([&] { return again.Title() == "Quorva 2.0.1 - " + song + "*"; })) << again.Title();
+    EXPECT_TRUE(WaitFor([&] { return again.Title() == "Quorva " QUORVA_VERSION " - " + song + "*"; })) << again.Title();
 
     again.Click(304, 56);  // Save
-    EXPECT_TRUE(WaitFor([&] { return again.Title() == "Quorva 2.0.1 - " + song; })) << again.Title();
+    EXPECT_TRUE(WaitFor([&] { return again.Title() == "Quorva " QUORVA_VERSION " - " + song; })) << again.Title();
     EXPECT_EQ("<ORIGINAL>\nhappy birthday\n</ORIGINAL>\n<PARODY>\nsoggy noodles\n</PARODY>\n", ReadBytes(song));
     EXPECT_FALSE(HasRecoveryCopy(dir));
 }
@@ -373,7 +374,7 @@ TEST(EndToEnd, AKilledProgramKeepsItsRecentFilesAndDamagedCopiesAreDiscardedFrom
     {
         Program quorva(dir.Path(), song);
         ASSERT_FALSE(quorva.Window().empty());
-        EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva 2.0.1 - " + song; })) << quorva.Title();
+        EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song; })) << quorva.Title();
         quorva.KillHard();
     }
     EXPECT_NE(std::string::npos, ReadBytes(dir / "Quorva/config/config.dat").find("\n" + song + "\n"));
@@ -466,7 +467,7 @@ TEST(EndToEnd, FileKeysDoWhatTheirButtonsDo) {
     ASSERT_EQ(0, chmod((dir / "bin/xdg-open").c_str(), 0755));
     Program quorva(dir.Path(), song, dir / "bin");
     ASSERT_FALSE(quorva.Window().empty());
-    const std::string title = "Quorva 2.0.1 - " + song;
+    const std::string title = "Quorva " QUORVA_VERSION " - " + song;
     ASSERT_TRUE(WaitFor([&] { return quorva.Title() == title; })) << quorva.Title();
     const int windows = quorva.WindowCount();
 
@@ -542,7 +543,7 @@ TEST(EndToEnd, TextSizeKeysScaleBothPanesAndAreRememberedAfterARestart) {
     TempFolder dir;
     const std::string song = dir.Put("song.txt", "<ORIGINAL>\nhappy birthday to you\nhappy birthday\n</ORIGINAL>\n"
                                                  "<PARODY>\nsoggy noodles for two\nsoggy noodles\n</PARODY>\n");
-    const std::string title = "Quorva 2.0.1 - " + song;
+    const std::string title = "Quorva " QUORVA_VERSION " - " + song;
     auto bands = [](Program& quorva, int& leftTop, int& leftHeight, int& rightTop, int& rightHeight, int want) {
         Shot shot;
         WaitFor([&] {
@@ -603,7 +604,7 @@ TEST(EndToEnd, SaveAsksBeforeOverwritingAChangeMadeByAnotherProgram) {
     const std::string song = dir.Put("song.txt", "<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy day\n</PARODY>\n");
     Program quorva(dir.Path(), song);
     ASSERT_FALSE(quorva.Window().empty());
-    const std::string title = "Quorva 2.0.1 - " + song;
+    const std::string title = "Quorva " QUORVA_VERSION " - " + song;
     ASSERT_TRUE(WaitFor([&] { return quorva.Title() == title; })) << quorva.Title();
     const int windows = quorva.WindowCount();
     quorva.Click(900, 132);

@@ -5,6 +5,7 @@
 #include "FaultTools.h"
 #include "RecoveryOffer.h"
 #include "RecoveryStore.h"
+#include "Version.h"
 
 #include <FL/Fl.H>
 
@@ -187,7 +188,7 @@ TEST_F(Recovery, KilledProgramsChangesAreRestoredExactly) {
     EXPECT_EQ(std::string(kTypedOriginal) + "old original", Text(w->mpOriginalEditor));
     EXPECT_EQ(std::string(kTypedParody) + "old parody", Text(w->mpParodyEditor));
     EXPECT_TRUE(w->mFileChanged);
-    EXPECT_EQ("Quorva 2.0.1 - " + song + "*", Title());
+    EXPECT_EQ("Quorva " QUORVA_VERSION " - " + song + "*", Title());
     EXPECT_EQ(1u, CopyFiles().size()) << "kept until the document is saved";
 
     EXPECT_EQ(0, w->SaveFile());
@@ -380,7 +381,7 @@ TEST_F(Recovery, ManyCopiesAreOneListWhereDamagedOnesCanBeDiscarded) {
     ASSERT_EQ(2u, mDesktop.recoveryLists.size());
     EXPECT_EQ(40u, mDesktop.recoveryLists[1].size());
     EXPECT_EQ("draft 37", Text(w->mpOriginalEditor));
-    EXPECT_EQ("Quorva 2.0.1 - " + (mFolder / "song37.txt") + "*", Title());
+    EXPECT_EQ("Quorva " QUORVA_VERSION " - " + (mFolder / "song37.txt") + "*", Title());
     EXPECT_TRUE(mDesktop.questions.empty());
 }
 

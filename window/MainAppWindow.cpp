@@ -90,7 +90,7 @@ MainAppWindow::MainAppWindow(bool listsInBackground)
     RestoreHighlightColors();
     setupShortcuts();
     setup();
-    callback(fileExit_cb, this);
+    callback(windowClose_cb, this);
     mpActiveEditor = mpOriginalEditor;
     end();
     setupAboutWindow();

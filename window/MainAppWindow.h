@@ -180,6 +180,9 @@ public:
     static void fileSave_cb(Fl_Widget* w, void* window);
     static void fileSaveAs_cb(Fl_Widget* w, void* window);
     static void fileExit_cb(Fl_Widget* w, void* window);
+    // The window's own callback: the close box exits; Escape, which FLTK
+    // also sends there when nothing in the window took it, does not.
+    static void windowClose_cb(Fl_Widget* w, void* window);
 
     // Recovery copies of unsaved changes (MainAppWindowRecovery.cpp)
     void OfferRecovery();

@@ -11,6 +11,8 @@
 #include "SafeFileWriter.h"
 #include "SongTheme.h"
 
+#include <FL/Fl.H>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -304,3 +306,7 @@ void MainAppWindow::fileOpen_cb(Fl_Widget*, void* window) { WindowOf(window)->Op
 void MainAppWindow::fileSave_cb(Fl_Widget*, void* window) { WindowOf(window)->SaveFile(); }
 void MainAppWindow::fileSaveAs_cb(Fl_Widget*, void* window) { WindowOf(window)->SaveAs(); }
 void MainAppWindow::fileExit_cb(Fl_Widget*, void* window) { WindowOf(window)->HandleExit(); }
+void MainAppWindow::windowClose_cb(Fl_Widget*, void* window) {
+    if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
+    WindowOf(window)->HandleExit();
+}

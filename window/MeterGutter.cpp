@@ -71,11 +71,9 @@ void MeterGutter::Draw() const {
     fl_font(FL_HELVETICA_BOLD, FontSize());
     const int letterWidth = static_cast<int>(fl_width("W"));
     const int countRight = left + mWidth - letterWidth - 8;
-    const int last = e->mTopLine + e->mNumVisibleLines;  // the rows the text is drawn in
     fl_push_clip(left, e->y(), mWidth, e->TextAreaHeight());  // where the text is drawn, and no lower
-    for (int row = e->mTopLine; row <= last && row < mSong.LineCount(mPane); row++) {
+    for (int row : RowsDrawn()) {
         const LineAnalysis& line = mSong.Line(mPane, row);
-        if (line.blank) continue;
         const int baseline = RowBaseline(row);
         char count[16];
         if (mRanges && line.shortest != line.longest)  // an en dash between the ends
@@ -92,6 +90,15 @@ void MeterGutter::Draw() const {
         if (mark.near) DrawNearMark(countRight + 4, baseline, static_cast<int>(fl_width(letter)));
     }
     fl_pop_clip();
+}
+
+std::vector<int> MeterGutter::RowsDrawn() const {
+    std::vector<int> rows;
+    if (!mShown) return rows;
+    const int last = mpEditor->mTopLine + mpEditor->mNumVisibleLines;  // the rows the text is drawn in
+    for (int row = mpEditor->mTopLine; row <= last && row < mSong.LineCount(mPane); row++)
+        if (!mSong.Line(mPane, row).blank) rows.push_back(row);
+    return rows;
 }
 
 // A near rhyme's letter is underlined with a small wave.

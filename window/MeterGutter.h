@@ -12,6 +12,7 @@
 #include "SongAnalysis.h"
 
 #include <string>
+#include <vector>
 
 class Fl_RichTextEditor;
 
@@ -33,6 +34,9 @@ public:
 
     // Draws the visible rows; called at the end of the editor's draw.
     void Draw() const;
+    // The lines Draw writes a count for, top down: the lines that are not
+    // blank among the rows the editor draws text in.
+    std::vector<int> RowsDrawn() const;
 
     // The row (line index) at a window point inside the gutter, or -1.
     int RowAt(int x, int y) const;

@@ -113,6 +113,52 @@ TEST_F(GutterTest, GuttersScrollWithTheTextAndStayLevel) {
     EXPECT_EQ(RowOf(w, SongAnalysis::ORIGINAL, 45).baseline, RowOf(w, SongAnalysis::PARODY, 45).baseline);
 }
 
+// The gutter writes counts for the rows whose text the pane draws, the row
+// cut off at the bottom among them, and for no row below it. The rows the
+// text is drawn in show on the screen as the selection's colour, which
+// fills each selected row from its top down to its next; the sideways
+// scroll bar, which would cover the text's last pixels, is hidden. The
+// window's height goes through a whole row height, so the text's bottom
+// cuts the last row at every depth.
+TEST_F(GutterTest, CountsAreWrittenForTheRowsWhoseTextIsDrawnAndNoOthers) {
+    std::string original, parody;
+    for (int i = 0; i < 80; i++) {
+        original += "happy day\n";
+        parody += "all is well\n";
+    }
+    Load(original, parody);
+    ShowAndDraw();
+    Fl::focus(w->mpRowSyncButton);  // the selection in a pane without focus
+    const Fl_Color kSelection = 0xAAC8FF00;
+    const int lineHeight = w->mpOriginalEditor->mLineHeight;
+    ASSERT_GT(lineHeight, 10);
+    int rowsCut = 0;
+    for (int height = 700; height < 700 + lineHeight; height++) {
+        w->size(1300, height);
+        for (SongAnalysis::Pane pane : {SongAnalysis::ORIGINAL, SongAnalysis::PARODY}) {
+            Fl_RichTextEditor* e = pane == SongAnalysis::ORIGINAL ? w->mpOriginalEditor : w->mpParodyEditor;
+            e->SelectText(0, static_cast<int>(Text(e).size()) - 1);
+            e->mHorScrollbar.hide();
+            w->redraw();
+            Fl::check();
+            Snapshot shot(w);
+            const MeterGutter& gutter = w->mpSongMeter->Gutter(pane);
+            const int textLeft = e->x() + gutter.Width() + MeterGutter::kTextMargin;
+            const int textBottom = e->y() + e->TextAreaHeight();
+            std::vector<int> drawn;  // the rows with the selection's colour on the screen
+            for (int row = e->mTopLine; row < e->mTopLine + e->mNumVisibleLines + 3; row++) {
+                const int baseline = gutter.RowBaseline(row);
+                const int top = std::max(baseline - lineHeight + 4, e->y());
+                if (shot.Count(textLeft, top, textLeft + 100, std::min(baseline + 4, textBottom), kSelection) > 0)
+                    drawn.push_back(row);
+                if (baseline - lineHeight + 4 < textBottom && baseline + 4 > textBottom) rowsCut++;
+            }
+            EXPECT_EQ(drawn, gutter.RowsDrawn()) << "window height " << height;
+        }
+    }
+    EXPECT_GT(rowsCut, 0);  // some heights cut a row in two
+}
+
 TEST_F(GutterTest, TheSettingHidesTheGutterAndIsRemembered) {
     Load("happy day\n", "love\n");
     EXPECT_TRUE(w->mpSyllableCountsButton->value());

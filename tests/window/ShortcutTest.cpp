@@ -121,6 +121,30 @@ TEST_F(ShortcutTest, EachFileKeyAsksWhatItsButtonAsks) {
     EXPECT_EQ(1, mDesktop.exits);
 }
 
+// Escape, which no pane or button takes, reaches the window's callback in
+// FLTK; it leaves the window as it is, with or without changes, wherever
+// the focus is. The close box still exits, asking first about changes.
+TEST_F(ShortcutTest, EscapeNeitherClosesTheWindowNorAsks) {
+    for (bool changed : {false, true}) {
+        for (Fl_Widget* focus : {static_cast<Fl_Widget*>(w->mpParodyEditor), static_cast<Fl_Widget*>(w->mpRowSyncButton),
+                                 static_cast<Fl_Widget*>(nullptr)}) {
+            SCOPED_TRACE(std::string(changed ? "with unsaved changes, " : "without changes, ") + "focus on " +
+                         (focus && focus->label() ? focus->label() : focus ? "the parody" : "nothing"));
+            w->MarkFileUnchanged();
+            Load("happy day\n", "soggy day\n");
+            if (changed) Type(w->mpParodyEditor, "x");
+            Forget();
+            Press(focus, FL_Escape, 0, "\x1b");
+            EXPECT_EQ("exits: 0", Asked());
+            EXPECT_TRUE(w->shown());
+            EXPECT_EQ(changed, w->mFileChanged);
+        }
+        if (changed) mDesktop.choices.assign({0});  // Cancel
+        Fl::handle(FL_CLOSE, w);                    // the close box
+        EXPECT_EQ(changed ? "question: " + std::string(kUnsaved) + "\nexits: 0" : "exits: 1", Asked());
+    }
+}
+
 TEST_F(ShortcutTest, TheKeysReachTheWindowWhateverHasTheFocus) {
     Load("happy day\n", "soggy day\n");
     Type(w->mpParodyEditor, "x");

@@ -33,6 +33,11 @@ constexpr size_t kMaxReadings = 100000;
 
 // Phones from the last primary stress on, consonants without digits ("P AY T"),
 // and the vowels alone with their stress ("M AY1"); the count of vowels.
+// Stricter than RhymeMatch, which the scheme of the line ends uses: the
+// colours join words whose tails the dictionary writes alike, without its
+// evening out (hear, fear), secondary stresses or consonant families. Its
+// keys here would colour more words of a stanza alike: a change of the
+// colours, not the same rule written twice.
 void TailKeys(const Word& word, std::string& perfect, std::string& vowels, int& count) {
     perfect = "P";
     vowels = "M";

@@ -33,7 +33,8 @@ bool SameTail(const Word* a, const Word* b) {
 }
 
 // Tail length and the ids of up to four of its phones, six bits each; equal
-// tails give equal keys.
+// tails give equal keys. Only equal tails are looked for here; RhymeFinder
+// keeps the tails' phones themselves, as its near rhymes compare them.
 unsigned TailKey(const Word* w) {
     int length = w->mNumSymbols - w->mAccentInd;
     unsigned key = static_cast<unsigned>(length) & 63u;

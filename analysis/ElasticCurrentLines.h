@@ -1,7 +1,9 @@
-// ElasticCurrentLines: the current lines of both panes, analysed for their
-// elastic words and laid out against each other (SungPair), for the window's
-// syllable styling and band. With the setting off it lays out nothing and
-// the window styles the lines as it always did.
+// ElasticCurrentLines: the current lines of both panes, analysed (the same
+// division the gutter gives the line) and compared: the syllables the
+// window styles and numbers, which of them are red, and, for lines with
+// elastic words, how the two are sung against each other (SungPair). With
+// the setting off it lays out nothing and the lines are styled as they are
+// written.
 #ifndef QUORVA_ELASTICCURRENTLINES_H
 #define QUORVA_ELASTICCURRENTLINES_H
 
@@ -14,13 +16,19 @@ class SyllableDictionary;
 
 class ElasticCurrentLines {
 public:
-    explicit ElasticCurrentLines(SyllableDictionary& syllables) : mAnalyzer(syllables, nullptr) {}
+    explicit ElasticCurrentLines(SyllableDictionary& syllables);
 
     void SetOn(bool on);
     bool On() const { return mOn; }
 
     // Both current lines (null: none) as they are now.
     void Update(const char* original, const char* parody);
+
+    // One current line as last updated; no syllables for none.
+    const LineAnalysis& Analysis(bool original) const { return mLines[original ? 0 : 1]; }
+    // For each syllable of that line, whether it clashes with the other
+    // line (PairComparison::RedSyllables).
+    const std::vector<bool>& Red(bool original) const { return mRed[original ? 0 : 1]; }
 
     // The layout of one line, when it has `syllables` syllables as the
     // window divided it; null when off, or when neither line has an elastic
@@ -29,6 +37,8 @@ public:
 
 private:
     LineAnalyzer mAnalyzer;
+    LineAnalysis mLines[2];     // original, parody
+    std::vector<bool> mRed[2];
     SungPair mPair;
     bool mOn = true;
     bool mElastic = false;  // either line has an elastic syllable

@@ -24,6 +24,9 @@ struct LineAnalysis {
     static bool RangesMeet(const LineAnalysis& a, const LineAnalysis& b) {
         return a.shortest <= b.longest && b.shortest <= a.longest;
     }
+    std::vector<int> starts;            // byte of the text each syllable starts at; one before
+                                        // its word (SyllableDictionary::StartsBeforeItsWord) when
+                                        // the division could not place it
     std::vector<AccentType> accents;    // stress mark of each syllable
     std::string stress;                 // one letter a syllable: 'u' unstressed, 'S' stressed syllable
                                         // of a longer word, 's' stressed one-syllable word

@@ -1,49 +1,19 @@
 #include "LineAnalyzer.h"
 
-#include "Initials.h"
+#include "AsciiLetters.h"
 #include "NumberWords.h"
 #include "PhoneLookup.h"
 #include "RhymeDictionary.h"
 #include "RhymeMatch.h"
 #include "SyllableDictionary.h"
 #include "WordFolding.h"
+#include "WordTokens.h"
 
 #include <cstring>
 
 namespace {
 
-// The separators of the line division the editor's styling uses.
-const char kSeparators[] = " ,;\t?!&.-\"()";
-
-bool IsSeparator(char c) { return c != '\0' && strchr(kSeparators, c) != nullptr; }
-
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-// A token is a word when it holds a letter or a digit: a dash or a lone
-// apostrophe between separators is none. Bytes beyond ASCII are letters of
-// other scripts (the folding made accented Latin letters plain).
-bool IsWord(const std::string& text, size_t start, size_t end) {
-    for (size_t i = start; i < end; i++) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (IsAsciiLetter(static_cast<char>(c)) || (c >= '0' && c <= '9') || c >= 0x80) return true;
-    }
-    return false;
-}
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// The last run of letters and inner apostrophes ("don't"), lower case.
-std::string LastWordOf(const std::string& line) {
-    size_t end = line.size();
-    while (end > 0 && !IsAsciiLetter(line[end - 1])) end--;
-    size_t begin = end;
-    while (begin > 0 && (IsAsciiLetter(line[begin - 1]) ||
-                         (line[begin - 1] == '\'' && begin > 1 && IsAsciiLetter(line[begin - 2]))))
-        begin--;
-    std::string word;
-    for (size_t i = begin; i < end; i++) word += Lower(line[i]);
-    return word;
-}
+using AsciiLetters::IsLetter;
 
 }  // namespace
 
@@ -65,22 +35,17 @@ LineAnalysis LineAnalyzer::Analyze(const std::string& line) {
 
     // Tokens as the styling cuts them (apostrophes stay in a token).
     const std::string& text = result.text;
-    size_t i = 0;
-    size_t lastStart = 0, lastEnd = 0;
-    while (i < text.size()) {
-        while (i < text.size() && IsSeparator(text[i])) i++;
-        const size_t start = i;
-        while (i < text.size() && !IsSeparator(text[i])) i++;
-        i = NumberWords::TokenEnd(text.c_str(), start, i, kSeparators);  // "1,000", "3.5"
-        i = static_cast<size_t>(Initials::TokenEnd(text.c_str(), static_cast<int>(start), static_cast<int>(i)));  // "B.'s"
-        if (i > start) AddToken(static_cast<int>(start), static_cast<int>(i - start), result);
-        if (IsWord(text, start, i)) result.words++;
-        if (i > start) lastStart = start, lastEnd = i;
+    size_t at = 0, start = 0, lastStart = 0, lastEnd = 0;
+    while (WordTokens::Next(text.c_str(), text.size(), at, start)) {
+        AddToken(static_cast<int>(start), static_cast<int>(at - start), result);
+        if (WordTokens::HoldsWord(text.c_str(), start, at)) result.words++;
+        lastStart = start, lastEnd = at;
     }
-    result.lastWord = LastWordOf(text);
+    result.lastWord = WordTokens::LastLetterWord(text);
     // A line that ends in a numeral rhymes on its last spoken word.
     const std::vector<std::string> spoken = NumberWords::Speak(text.c_str() + lastStart, lastEnd - lastStart);
-    if (!spoken.empty()) result.lastWord = LastWordOf(spoken.back());
+    if (!spoken.empty()) result.lastWord = WordTokens::LastLetterWord(spoken.back());
+    for (int& start : result.starts) start = folded.OriginalOffset(start);
     for (auto& span : result.unknownSpans) {
         const int from = folded.OriginalOffset(span.first);
         span = {from, folded.OriginalOffset(span.first + span.second) - from};
@@ -100,14 +65,16 @@ void LineAnalyzer::AddToken(int start, int length, LineAnalysis& result) {
     int positions[SyllableDictionary::MAX_LINE_SYLLABLES];
     AccentType accents[SyllableDictionary::MAX_LINE_SYLLABLES];
     int count = 0;
-    // The whole song is analysed: the trace of the current line's division stays quiet here.
+    // The song is analysed line by line: the division's trace stays quiet
+    // unless this analyzer divides the current lines (SetQuiet).
     const bool trace = mSyllables.Trace();
-    mSyllables.SetTrace(false);
+    if (mQuiet) mSyllables.SetTrace(false);
     const DivisionStep step =
         mSyllables.GetSyllableDivisionsInToken(result.text.c_str(), start, length, positions, count, accents);
     mSyllables.SetTrace(trace);
     const int first = result.syllables;
-    for (int j = 0; j < count && result.syllables < SyllableDictionary::MAX_LINE_SYLLABLES; j++) {
+    for (int j = 0; j < count; j++) {
+        result.starts.push_back(positions[j]);
         result.accents.push_back(accents[j]);
         result.stress += accents[j] == ACCENT_PRIMARY ? 'S' : accents[j] == ACCENT_SINGLE ? 's' : 'u';
         result.syllables++;
@@ -116,7 +83,7 @@ void LineAnalyzer::AddToken(int start, int length, LineAnalysis& result) {
     if (step != DivisionStep::LETTER_RULE) return;
     std::string word;  // letters and apostrophes, as the pronouncing dictionary writes them
     for (int k = start; k < start + length; k++)
-        if (IsAsciiLetter(result.text[static_cast<size_t>(k)]) || result.text[static_cast<size_t>(k)] == '\'')
+        if (IsLetter(result.text[static_cast<size_t>(k)]) || result.text[static_cast<size_t>(k)] == '\'')
             word += result.text[static_cast<size_t>(k)];
     while (!word.empty() && word.back() == '\'') word.pop_back();
     while (!word.empty() && word.front() == '\'') word.erase(0, 1);
@@ -134,7 +101,7 @@ void LineAnalyzer::AddSungRange(int start, int length, int first, int added, Div
     int letters = 0;
     bool lettersOnly = length <= SyllableDictionary::MAX_WORD_LETTERS;
     for (int k = start; k < start + length && lettersOnly; k++) {
-        lettersOnly = IsAsciiLetter(result.text[static_cast<size_t>(k)]);
+        lettersOnly = IsLetter(result.text[static_cast<size_t>(k)]);
         word[letters++] = result.text[static_cast<size_t>(k)];
     }
     word[letters] = '\0';

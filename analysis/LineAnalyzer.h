@@ -27,6 +27,10 @@ public:
     void SetElastic(bool on) { mElastic = on; }
     bool Elastic() const { return mElastic; }
 
+    // Quiet (the default), the division prints no trace while it analyses;
+    // else it prints as the syllable dictionary is set to (the current lines).
+    void SetQuiet(bool quiet) { mQuiet = quiet; }
+
 private:
     // Divides the token text[start .. start + length - 1] into the result.
     void AddToken(int start, int length, LineAnalysis& result);
@@ -38,6 +42,7 @@ private:
     RhymeDictionary* mpRhymes;
     long mDivided = 0;
     bool mElastic = true;
+    bool mQuiet = true;
 };
 
 #endif

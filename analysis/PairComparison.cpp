@@ -17,6 +17,11 @@ SungAlignment::Line PairComparison::SungLine(const LineAnalysis& line) {
     return sung;
 }
 
+std::vector<bool> PairComparison::RedSyllables(const LineAnalysis& mine, const LineAnalysis& theirs,
+                                               bool mineIsOriginal) {
+    return SungAlignment::Clashes(SungLine(mine), SungLine(theirs), mineIsOriginal);
+}
+
 PairComparison PairComparison::Compare(const LineAnalysis& original, const LineAnalysis& parody) {
     PairComparison result;
     result.countDifference = parody.syllables - original.syllables;

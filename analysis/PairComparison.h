@@ -23,6 +23,10 @@ public:
     // The red mismatch of one syllable against the other line's syllable.
     static bool StressClash(AccentType mine, AccentType theirs);
 
+    // For each syllable of `mine`, whether it is red against `theirs`: its
+    // stress clashes with the syllable sung at its place, or none is.
+    static std::vector<bool> RedSyllables(const LineAnalysis& mine, const LineAnalysis& theirs, bool mineIsOriginal);
+
     // The line as SungAlignment reads it; it points into `line`.
     static SungAlignment::Line SungLine(const LineAnalysis& line);
 };

@@ -1,9 +1,12 @@
 #include "RhymeGroups.h"
 
+#include "AsciiLetters.h"
 #include "PhoneLookup.h"
 #include "RhymeDictionary.h"
 #include "SyllableDictionary.h"
+#include "TextLines.h"
 #include "WordFolding.h"
+#include "WordTokens.h"
 
 #include <algorithm>
 #include <map>
@@ -28,17 +31,13 @@ constexpr int kMaxPronunciations = 4;
 // Readings kept before the memory is cleared (a long session of new words).
 constexpr size_t kMaxReadings = 100000;
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool HasWordCharacter(const std::string& text) {
-    for (char c : text)
-        if (IsAsciiLetter(c) || (c >= '0' && c <= '9') || static_cast<unsigned char>(c) >= 0x80) return true;
-    return false;
-}
-
 // Phones from the last primary stress on, consonants without digits ("P AY T"),
 // and the vowels alone with their stress ("M AY1"); the count of vowels.
+// Stricter than RhymeMatch, which the scheme of the line ends uses: the
+// colours join words whose tails the dictionary writes alike, without its
+// evening out (hear, fear), secondary stresses or consonant families. Its
+// keys here would colour more words of a stanza alike: a change of the
+// colours, not the same rule written twice.
 void TailKeys(const Word& word, std::string& perfect, std::string& vowels, int& count) {
     perfect = "P";
     vowels = "M";
@@ -82,17 +81,7 @@ void RhymeGroups::Forget() {
     mReadings.clear();
 }
 
-std::vector<int> RhymeGroups::SetText(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return SetLines(lines);
-}
+std::vector<int> RhymeGroups::SetText(const std::string& text) { return SetLines(TextLines::Of(text)); }
 
 const std::vector<RhymeGroups::Key>& RhymeGroups::KeysOf(const std::string& word) {
     auto found = mReadings.find(word);
@@ -124,23 +113,19 @@ const std::vector<RhymeGroups::Key>& RhymeGroups::KeysOf(const std::string& word
 void RhymeGroups::Read(Line& line, const std::string& text) {
     mRead++;
     line.text = text;
-    line.blank = !HasWordCharacter(text);
+    line.blank = !WordTokens::HoldsWord(text.c_str(), 0, text.size());
     line.tokens.clear();
     // Looked up as the word lists spell it; places stay the line's own.
     const WordFolding folded(text.c_str());
     const std::string f = folded.Text();
     size_t i = 0;
     while (i < f.size()) {
-        if (!IsAsciiLetter(f[i])) {
+        if (!AsciiLetters::IsLetter(f[i])) {
             i++;
             continue;
         }
-        size_t end = i;
-        while (end < f.size() && (IsAsciiLetter(f[end]) || (f[end] == '\'' && end + 1 < f.size() &&
-                                                            IsAsciiLetter(f[end + 1]))))
-            end++;
-        std::string name;
-        for (size_t k = i; k < end; k++) name += Lower(f[k]);
+        const size_t end = WordTokens::LetterWordEnd(f, i);
+        const std::string name = AsciiLetters::Lower(std::string_view(f).substr(i, end - i));
         const int start = folded.OriginalOffset(static_cast<int>(i));
         const int length = folded.OriginalOffset(static_cast<int>(end)) - start;
         line.tokens.push_back({name, start, length, IsFunctionWord(name), &KeysOf(name)});

@@ -1,5 +1,7 @@
 #include "SongTheme.h"
 
+#include "TextLines.h"
+
 #include <algorithm>
 #include <cctype>
 #include <map>
@@ -17,19 +19,6 @@ const std::set<std::string> kFunctionWords = {
 };
 
 bool StartsWithPrefix(const std::string& line) { return line.compare(0, 7, SongTheme::kPrefix) == 0; }
-
-// The lines of `text` without their "\n"; a last line without one counts.
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
 
 // Runs of ASCII letters, lower case, of `minLetters` letters or more.
 std::vector<std::string> LetterWords(const std::string& text, size_t minLetters) {
@@ -73,7 +62,7 @@ std::string SongTheme::Clean(const std::string& theme) {
 
 std::string SongTheme::Read(const std::string& notesBefore) {
     std::string theme;
-    for (const std::string& line : Lines(notesBefore))
+    for (const std::string& line : TextLines::Of(notesBefore))
         if (StartsWithPrefix(line)) theme = line.substr(7);
     return Clean(theme);
 }
@@ -82,7 +71,7 @@ std::string SongTheme::Write(const std::string& notesBefore, const std::string& 
     std::string clean = Clean(theme);
     std::string themeLine = clean.empty() ? "" : kPrefix + clean + "\n";
     // Replace the last theme line (the one Read takes); drop earlier ones.
-    std::vector<std::string> lines = Lines(notesBefore);
+    std::vector<std::string> lines = TextLines::Of(notesBefore);
     auto last = std::find_if(lines.rbegin(), lines.rend(), StartsWithPrefix);
     if (last == lines.rend()) return themeLine + notesBefore;
     size_t lastIndex = static_cast<size_t>(lines.rend() - last) - 1;

@@ -1,12 +1,10 @@
 #include "SungAlignment.h"
 
+#include "PairComparison.h"
+
 #include <algorithm>
 
 namespace {
-
-bool StressClash(AccentType mine, AccentType theirs) {
-    return (mine == ACCENT_PRIMARY && theirs == ACCENT_NONE) || (mine == ACCENT_NONE && theirs == ACCENT_PRIMARY);
-}
 
 AccentType AccentOf(const SungAlignment::Line& line, int sung) {
     return sung < 0 ? ACCENT_NONE : line.accents[sung];
@@ -61,7 +59,7 @@ std::vector<bool> SungAlignment::Clashes(const Line& mine, const Line& theirs, b
         const int own = mySung[p];
         if (own < 0) continue;
         clash[static_cast<size_t>(own)] =
-            p >= theirSung.size() || StressClash(AccentOf(mine, own), AccentOf(theirs, theirSung[p]));
+            p >= theirSung.size() || PairComparison::StressClash(AccentOf(mine, own), AccentOf(theirs, theirSung[p]));
     }
     return clash;
 }

@@ -33,8 +33,8 @@ void SungPair::Set(const LineAnalysis& original, const LineAnalysis& parody) {
     SungAlignment::ChooseCounts(o, p, originalCount, parodyCount);
     mLines[0] = Lay(original, originalCount);
     mLines[1] = Lay(parody, parodyCount);
-    const std::vector<bool> originalRed = SungAlignment::Clashes(o, p, true);
-    const std::vector<bool> parodyRed = SungAlignment::Clashes(p, o, false);
+    const std::vector<bool> originalRed = PairComparison::RedSyllables(original, parody, true);
+    const std::vector<bool> parodyRed = PairComparison::RedSyllables(parody, original, false);
     for (size_t i = 0; i < mLines[0].size(); i++) mLines[0][i].red = originalRed[i];
     for (size_t i = 0; i < mLines[1].size(); i++) mLines[1][i].red = parodyRed[i];
 }

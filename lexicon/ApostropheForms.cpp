@@ -1,5 +1,6 @@
 #include "ApostropheForms.h"
 
+#include "AsciiLetters.h"
 #include "Apostrophe.h"
 #include "LetterNames.h"
 #include "SibilantEnding.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+using AsciiLetters::Lower;
 
 bool IsVowelLetter(char c) {
     c = Lower(c);

@@ -1,10 +1,12 @@
 #include "ApostrophePieces.h"
 
+#include "AsciiLetters.h"
+
 #include <cstring>
 
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+using AsciiLetters::Lower;
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 

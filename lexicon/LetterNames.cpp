@@ -1,5 +1,6 @@
 #include "LetterNames.h"
 
+#include "AsciiLetters.h"
 #include "PhoneLookup.h"
 #include "Word.h"
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+using AsciiLetters::Lower;
 
 // The phones of each letter's name, a to z.
 const char* const kNamePhones[26] = {

@@ -1,7 +1,10 @@
 // LyricSlot: the words of a lyric line by position, so that a word of one
 // pane can be matched with the word in the same place of the other pane's
 // line. A word is a run of letters of any script, with apostrophes inside
-// it, straight or curly (don't, rock'n'roll, naïve, don’t).
+// it, straight or curly (don't, rock'n'roll, naïve, don’t). Unlike the
+// tokens of the division (WordTokens, on the text as the ASCII word lists
+// spell it) a slot's word is read as written, so a word of any script has a
+// place.
 #ifndef QUORVA_LYRICSLOT_H
 #define QUORVA_LYRICSLOT_H
 

@@ -1,5 +1,7 @@
 #include "NumberWords.h"
 
+#include "AsciiLetters.h"
+
 #include <cctype>
 #include <cstring>
 
@@ -25,7 +27,7 @@ bool IsMark(char c) {
     return u < 0x80 && !isalnum(u) && c != '$' && c != '%';
 }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+using AsciiLetters::Lower;
 
 bool EndsWith(const std::string& s, const char* tail) {
     const size_t n = strlen(tail);

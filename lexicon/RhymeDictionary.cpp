@@ -1,9 +1,12 @@
 #include "RhymeDictionary.h"
 
+#include "AsciiLetters.h"
 #include "DataFolder.h"
+#include "RhymeListing.h"
 #include "WordFolding.h"
 #include "WordListFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +18,7 @@
 namespace {
 
 bool StartsWithLetter(const char* line) {
-    unsigned char c = static_cast<unsigned char>(line[0]);
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return AsciiLetters::IsLetter(line[0]);
 }
 
 // Both entries' phones from the primary stress to the end, compared by id.
@@ -31,7 +33,8 @@ bool SameTail(const Word* a, const Word* b) {
 }
 
 // Tail length and the ids of up to four of its phones, six bits each; equal
-// tails give equal keys.
+// tails give equal keys. Only equal tails are looked for here; RhymeFinder
+// keeps the tails' phones themselves, as its near rhymes compare them.
 unsigned TailKey(const Word* w) {
     int length = w->mNumSymbols - w->mAccentInd;
     unsigned key = static_cast<unsigned>(length) & 63u;
@@ -76,13 +79,7 @@ void RhymeDictionary::BuildTailKeys() {
 Word* RhymeDictionary::GetWord(const char* word) {
     const WordFolding folded(word);  // "café" is listed as CAFE, "don’t" as DON'T
     word = folded.Text();
-    int n = mWords.mCount;
-    if (n == 0) return nullptr;
-    int mid = (n - 1) / 2;
-    int cmp = strcasecmp(word, mWords.mpItems[mid]->mName);
-    int found = mid;
-    if (cmp < 0) found = BinarySearch(word, 0, mid - 1);
-    else if (cmp > 0) found = BinarySearch(word, mid + 1, n - 1);
+    const int found = BinarySearch(word, 0, mWords.mCount - 1);
     return found < 0 ? nullptr : mWords.mpItems[found];
 }
 
@@ -104,11 +101,11 @@ std::vector<const Word*> RhymeDictionary::Pronunciations(const char* word) {
 
 int RhymeDictionary::BinarySearch(const char* word, int lo, int hi) {
     if (hi < lo) return -1;
-    int mid = (lo + hi) / 2;
-    int cmp = strcasecmp(word, mWords.mpItems[mid]->mName);
-    if (cmp == 0) return mid;
-    if (cmp < 0) return BinarySearch(word, lo, mid - 1);
-    return BinarySearch(word, mid + 1, hi);
+    Word** first = mWords.mpItems + lo;
+    Word** last = mWords.mpItems + hi + 1;
+    Word** found = std::lower_bound(first, last, word,
+                                    [](const Word* entry, const char* w) { return strcasecmp(entry->mName, w) < 0; });
+    return found != last && strcasecmp(word, (*found)->mName) == 0 ? static_cast<int>(found - mWords.mpItems) : -1;
 }
 
 void RhymeDictionary::GetRhymes(Word* word, List<Word*>& rhymes) {
@@ -121,47 +118,21 @@ void RhymeDictionary::GetRhymes(Word* word, List<Word*>& rhymes) {
 bool RhymeDictionary::DoesRhyme(Word* a, Word* b) { return SameTail(a, b); }
 
 char* RhymeDictionary::GetFormattedRhymesListing(List<Word*>& rhymes, const char* header) {
-    // Group the entries by syllable count, keeping their order within a group.
-    const int groups = Word::MAX_SYMBOLS + 1;  // no entry has more syllables than phones
-    int groupSize[groups] = {};
-    for (int i = 0; i < rhymes.mCount; i++) groupSize[rhymes.mpItems[i]->mNumSyllables]++;
-    int groupStart[groups + 1] = {};
-    for (int s = 0; s < groups; s++) groupStart[s + 1] = groupStart[s] + groupSize[s];
-    Word** grouped = static_cast<Word**>(malloc(sizeof(Word*) * static_cast<size_t>(rhymes.mCount + 1)));
-    int filled[groups];
-    memcpy(filled, groupStart, sizeof filled);
-    for (int i = 0; i < rhymes.mCount; i++) grouped[filled[rhymes.mpItems[i]->mNumSyllables]++] = rhymes.mpItems[i];
-
-    // Measure, then write.
-    size_t length = header ? strlen(header) + 2 : 0;
-    for (int s = 1; s < groups; s++) {
-        if (!groupSize[s]) continue;
-        length += s == 1 ? strlen("1 syllable:\n") : static_cast<size_t>(snprintf(nullptr, 0, "%d syllables:\n", s));
-        for (int k = groupStart[s]; k < groupStart[s + 1]; k++) length += strlen(grouped[k]->mName) + 2;
+    std::string text;
+    if (header) text += std::string(header) + "\n\n";
+    std::vector<RhymeListing::Listed> words;
+    words.reserve(static_cast<size_t>(rhymes.mCount));
+    for (int i = 0; i < rhymes.mCount; i++) {
+        const Word* w = rhymes.mpItems[i];
+        words.push_back({w->mName, w->mNumSyllables, ""});
     }
-    char* text = static_cast<char*>(malloc(length + 1));
-    if (!text || !grouped) {
+    RhymeListing::AppendGroups(text, words, "", nullptr);
+    text = AsciiLetters::Lower(text);
+    char* copy = static_cast<char*>(malloc(text.size() + 1));
+    if (!copy) {
         fprintf(stderr, "ERROR -- could not allocate formatted rhymes list\n");
         exit(-1);
     }
-    char* put = text;
-    if (header) put += sprintf(put, "%s\n\n", header);
-    for (int s = 1; s < groups; s++) {
-        if (!groupSize[s]) continue;
-        put += s == 1 ? sprintf(put, "1 syllable:\n") : sprintf(put, "%d syllables:\n", s);
-        for (int k = groupStart[s]; k < groupStart[s + 1]; k++) {
-            if (k > groupStart[s]) put += sprintf(put, ", ");
-            size_t n = strlen(grouped[k]->mName);
-            memcpy(put, grouped[k]->mName, n);
-            put += n;
-        }
-        put += sprintf(put, "\n\n");
-    }
-    *put = '\0';
-    free(grouped);
-    // ASCII letters only: in a single-byte locale tolower would change the
-    // bytes of a UTF-8 word in the header ("Rhymes for café").
-    for (char* p = text; *p; p++)
-        if (*p >= 'A' && *p <= 'Z') *p = static_cast<char>(*p - 'A' + 'a');
-    return text;
+    memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
 }

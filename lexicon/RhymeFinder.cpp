@@ -1,5 +1,6 @@
 #include "RhymeFinder.h"
 
+#include "AsciiLetters.h"
 #include "LetterNames.h"
 #include "PhoneLookup.h"
 #include "WordFrequencies.h"
@@ -145,12 +146,7 @@ std::string_view BaseName(const Word& word) {
     return bracket == std::string_view::npos || bracket == 0 ? name : name.substr(0, bracket);
 }
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+using AsciiLetters::Lower;
 
 bool IsNear(RhymeType type) { return type >= RhymeType::Family && type <= RhymeType::Consonance; }
 

@@ -1,7 +1,8 @@
 #include "RhymeListing.h"
 
+#include "AsciiLetters.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -27,6 +28,28 @@ std::string GroupTitle(int syllables) {
 
 }  // namespace
 
+void RhymeListing::AppendGroups(std::string& text, const std::vector<Listed>& words, const std::string& slotStress,
+                                std::vector<Mark>* marks, const char* prefix) {
+    // The words' indexes by syllable count, each group keeping their order.
+    std::vector<size_t> order;
+    order.reserve(words.size());
+    for (size_t i = 0; i < words.size(); i++)
+        if (words[i].syllables > 0) order.push_back(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&words](size_t a, size_t b) { return words[a].syllables < words[b].syllables; });
+    for (size_t k = 0; k < order.size(); k++) {
+        const Listed& word = words[order[k]];
+        const bool first = k == 0 || words[order[k - 1]].syllables != word.syllables;
+        if (first && k > 0) text += "\n\n";
+        text += first ? GroupTitle(word.syllables) : ", ";
+        text += prefix;
+        if (marks && !slotStress.empty() && word.stress == slotStress)
+            marks->push_back({static_cast<int>(text.size()), static_cast<int>(text.size() + word.name.size())});
+        text += AsciiLetters::Lower(word.name);
+    }
+    if (!order.empty()) text += "\n\n";
+}
+
 std::string RhymeListing::SectionTitle(RhymeType type) { return std::string("== ") + Description(type) + " =="; }
 
 std::string RhymeListing::FoldedTitle(const RhymeFinder::Section& section) {
@@ -45,22 +68,10 @@ std::string RhymeListing::Format(const std::string& header, const std::vector<Rh
         }
         text += SectionTitle(section.type) + "\n";
         if (section.entries.empty()) text += "none\n\n";
-        // Groups by syllable count, each keeping the section's order.
-        int most = 0;
-        for (const RhymeFinder::Entry& e : section.entries) most = std::max(most, e.syllables);
-        for (int s = 1; s <= most; s++) {
-            bool first = true;
-            for (const RhymeFinder::Entry& e : section.entries) {
-                if (e.syllables != s) continue;
-                text += first ? GroupTitle(s) : ", ";
-                first = false;
-                if (marks && !slotStress.empty() && e.stress == slotStress)
-                    marks->push_back({static_cast<int>(text.size()), static_cast<int>(text.size() + e.name.size())});
-                text += e.name;
-            }
-            if (!first) text += "\n\n";
-        }
+        std::vector<Listed> words;
+        words.reserve(section.entries.size());
+        for (const RhymeFinder::Entry& e : section.entries) words.push_back({e.name, e.syllables, e.stress});
+        AppendGroups(text, words, slotStress, marks);
     }
-    for (char& c : text) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-    return text;
+    return AsciiLetters::Lower(text);
 }

@@ -10,6 +10,7 @@
 #include "RhymeFinder.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class RhymeListing {
@@ -18,6 +19,23 @@ public:
         int start;  // byte offset of the word's first character
         int end;    // one past its last
     };
+
+    // One word of a listing: as it is listed, its syllables and its stress
+    // pattern (one digit a syllable; empty when not known).
+    struct Listed {
+        std::string_view name;
+        int syllables;
+        std::string_view stress;
+    };
+
+    // Appends the words grouped by syllable count, "2 syllables:" over each
+    // group and a blank line under it, each group in the words' order; words
+    // of no syllables are left out. Each word is written after `prefix` and
+    // in lower case (AsciiLetters); those whose stress equals `slotStress`
+    // (when not empty) are reported in `marks`. Every word listing of the
+    // program (rhymes, related words, themed rhymes) is written so.
+    static void AppendGroups(std::string& text, const std::vector<Listed>& words, const std::string& slotStress,
+                             std::vector<Mark>* marks, const char* prefix = "");
 
     // The title line of a section, such as "== family rhymes (kindred consonants) ==".
     static std::string SectionTitle(RhymeType type);

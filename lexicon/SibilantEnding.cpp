@@ -1,11 +1,13 @@
 #include "SibilantEnding.h"
 
+#include "AsciiLetters.h"
+
 #include <cstring>
 #include <strings.h>
 
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+using AsciiLetters::Lower;
 
 bool IsVowelLetter(char c) {
     c = Lower(c);

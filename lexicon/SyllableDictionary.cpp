@@ -1,6 +1,7 @@
 #include "SyllableDictionary.h"
 
 #include "Apostrophe.h"
+#include "AsciiLetters.h"
 #include "ApostropheForms.h"
 #include "ApostrophePieces.h"
 #include "Initials.h"
@@ -8,12 +9,12 @@
 #include "CompoundSplitter.h"
 #include "DataFolder.h"
 #include "FileManip.h"
-#include "NumberWords.h"
 #include "NumeralDivision.h"
-#include "Utf8.h"
 #include "WordFolding.h"
 #include "WordListFile.h"
+#include "WordTokens.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -24,9 +25,8 @@
 
 namespace {
 
-bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+using AsciiLetters::IsLetter;
+using AsciiLetters::Lower;
 
 bool IsVowelLetter(char c) {  // either case
     c = Lower(c);
@@ -113,11 +113,13 @@ void SyllableDictionary::Load(const char* path) {
             mWords.Add(new (mBlocks.AllocateArray<WordSyllable>(1)) WordSyllable(line));
 }
 
-int SyllableDictionary::Compare(const char* word, int index) {
-    // strcasecmp against the name without its hyphens, without copying the
-    // name: lookups run for every word of a line and, for words the list
-    // lacks, for every part the compound step tries.
-    const char* name = mWords.mpItems[index]->mName;
+namespace {
+
+// strcasecmp against the entry's name without its hyphens, without copying
+// the name: lookups run for every word of a line and, for words the list
+// lacks, for every part the compound step tries.
+int CompareWithName(const char* word, const WordSyllable& entry) {
+    const char* name = entry.mName;
     const char* end = name + WordSyllable::MAX_NAME;
     for (;; word++, name++) {
         while (name < end && *name == '-') name++;
@@ -126,6 +128,8 @@ int SyllableDictionary::Compare(const char* word, int index) {
         if (a != b || a == 0) return a - b;
     }
 }
+
+}  // namespace
 
 namespace {
 
@@ -189,44 +193,25 @@ WordSyllable* SyllableDictionary::GetWord(const char* word) {
         auto found = mUserWords.find(UserKey(word));  // the user's entry of the plain spelling
         if (found != mUserWords.end()) return found->second.get();
     }
-    int n = mWords.mCount;
-    if (n == 0) return nullptr;
-    int mid = (n - 1) / 2;
-    int cmp = Compare(word, mid);
-    int found = mid;
-    if (cmp < 0) found = BinarySearch(word, 0, mid - 1);
-    else if (cmp > 0) found = BinarySearch(word, mid + 1, n - 1);
+    const int found = BinarySearch(word, 0, mWords.mCount - 1);
     return found < 0 ? nullptr : mWords.mpItems[found];
 }
 
 int SyllableDictionary::BinarySearch(const char* word, int lo, int hi) {
     if (hi < lo) return -1;
-    int mid = (lo + hi) / 2;
-    int cmp = Compare(word, mid);
-    if (cmp == 0) return mid;
-    if (cmp < 0) return BinarySearch(word, lo, mid - 1);
-    return BinarySearch(word, mid + 1, hi);
+    WordSyllable** first = mWords.mpItems + lo;
+    WordSyllable** last = mWords.mpItems + hi + 1;
+    WordSyllable** found = std::lower_bound(
+        first, last, word, [](const WordSyllable* entry, const char* w) { return CompareWithName(w, *entry) > 0; });
+    return found != last && CompareWithName(word, **found) == 0 ? static_cast<int>(found - mWords.mpItems) : -1;
 }
 
 // ------------------------------------------------------------------ lines
 
-namespace {
-// The bytes between the words of a line. Apostrophes are no separators: a
-// token keeps them, so that "o'er" and "singin'" can be taken whole (see
-// GetSyllableDivisionsInToken).
-const char kSeparators[] = " ,;\t?!&.-\"()";
-}  // namespace
-
 bool SyllableDictionary::StartsBeforeItsWord(const char* line, int position) {
     if (position < 0) return true;
     if (!line || position >= static_cast<int>(strlen(line))) return false;
-    const unsigned char byte = static_cast<unsigned char>(line[position]);
-    if (byte < 0x80) return strchr(kSeparators, byte) != nullptr;
-    // A typeset separator (a no-break space, an em dash) counts as the ASCII
-    // one it is divided as.
-    const size_t rest = strlen(line + position);
-    const std::string character(line + position, static_cast<size_t>(Utf8::CharacterLength(line + position, rest)));
-    return strchr(kSeparators, WordFolding(character.c_str()).Text()[0]) != nullptr;
+    return WordTokens::IsSeparatorAt(line, position);
 }
 
 void SyllableDictionary::GetSyllableDivisionsInLine(const char* line, int* positions, int& count,
@@ -236,19 +221,11 @@ void SyllableDictionary::GetSyllableDivisionsInLine(const char* line, int* posit
     // the starts are then given in the line's own bytes.
     const WordFolding folded(line);
     line = folded.Text();
-    const char* separators = kSeparators;
-    int i = 0;
-    while (line[i]) {
-        if (strchr(separators, line[i])) {
-            i++;
-            continue;
-        }
-        int start = i;
-        while (line[i] && !strchr(separators, line[i])) i++;
-        i = static_cast<int>(NumberWords::TokenEnd(line, start, i, separators));  // "1,000", "3.5"
-        i = Initials::TokenEnd(line, start, i);                                    // "B.'s"
-        GetSyllableDivisionsInToken(line, start, i - start, positions, count, accents);
-    }
+    const size_t length = strlen(line);
+    size_t at = 0, start = 0;
+    while (WordTokens::Next(line, length, at, start))
+        GetSyllableDivisionsInToken(line, static_cast<int>(start), static_cast<int>(at - start), positions, count,
+                                    accents);
     for (int k = 0; k < count; k++) positions[k] = folded.OriginalOffset(positions[k]);
 }
 
@@ -275,7 +252,7 @@ DivisionStep SyllableDictionary::GetSyllableDivisionsInToken(const char* line, i
     bool hasLetter = false;
     for (int i = 0; i < length && size < MAX_WORD_LETTERS;) {
         int apostrophe = Apostrophe::LengthAt(token + i);
-        if (apostrophe > 0 || IsAsciiLetter(token[i])) {
+        if (apostrophe > 0 || IsLetter(token[i])) {
             hasLetter = hasLetter || apostrophe == 0;
             byteOf[size] = i;
             form[size++] = apostrophe > 0 ? Apostrophe::kNormal : token[i];
@@ -325,7 +302,7 @@ void SyllableDictionary::DividePiece(const char* line, int offset, int length, b
     count = before;
     if (kind == ApostrophePieces::Kind::TAIL) return;
     int first = 0;  // the piece's first letter
-    while (first < length && !IsAsciiLetter(line[offset + first])) first++;
+    while (first < length && !IsLetter(line[offset + first])) first++;
     const int start[] = {first};
     // Stressed when it is the word itself ("Re's"), not a sung letter or "and".
     const int accent = kind == ApostrophePieces::Kind::LEADING_WORD ? 0 : -1;
@@ -339,7 +316,7 @@ DivisionStep SyllableDictionary::DivideLetters(const char* line, int offset, int
     char word[MAX_WORD_LETTERS + 1];
     int letters = 0;
     for (int i = 0; i < length && letters < MAX_WORD_LETTERS; i++)
-        if (IsAsciiLetter(line[offset + i])) word[letters++] = line[offset + i];
+        if (IsLetter(line[offset + i])) word[letters++] = line[offset + i];
     word[letters] = '\0';
 
     int starts[MAX_WORD_SYLLABLES];

@@ -125,7 +125,6 @@ private:
                  int* positions, int& count, AccentType* accents);
     void Load(const char* path);
     void LoadCommonWords();  // from mCommonPath, once
-    int Compare(const char* word, int index);
 
     BlockAllocator mBlocks;  // every entry
     ElasticWords mElastic;

@@ -1,21 +1,13 @@
 #include "ThemedListing.h"
 
+#include "AsciiLetters.h"
+
 #include <algorithm>
-#include <cctype>
-
-namespace {
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-}  // namespace
 
 std::string ThemedListing::Title(const std::vector<std::string>& theme) {
     std::string words;
     for (const std::string& w : theme) words += (words.empty() ? "" : ", ") + w;
-    return "== on the theme: " + Lower(words) + " ==\n";
+    return "== on the theme: " + AsciiLetters::Lower(words) + " ==\n";
 }
 
 std::string ThemedListing::Section(const std::vector<std::string>& theme,
@@ -23,22 +15,10 @@ std::string ThemedListing::Section(const std::vector<std::string>& theme,
                                    std::vector<RhymeListing::Mark>* marks) {
     std::string text = Title(theme);
     if (entries.empty()) return text + "none\n\n";
-    int most = 0;
-    for (const ThemedRhymes::Entry& e : entries) most = std::max(most, e.rhyme.syllables);
-    for (int s = 1; s <= most; ++s) {
-        bool first = true;
-        for (const ThemedRhymes::Entry& e : entries) {
-            if (e.rhyme.syllables != s) continue;
-            text += first ? (s == 1 ? std::string("1 syllable:\n") : std::to_string(s) + " syllables:\n") : ", ";
-            first = false;
-            text += kDot;
-            const std::string name = Lower(e.rhyme.name);
-            if (marks && !slotStress.empty() && e.rhyme.stress == slotStress)
-                marks->push_back({static_cast<int>(text.size()), static_cast<int>(text.size() + name.size())});
-            text += name;
-        }
-        if (!first) text += "\n\n";
-    }
+    std::vector<RhymeListing::Listed> words;
+    words.reserve(entries.size());
+    for (const ThemedRhymes::Entry& e : entries) words.push_back({e.rhyme.name, e.rhyme.syllables, e.rhyme.stress});
+    RhymeListing::AppendGroups(text, words, slotStress, marks, kDot);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "UserWordList.h"
 
+#include "AsciiLetters.h"
 #include "SyllableDictionary.h"
 #include "TerminalText.h"
 #include "WholeFile.h"
@@ -16,13 +17,8 @@
 
 namespace {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
+using AsciiLetters::IsLetter;
+using AsciiLetters::Lower;
 
 std::string WithoutHyphens(const std::string& text) {
     std::string out;

@@ -8,7 +8,10 @@ hyphen-free name to (starts, accent).
 """
 
 DIGRAPHS = {"ch", "sh", "th", "ph", "ck", "ng", "wh"}
-SEPARATORS = " ,;\t?!&.-\"()"  # apostrophes stay inside a token
+# The rule of the program's tokens is lexicon/WordTokens.cpp (WordTokens::
+# kSeparators and WordTokens::Next); this is its copy for words and plain
+# lines (no numerals, no initials). Apostrophes stay inside a token.
+SEPARATORS = " ,;\t?!&.-\"()"
 SHORTEST_PART = 4  # CompoundSplitter: shorter parts split too many words wrongly
 
 
@@ -302,7 +305,8 @@ class Divider:
 
     # -- a line ---------------------------------------------------------------
     def divide_line(self, line):
-        """Returns [(position, mark)], mark 0 none, 1 single, 2 primary."""
+        """Returns [(position, mark)], mark 0 none, 1 single, 2 primary.
+        Tokens as WordTokens::Next cuts them (lexicon/WordTokens.cpp)."""
         out = []
         i = 0
         n = len(line)

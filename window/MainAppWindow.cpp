@@ -32,9 +32,6 @@ Fl_PNG_Image* iconQuorva = nullptr;
 Fl_PNG_Image* iconQuorvaHeader = nullptr;
 Fl_Color ButtonHighlightColor = fl_rgb_color(60, 175, 235);
 
-static_assert(MainAppWindow::kMaxLineSyllables == SyllableDictionary::MAX_LINE_SYLLABLES,
-              "a line record holds every syllable the dictionary reports");
-
 namespace {
 
 const Fl_Color kHeaderColor = 139;

@@ -70,16 +70,15 @@ extern Fl_Color ButtonHighlightColor;
 
 class MainAppWindow : public Fl_Double_Window {
 public:
-    static const int kMaxLineSyllables = 1024;
     static constexpr const char* kStrikeThroughItem = "Strike-through";  // of the context menu
 
     // The remembered current line of one editor, as last styled.
     struct LineData {
-        char* mpText;                            // the line with its newline; owned; null = none
-        int mLineStart;                          // position of its first character
-        int mPositions[kMaxLineSyllables];       // syllable starts within the line
-        int mNumSyllables;                       // -1 = not divided
-        AccentType mAccents[kMaxLineSyllables];  // stress mark of each syllable
+        char* mpText;                       // the line with its newline; owned; null = none
+        int mLineStart;                     // position of its first character
+        std::vector<int> mPositions;        // syllable starts within the line (LineAnalysis::starts)
+        int mNumSyllables;                  // -1 = not divided
+        std::vector<AccentType> mAccents;   // stress mark of each syllable
     };
 
     std::string mAppPath;  // the folder holding data/, images/ and doc/ (DataFolder)
@@ -243,7 +242,9 @@ public:
     // Syllable highlighting and the syllable band
     void getCurrentLine(Fl_RichTextEditor* editor, LineData& line);
     void StyleCurrentLine();
-    void styleSingleLine(Fl_RichTextEditor* editor, LineData& line, LineData& other);
+    // Styles one current line; `compared`: its clashes with the other pane's line are red.
+    void styleSingleLine(Fl_RichTextEditor* editor, LineData& line, bool compared);
+    void TakeDivision(LineData& line, const LineAnalysis& analysis);
     void DrawSungBand(const std::vector<SungPair::Syllable>& sung, const std::vector<int>& left, int ox, int top,
                       int box, int currentPlace);
     void unstyleSingleLine(Fl_RichTextEditor* editor);

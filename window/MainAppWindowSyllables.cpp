@@ -44,9 +44,13 @@ void MainAppWindow::getCurrentLine(Fl_RichTextEditor* editor, LineData& line) {
     line.mpText = nullptr;
     line.mNumSyllables = -1;
     line.mLineStart = editor->GetCurrentLine(&line.mpText);
-    if (line.mpText)
-        mSyllableDictionary.GetSyllableDivisionsInLine(line.mpText, line.mPositions, line.mNumSyllables,
-                                                       line.mAccents);
+}
+
+// The line's division is the one its analysis made (the gutter's too).
+void MainAppWindow::TakeDivision(LineData& line, const LineAnalysis& analysis) {
+    line.mPositions = analysis.starts;
+    line.mAccents = analysis.accents;
+    line.mNumSyllables = line.mpText ? analysis.syllables : -1;
 }
 
 void MainAppWindow::StyleCurrentLine() {
@@ -54,6 +58,8 @@ void MainAppWindow::StyleCurrentLine() {
     getCurrentLine(mpParodyEditor, mParodyLine);
     getCurrentLine(mpOriginalEditor, mOriginalLine);
     mElasticLines.Update(mOriginalLine.mpText, mParodyLine.mpText);
+    TakeDivision(mParodyLine, mElasticLines.Analysis(false));
+    TakeDivision(mOriginalLine, mElasticLines.Analysis(true));
     ReserveBandRoom();
     UpdateRhymeColours();
     if (!mSyllableHighlighting) return;
@@ -62,20 +68,13 @@ void MainAppWindow::StyleCurrentLine() {
     // original): the line there is compared with nothing, not with the
     // other pane's last line.
     const bool level = !mRowHighlighting || mpParodyEditor->GetCursorLine() == mpOriginalEditor->GetCursorLine();
-    LineData nothing;
-    nothing.mpText = nullptr;
-    nothing.mNumSyllables = 0;
-    styleSingleLine(mpParodyEditor, mParodyLine, level ? mOriginalLine : nothing);
-    styleSingleLine(mpOriginalEditor, mOriginalLine, level ? mParodyLine : nothing);
+    styleSingleLine(mpParodyEditor, mParodyLine, level && mOriginalLine.mNumSyllables > 0);
+    styleSingleLine(mpOriginalEditor, mOriginalLine, level && mParodyLine.mNumSyllables > 0);
 }
 
 Fl_Color MainAppWindow::GetColorBySyllableNum(int i) { return ToFlColor(i % 2 == 0 ? mSylColor1 : mSylColor2); }
 
 namespace {
-
-bool StressClash(AccentType mine, AccentType theirs) {
-    return (mine == ACCENT_PRIMARY && theirs == ACCENT_NONE) || (mine == ACCENT_NONE && theirs == ACCENT_PRIMARY);
-}
 
 // The division gives byte offsets into the line; the editor counts
 // characters. Index i is the character that byte i belongs to; the last
@@ -111,7 +110,7 @@ void FinishStyling(Fl_RichTextEditor* editor, bool stylesChanged) {
 
 }  // namespace
 
-void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, LineData& other) {
+void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, bool compared) {
     if (!mSyllableHighlighting || !line.mpText) return;
     const int length = static_cast<int>(strlen(line.mpText));
     const std::vector<int> index = CharacterIndexes(line.mpText);
@@ -120,6 +119,7 @@ void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, L
     mRestyleRows[editor == mpParodyEditor].Styled(known ? nodes[0]->mLine : -1, editor->mRestyleLines.Take());
     // With elastic words, the places and red marks of the lines as sung.
     const std::vector<SungPair::Syllable>* sung = mElasticLines.Line(editor == mpOriginalEditor, line.mNumSyllables);
+    const std::vector<bool>& red = mElasticLines.Red(editor == mpOriginalEditor);
     bool stylesChanged = false;
     for (int i = 0; i < line.mNumSyllables; i++) {
         // A start the division could not place lies before its word and
@@ -134,10 +134,7 @@ void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, L
         const Fl_Color back = GetColorBySyllableNum(sung ? (*sung)[static_cast<size_t>(i)].place : i);
         const bool bold = line.mAccents[i] == ACCENT_PRIMARY;
         // An empty line (or none) has nothing to compare with: neutral, not all red.
-        const bool clash =
-            other.mNumSyllables > 0 &&
-            (sung ? (*sung)[static_cast<size_t>(i)].red
-                  : i >= other.mNumSyllables || StressClash(line.mAccents[i], other.mAccents[i]));
+        const bool clash = compared && red[static_cast<size_t>(i)];
         const int last = CharacterAt(index, to);
         for (int k = CharacterAt(index, from); k <= last && k < known; k++) {
             Character* c = nodes[static_cast<size_t>(k)];

@@ -1,6 +1,7 @@
 #include "SpellingUnderline.h"
 
 #include "Fl_RichTextEditor.h"
+#include "MarkedSpans.h"
 
 #include <FL/fl_draw.H>
 
@@ -41,28 +42,10 @@ bool SpellingUnderline::Locate(const Fl_RichTextEditor* editor, const Character*
 }
 
 void SpellingUnderline::Draw(Fl_RichTextEditor* editor, const SpellingMarks& marks, int pane) {
-    const int top = editor->mTopLine;
-    const int bottom = top + editor->mNumVisibleLines + 1;
-    const int ox = editor->x() - editor->mHorScrollPos;
-    const int oy = editor->y() - editor->mTopLine * editor->mLineHeight;
     fl_color(kColor);
     fl_line_style(FL_SOLID, 1);
-    int line = 0, column = 0;
-    Character* c = editor->FirstShownLineStart(line);
-    for (; c && line <= bottom; c = c->mpNext) {
-        if (line >= top && c->mChar != '\n') {
-            for (const auto& span : marks.Line(pane, line)) {
-                if (column < span.first || column >= span.first + span.second) continue;
-                const int y = oy + c->mY + editor->RowOffset(c->mLine) + 4;
-                Wave(ox + c->mX, ox + c->mX + c->mWidth, y);
-            }
-        }
-        if (c->mChar == '\n') {
-            line++;
-            column = 0;
-        } else {
-            column += c->Length();
-        }
-    }
+    MarkedSpans::ForEach(
+        editor, [&](int line) -> const MarkedSpans::Spans& { return marks.Line(pane, line); },
+        [](const Character& c, int x, int y) { Wave(x, x + c.mWidth, y + 4); });
     fl_line_style(0);
 }

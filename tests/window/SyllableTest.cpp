@@ -77,6 +77,26 @@ TEST_F(SyllableTest, StressMismatchesAndMissingSyllablesAreRed) {
     EXPECT_EQ(FL_BLACK, At(o, 0).color);
 }
 
+// The current line's record held 1,024 syllables: past them a long line
+// (a pasted verse without its line breaks) was neither coloured, bold nor red.
+TEST_F(SyllableTest, ALineOfMoreThan1024SyllablesIsStyledToItsEnd) {
+    std::string go;
+    for (int i = 0; i < 1100; i++) go += "go ";
+    const int end = static_cast<int>(go.size());
+    Load(go + "about\n", go + "happy\n");
+    Fl_RichTextEditor* o = w->mpOriginalEditor;
+    Fl_RichTextEditor* p = w->mpParodyEditor;
+    EXPECT_EQ(1102, w->mOriginalLine.mNumSyllables);
+    EXPECT_EQ(1102, w->mParodyLine.mNumSyllables);
+    EXPECT_EQ(kSyl1, At(o, end).back);        // a: syllable 1101
+    EXPECT_EQ(kSyl2, At(o, end + 1).back);    // bout
+    EXPECT_EQ(STYLE_BOLD, At(o, end + 1).style);
+    EXPECT_EQ(FL_RED, At(o, end + 1).color);  // bout (stressed) against py
+    EXPECT_EQ(STYLE_BOLD, At(p, end).style);  // hap
+    EXPECT_EQ(FL_RED, At(p, end).color);      // against a
+    EXPECT_EQ(FL_BLACK, At(p, end - 3).color);  // go against go
+}
+
 TEST_F(SyllableTest, TypingRestylesTheLineAtEveryKeystroke) {
     Type(w->mpParodyEditor, "sunny");
     Fl_RichTextEditor* p = w->mpParodyEditor;

@@ -10,9 +10,6 @@
 
 #include <FL/Fl.H>
 
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
 
 using namespace window_parts;

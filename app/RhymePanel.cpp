@@ -29,8 +29,6 @@ RhymePanel* PanelOf(void* data) { return static_cast<RhymePanel*>(data); }
 
 const char* RhymePanel::SettingKey(Item option) { return kOptions[option].key; }
 
-bool RhymePanel::ByDefault(Item option) { return kOptions[option].byDefault; }
-
 RhymePanel::RhymePanel(MainAppWindow& window, int y) : mWindow(window) {
     for (int& index : mItemIndex) index = -1;
     mpPane = new Fl_Group(1000, y, 300, 351);

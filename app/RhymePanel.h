@@ -33,9 +33,8 @@ public:
         kRhymeColours,       // added by the window's rhyme colours, once they are set up
         kItemCount
     };
-    // An option's key in our settings file, and its value until set.
+    // An option's key in our settings file.
     static const char* SettingKey(Item option);
-    static bool ByDefault(Item option);
 
     // Builds the pane into the current group, its top at `y`.
     RhymePanel(MainAppWindow& window, int y);

@@ -49,7 +49,7 @@ Fl_PNG_Image* LoadIcon(Fl_PNG_Image*& icon, const std::string& path) {
 // ---------------------------------------------------------------- building
 
 MainAppWindow::MainAppWindow(bool listsInBackground)
-    : Fl_Double_Window(1300, 800, kTitle), mpFileName(nullptr), mFileChanged(false) {
+    : Fl_Double_Window(1300, 800, kTitle) {
     StartWordLists();  // first: the lists are read while the window is built
     mRowHighlighting = true;
     mSyllableHighlighting = true;
@@ -78,8 +78,6 @@ MainAppWindow::MainAppWindow(bool listsInBackground)
     mpRecentMenu = nullptr;
     mpTile = nullptr;
     mpOriginalEditor = mpParodyEditor = mpActiveEditor = nullptr;
-    mpTopRhymes = mpBotRhymes = nullptr;
-    mpTopRhymeOptions = mpBotRhymeOptions = nullptr;
     mpRecovery = std::make_unique<RecoveryStore>();
 
     mSyllableDictionary.SetTrace(false);  // the division's trace is for those who ask (--trace)
@@ -102,7 +100,6 @@ MainAppWindow::~MainAppWindow() {
     Fl::remove_timeout(wordListsCheck_cb, this);
     ClearLine(mOriginalLine);
     ClearLine(mParodyLine);
-    free(mpFileName);
     if (mpRecentMenu) mpRecentMenu->clear();
     for (int i = 0; i < mRecentFiles.mCount; i++) free(mRecentFiles.mpItems[i]);
     mRecentFiles.mCount = 0;
@@ -140,10 +137,8 @@ void MainAppWindow::setup() {
     mpTile = new Fl_Tile(0, 98, 1300, 702);
     mpOriginalPane = buildLyricsPane(0, "Original Lyrics", mpOriginalEditor);
     mpParodyPane = buildLyricsPane(500, "Parody Lyrics", mpParodyEditor);
-    mpTopRhymePane = buildRhymePane(98, mpTopRhymes, mpTopRhymeOptions, getRhymesTop_cb, replaceTop_cb, copyTop_cb,
-                                    mRhymeRows[0]);
-    mpBotRhymePane = buildRhymePane(449, mpBotRhymes, mpBotRhymeOptions, getRhymesBot_cb, replaceBot_cb, copyBot_cb,
-                                    mRhymeRows[1]);
+    mpRhymePanels[0] = std::make_unique<RhymePanel>(*this, 98);
+    mpRhymePanels[1] = std::make_unique<RhymePanel>(*this, 449);
     SyncRhymeOptionsMenus();
     mpTile->end();
     mpTile->callback(tile_cb, this);
@@ -197,55 +192,6 @@ void MainAppWindow::configureEditor(Fl_RichTextEditor* editor) {
     editor->AddCursorMovedCallback(cursorMoved_cb, this);
     editor->AddDrawCallback(draw_cb, this);
     editor->callback(editorActive_cb, this);
-}
-
-Fl_Group* MainAppWindow::buildRhymePane(int y, Fl_RichTextDisplay*& panel, Fl_Menu_Button*& options,
-                                        Fl_Callback* getRhymes,
-                                        Fl_Callback* replace, Fl_Callback* copy, RhymeRowButtons& row) {
-    Fl_Group* pane = new Fl_Group(1000, y, 300, 351);
-    panel = new Fl_RichTextDisplay(1000, y + 24, 300, 327);
-    panel->box(FL_DOWN_FRAME);
-    // A display moves its current character on a click only when it has a
-    // cursor; the panel needs that so that a click chooses a rhyme.
-    panel->mHasCursor = true;
-
-    Fl_Group* rowGroup = new Fl_Group(1000, y, 300, 24);
-    struct {
-        int x, w;
-        const char* label;
-        Fl_PNG_Image* image;
-        const char* tooltip;
-        Fl_Callback* callback;
-    } buttons[] = {
-        {1000, 124, " Get Rhymes", iconRhyme, "Get rhymes for the selected word", getRhymes},
-        {1148, 76, " Replace", iconReplace, "Replace current text with selected rhyme", replace},
-        {1224, 76, " Copy", iconCopy, "Copy selected rhyme to the clipboard", copy},
-    };
-    Fl_EntryButton** kept[] = {&row.getRhymes, &row.replace, &row.copy};
-    int made = 0;
-    for (const auto& b : buttons) {
-        Fl_EntryButton* button = new Fl_EntryButton(b.x, y, b.w, 24, b.label);
-        button->image(b.image);
-        button->align(FL_ALIGN_IMAGE_NEXT_TO_TEXT);
-        button->color(FL_BACKGROUND_COLOR, FL_BACKGROUND_COLOR);
-        button->labeltype(FL_NORMAL_LABEL);
-        button->labelfont(FL_HELVETICA);
-        button->labelsize(12);
-        button->labelcolor(FL_FOREGROUND_COLOR);
-        button->when(FL_WHEN_RELEASE);
-        button->setHighlightColor(ButtonHighlightColor);
-        button->tooltip(b.tooltip);
-        button->callback(b.callback, this);
-        row.labels[made] = b.label;
-        *kept[made++] = button;
-    }
-    options = buildRhymeOptionsMenu(1124, y);
-    row.options = options;
-    rowGroup->resizable(row.getRhymes);
-    rowGroup->end();
-    pane->resizable(panel);
-    pane->end();
-    return pane;
 }
 
 void MainAppWindow::SetRowColorOfEditors() {

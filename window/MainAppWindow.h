@@ -1,6 +1,6 @@
 // MainAppWindow: the program's one window. A tool bar across the top and a
 // tile of four panes below it: the original lyrics, the parody lyrics and
-// two rhyme panels. It owns the document (file name, changed flag), the
+// two rhyme panels (RhymePanel). It owns the document (Document), the
 // recent-file list, the two dictionaries and the syllable styling of the
 // two current lines, and every command of the program is one of its
 // callbacks.
@@ -16,6 +16,7 @@
 
 #include "AppSettings.h"
 #include "DiskFileStamp.h"
+#include "Document.h"
 #include "ElasticCurrentLines.h"
 #include "Fl_EntryButton.h"
 #include "Fl_Entry_Menu_Button.h"
@@ -29,6 +30,7 @@
 #include "RhymeColours.h"
 #include "RelatedService.h"
 #include "RestyleRows.h"
+#include "RhymePanel.h"
 #include "RhymeDictionary.h"
 #include "RhymeService.h"
 #include "SyllableDictionary.h"
@@ -36,7 +38,6 @@
 #include "WindowLayout.h"
 #include "WindowShortcuts.h"
 
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,8 +83,6 @@ public:
     };
 
     std::string mAppPath;  // the folder holding data/, images/ and doc/ (DataFolder)
-    char* mpFileName;
-    bool mFileChanged;
     List<char*> mRecentFiles;
     RhymeDictionary mRhymeDictionary{RhymeDictionary::EmptyList{}};           // filled by the word-list loader
     SyllableDictionary mSyllableDictionary{SyllableDictionary::EmptyList{}};  // filled by the word-list loader
@@ -109,18 +108,10 @@ public:
     Fl_Button* mpSylColor2Button;
     Fl_Entry_Menu_Button* mpRecentMenu;
     Fl_Tile* mpTile;
-    Fl_RichTextEditor* mpOriginalEditor;
-    Fl_RichTextEditor* mpParodyEditor;
     Fl_RichTextEditor* mpActiveEditor;
-    Fl_RichTextDisplay* mpTopRhymes;
-    Fl_RichTextDisplay* mpBotRhymes;
-    Fl_Menu_Button* mpTopRhymeOptions;  // "Common words first", "Near rhymes"
-    Fl_Menu_Button* mpBotRhymeOptions;
     std::unique_ptr<SongMeter> mpSongMeter;  // song analysis, meter gutters and rhyme-scheme letters
     std::unique_ptr<UserWordList> mpUserWords;          // the user's own syllable divisions
     std::unique_ptr<WordSyllablesDialog> mpWordDialog;  // "Syllables of 'WORD'", while open
-    FindBar* mpFindBar = nullptr;        // under the panes while finding; a child of the window
-    StatusLine* mpStatusLine = nullptr;  // under everything; a child of the window
     ElasticCurrentLines mElasticLines{mSyllableDictionary};  // the current lines' elastic syllables
     RestyleRows mRestyleRows[2];  // where each pane's styling may be (original, parody)
     Fl_Menu_Button* mpSyllableOptions = nullptr;             // "Elastic syllables"
@@ -130,6 +121,13 @@ public:
     // (the program shows the window at once), else once they are.
     explicit MainAppWindow(bool listsInBackground = false);
     ~MainAppWindow() override;
+
+    // The parts tests and benchmarks look at most.
+    Fl_RichTextEditor* OriginalEditor() const { return mpOriginalEditor; }
+    Fl_RichTextEditor* ParodyEditor() const { return mpParodyEditor; }
+    FindBar* FindBarWidget() const { return mpFindBar; }
+    StatusLine* StatusLineWidget() const { return mpStatusLine; }
+    SongMeter* Meter() const { return mpSongMeter.get(); }
 
     // The word lists (MainAppWindowWordLists.cpp). Until they are in, the
     // panes show their text unstyled and the status line says so; whatever
@@ -151,6 +149,10 @@ public:
     void setupAboutWindow();
     Fl_EntryButton* addMenuButton(int x, int y, int w, int h, const char* label, const char* iconFile, Fl_Align align);
     void updateBtnColors();
+
+    // The document beside the panes' text: name, changed flag, notes, recovery schedule
+    Document& Doc() { return mDocument; }
+    const Document& Doc() const { return mDocument; }
 
     // Title and changed flag
     void SetWindowTitle(const char* fileName);
@@ -190,8 +192,6 @@ public:
     void DiscardRecoveryCopy();
     static void recoveryTimer_cb(void* window);
     const RecoveryStore& Recovery() const { return *mpRecovery; }
-    double mRecoveryQuiet = 3.0;         // seconds after the last change before a copy is written
-    double mRecoveryLongestWait = 30.0;  // seconds a copy may wait while changes go on
 
     // The document's file on disk (MainAppWindowDisk.cpp): its stamp at
     // opening and saving, the checks before a save and on getting the focus.
@@ -224,20 +224,18 @@ public:
     static void rowHighlight_cb(Fl_Widget* button, void* window);
     static void popup_cb(Fl_Widget* editor, void* item);
 
-    // Rhyme panels
+    // Rhyme panels (RhymePanel); their listings are shown in their displays
+    RhymePanel& TopPanel() { return *mpRhymePanels[0]; }
+    RhymePanel& BotPanel() { return *mpRhymePanels[1]; }
+    Fl_RichTextDisplay* TopRhymes() const { return mpRhymePanels[0] ? mpRhymePanels[0]->Display() : nullptr; }
+    Fl_RichTextDisplay* BotRhymes() const { return mpRhymePanels[1] ? mpRhymePanels[1]->Display() : nullptr; }
     static char* GetSelectedText(Fl_RichTextDisplay* display, int& start, int& end);
     int GetRhymes(Fl_RichTextDisplay* panel);
     void ReplaceWithRhyme(Fl_RichTextDisplay* panel);
-    static void getRhymesTop_cb(Fl_Widget* w, void* window);
-    static void getRhymesBot_cb(Fl_Widget* w, void* window);
-    static void replaceTop_cb(Fl_Widget* w, void* window);
-    static void replaceBot_cb(Fl_Widget* w, void* window);
-    static void copyTop_cb(Fl_Widget* w, void* window);
-    static void copyBot_cb(Fl_Widget* w, void* window);
     // The rhyme options, kept in mSettings ("commonWordsFirst", "nearRhymes").
     RhymeFinder::Options GetRhymeOptions() const;
     void SetRhymeOption(const char* key, bool on);
-    static void rhymeOption_cb(Fl_Widget* menu, void* window);
+    static void rhymeOption_cb(Fl_Widget* menu, void* window);  // of either panel's options menu
 
     // Syllable highlighting and the syllable band
     void getCurrentLine(Fl_RichTextEditor* editor, LineData& line);
@@ -364,22 +362,12 @@ public:
     void PlaceThemeRow();
     bool RhymeColumnShown() const { return mRhymeColumnShown; }
     static void tile_cb(Fl_Widget* w, void* window);
-    struct RhymeRowButtons {
-        Fl_EntryButton* getRhymes = nullptr;
-        Fl_EntryButton* replace = nullptr;
-        Fl_EntryButton* copy = nullptr;
-        Fl_Menu_Button* options = nullptr;
-        const char* labels[3] = {};  // of the three buttons, while they show words
-    };
     Fl_Group* mpToolbar = nullptr;
     std::vector<Fl_Group*> mToolbarSections;
     Fl_Box* mpLogo = nullptr;
     std::unique_ptr<Fl_Image> mpShrunkLogo;  // the logo at the width there is room for
     Fl_Group* mpOriginalPane = nullptr;
     Fl_Group* mpParodyPane = nullptr;
-    Fl_Group* mpTopRhymePane = nullptr;
-    Fl_Group* mpBotRhymePane = nullptr;
-    RhymeRowButtons mRhymeRows[2];
     WindowLayout::PaneShares mPaneShares;
     bool mRhymeColumnShown = true;
 
@@ -430,10 +418,15 @@ public:
     int ShowWordsLike(Fl_RichTextDisplay* panel);
     void ShowListing(Fl_RichTextDisplay* panel, const std::string& text, const std::vector<RhymeListing::Mark>& marks);
     static void themeField_cb(Fl_Widget* w, void* window);
-    static void wordsLike_cb(Fl_Widget* menu, void* window);
-    std::string mSavedTheme;  // the theme as last saved or opened
 
 private:
+    // Reached from outside through the accessors above.
+    Fl_RichTextEditor* mpOriginalEditor;
+    Fl_RichTextEditor* mpParodyEditor;
+    std::unique_ptr<RhymePanel> mpRhymePanels[2];  // the upper and the lower rhyme panel
+    FindBar* mpFindBar = nullptr;        // under the panes while finding; a child of the window
+    StatusLine* mpStatusLine = nullptr;  // under everything; a child of the window
+
     int ClearDocument();
     void EmptyDocument();
     void KeepFileFrame(const LyricsFile::Contents& contents);
@@ -444,19 +437,10 @@ private:
     void LoadPanes(const std::string& original, const std::string& parody);
     void RebuildRecentMenu();
     Fl_Group* buildLyricsPane(int x, const char* header, Fl_RichTextEditor*& editor);
-    Fl_Group* buildRhymePane(int y, Fl_RichTextDisplay*& panel, Fl_Menu_Button*& options, Fl_Callback* getRhymes,
-                             Fl_Callback* replace, Fl_Callback* copy, RhymeRowButtons& row);
-    Fl_Menu_Button* buildRhymeOptionsMenu(int x, int y);
     void SyncRhymeOptionsMenus();
     std::string SlotStress(int chosenStart, Word* chosen);
-    // What a rhyme panel lists (the word as chosen and the stress of its
-    // slot), so that a change of the rhyme options can list it anew.
-    struct ShownRhymes {
-        std::string word;  // "" while it lists no word's rhymes
-        std::string stress;
-    };
-    ShownRhymes mTopShown, mBotShown;
-    ShownRhymes& ShownIn(Fl_RichTextDisplay* panel);
+    RhymePanel::Shown& ShownIn(Fl_RichTextDisplay* panel);
+    RhymePanel* PanelOfMenu(Fl_Widget* menu);
     void ListRhymes(Fl_RichTextDisplay* panel, Word& word, const std::string& text, const std::string& stress);
     void RefreshRhymeListings();
     void configureEditor(Fl_RichTextEditor* editor);
@@ -475,8 +459,7 @@ private:
     int mGutterTipRow = -1;
     Fl_RichTextEditor* mpGutterTipEditor = nullptr;
 
-    // What the open file holds beside the two panes (notes, line ends).
-    LyricsFile::Contents mFileFrame;
+    Document mDocument;  // name, changed flag and what the file holds beside the two panes
 
     bool mRestoringConfig = false;  // config.dat is being read: nothing to write
     bool mConfigFailed = false;     // a failed write of config.dat was told; until one succeeds
@@ -495,9 +478,7 @@ private:
     bool mWordListsReady = false;
 
     std::unique_ptr<RecoveryStore> mpRecovery;
-    bool mRecoveryPending = false;  // changes not yet in the recovery copy
     bool mRecoveryFailed = false;   // told once, until a copy is written again
-    std::chrono::steady_clock::time_point mFirstUnsavedChange;
 };
 
 #endif

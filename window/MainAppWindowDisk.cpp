@@ -21,33 +21,32 @@ namespace {
 
 enum { kCancel = 0, kReload = 1, kOverwrite = 2 };
 
-std::string ChangedQuestion(const char* name, bool unsavedChanges, bool saving) {
-    std::string question = std::string(name) + " has been changed by another program since it was opened.\n";
+std::string ChangedQuestion(const Document& document, bool saving) {
+    std::string question = document.FileName() + " has been changed by another program since it was opened.\n";
     if (saving) return question + "Overwrite it, or reload it (your changes are kept in a recovery copy)?";
-    return question + (unsavedChanges ? "Reload it (your changes are kept in a recovery copy)?" : "Reload it?");
+    return question + (document.Changed() ? "Reload it (your changes are kept in a recovery copy)?" : "Reload it?");
 }
 
 }  // namespace
 
 void MainAppWindow::RememberDiskState() {
-    mDiskStamp = mpFileName ? DiskFileStamp::Of(mpFileName) : DiskFileStamp();
+    mDiskStamp = mDocument.Named() ? DiskFileStamp::Of(mDocument.FileName()) : DiskFileStamp();
     mAskedStamp = DiskFileStamp();
 }
 
 // Before writing the document's own file: asks when another program changed
 // it, and when it is read-only. False when the save is not to go on.
 bool MainAppWindow::MaySaveOverDisk(bool overwriteAgreed) {
-    const DiskFileStamp now = DiskFileStamp::Of(mpFileName);
+    const DiskFileStamp now = DiskFileStamp::Of(mDocument.FileName());
     // A file removed meanwhile is simply written again, as it was promised.
     if (!overwriteAgreed && now.Exists() && now != mDiskStamp) {
         mAskedStamp = now;
-        int answer = Desktop().Choice(ChangedQuestion(mpFileName, mFileChanged, true).c_str(), "Cancel", "Reload",
-                                      "Overwrite");
+        int answer = Desktop().Choice(ChangedQuestion(mDocument, true).c_str(), "Cancel", "Reload", "Overwrite");
         if (answer == kReload) ReloadFromDisk();
         if (answer != kOverwrite) return false;
     }
     if (now.ReadOnly()) {
-        std::string question = std::string(mpFileName) + " is read-only.\nSave anyway?";
+        std::string question = mDocument.FileName() + " is read-only.\nSave anyway?";
         if (Desktop().Choice(question.c_str(), "Cancel", "Save Anyway", nullptr) != 1) return false;
     }
     return true;
@@ -58,11 +57,11 @@ void MainAppWindow::diskCheck_cb(void* window) { WindowOf(window)->CheckDiskOnFo
 // Asked once for each change: an answer of "Ignore" stands until the file
 // changes again (the save still asks before overwriting it).
 void MainAppWindow::CheckDiskOnFocus() {
-    if (!mpFileName || Fl::modal()) return;
-    const DiskFileStamp now = DiskFileStamp::Of(mpFileName);
+    if (!mDocument.Named() || Fl::modal()) return;
+    const DiskFileStamp now = DiskFileStamp::Of(mDocument.FileName());
     if (!now.Exists() || now == mDiskStamp || now == mAskedStamp) return;
     mAskedStamp = now;
-    if (Desktop().Choice(ChangedQuestion(mpFileName, mFileChanged, false).c_str(), "Ignore", "Reload", nullptr) == 1)
+    if (Desktop().Choice(ChangedQuestion(mDocument, false).c_str(), "Ignore", "Reload", nullptr) == 1)
         ReloadFromDisk();
 }
 
@@ -70,16 +69,16 @@ void MainAppWindow::CheckDiskOnFocus() {
 // stays to be offered at the next start.
 void MainAppWindow::ReloadFromDisk() {
     std::string error;
-    if (mFileChanged && !KeepChangesInRecoveryCopy(error)) {
+    if (mDocument.Changed() && !KeepChangesInRecoveryCopy(error)) {
         Desktop().Alert(("Could not keep your changes in a recovery copy:\n" + error +
                          "\nThe file was not reloaded; your changes are still here.")
                             .c_str());
         return;
     }
-    const std::string kept = mFileChanged ? mpRecovery->CopyPath() : std::string();
+    const std::string kept = mDocument.Changed() ? mpRecovery->CopyPath() : std::string();
     if (!kept.empty()) mpRecovery->Release();
-    mFileChanged = false;
-    const std::string path = mpFileName;
+    mDocument.SetChanged(false);
+    const std::string path = mDocument.FileName();
     OpenFile(path.c_str());
     if (!kept.empty())
         Desktop().Message(("Your changes are kept in the recovery copy\n" + kept +
@@ -89,19 +88,19 @@ void MainAppWindow::ReloadFromDisk() {
 
 bool MainAppWindow::KeepChangesInRecoveryCopy(std::string& error) {
     RecoveryFile::Copy copy;
-    copy.documentName = mpFileName ? mpFileName : "";
+    copy.documentName = mDocument.FileName();
     copy.savedAt = static_cast<long long>(time(nullptr));
     copy.contents = DocumentContents();
     Fl::remove_timeout(recoveryTimer_cb, this);
-    mRecoveryPending = false;
+    mDocument.RecoveryCopyTaken();
     return mpRecovery->Write(copy, error);
 }
 
 // A copy beside the file at its opening: a save of it did not finish.
 void MainAppWindow::TellOfUnfinishedSave() {
-    const std::string previous = PreviousVersion::BesidePath(mpFileName);
+    const std::string previous = PreviousVersion::BesidePath(mDocument.FileName());
     if (!DiskFileStamp::Of(previous).Exists()) return;
-    Desktop().Message((std::string("A save of\n") + mpFileName +
+    Desktop().Message(("A save of\n" + mDocument.FileName() +
                        "\ndid not finish. The file shown may hold the new text cut short; the version before that "
                        "save is kept in\n" +
                        previous + "\nThe newer text, if it was not saved, is offered as a recovery copy at start.")

@@ -9,14 +9,11 @@
 #include "PreviousVersion.h"
 #include "RecoveryStore.h"
 #include "SafeFileWriter.h"
-#include "SongTheme.h"
 
 #include <FL/Fl.H>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 #include <sys/stat.h>
 
@@ -25,28 +22,28 @@ using namespace window_parts;
 // ---------------------------------------------------------------- title and changed flag
 
 void MainAppWindow::SetWindowTitle(const char* fileName) {
-    mTitle = std::string(kTitle) + " - " + (fileName ? fileName : "unnamed");
-    if (mFileChanged) mTitle += "*";
+    mTitle = std::string(kTitle) + " - " + (fileName && *fileName ? fileName : "unnamed");
+    if (mDocument.Changed()) mTitle += "*";
     copy_label(mTitle.c_str());
 }
 
 void MainAppWindow::MarkFileChanged() {
     ScheduleRecoveryCopy();  // after every change, not only the first
-    if (mFileChanged) return;
-    mFileChanged = true;
-    SetWindowTitle(mpFileName);
+    if (mDocument.Changed()) return;
+    mDocument.SetChanged(true);
+    SetWindowTitle(mDocument.FileName().c_str());
 }
 
 void MainAppWindow::MarkFileUnchanged() {
-    if (!mFileChanged) return;
-    mFileChanged = false;
-    SetWindowTitle(mpFileName);
+    if (!mDocument.Changed()) return;
+    mDocument.SetChanged(false);
+    SetWindowTitle(mDocument.FileName().c_str());
 }
 
 void MainAppWindow::MarkPanesSaved() {
     mpOriginalEditor->MarkSavePoint();
     mpParodyEditor->MarkSavePoint();
-    mSavedTheme = SongTheme::Read(mFileFrame.before);
+    mDocument.MarkSavePoint();
 }
 
 bool MainAppWindow::PanesAsSaved() {
@@ -56,13 +53,13 @@ bool MainAppWindow::PanesAsSaved() {
 // ---------------------------------------------------------------- document commands
 
 int MainAppWindow::CheckSave() {
-    if (!mFileChanged) return 0;
+    if (!mDocument.Changed()) return 0;
     int answer = Desktop().Choice("The current file has not been saved.\nWould you like to save it now?", "Cancel",
                                   "Save", "Don't Save");
     switch (answer) {
         case 1:
             if (SaveFile() == 1) return 1;
-            mFileChanged = false;
+            mDocument.SetChanged(false);
             return 0;
         case 2:
             return 0;
@@ -89,13 +86,10 @@ void MainAppWindow::EmptyDocument() {
     mpOriginalEditor->ResyncPair();
     if (mpSongMeter) mpSongMeter->Reload();
     UpdateStatusLine();
-    free(mpFileName);
-    mpFileName = nullptr;
     ClearLine(mOriginalLine);
     ClearLine(mParodyLine);
-    mFileFrame = LyricsFile::Contents();
+    mDocument.Clear();
     ShowThemeOfFrame();
-    mFileChanged = false;
     mDiskStamp = mAskedStamp = DiskFileStamp();
     MarkPanesSaved();
     SetWindowTitle(nullptr);
@@ -109,7 +103,8 @@ void MainAppWindow::OpenFile(const char* path) {
     std::string chosen = path ? path : "";  // the caller's string may be freed on the way
     if (CheckSave() == 1) return;
     if (!path) {
-        const char* name = Desktop().ChooseLyricsFile("Open file?", false, FileChooserStart::For(mpFileName, false));
+        const char* name =
+            Desktop().ChooseLyricsFile("Open file?", false, FileChooserStart::For(mDocument.FileName().c_str(), false));
         if (!name) return;
         chosen = name;
     }
@@ -127,35 +122,33 @@ void MainAppWindow::OpenFile(const char* path) {
     EmptyDocument();
     if (bytes == 0) contents.hasSections = true;  // an empty file is an empty lyrics file, under its name
 
-    mpFileName = strdup(path);
+    mDocument.SetFileName(path);
     LoadPanes(contents.original, contents.parody);
     KeepFileFrame(contents);
-    mFileChanged = false;
+    mDocument.SetChanged(false);
     mDiskStamp = stamp;
     mAskedStamp = DiskFileStamp();
     MarkPanesSaved();
-    SetWindowTitle(mpFileName);
-    AddRecentFile(mpFileName);
+    SetWindowTitle(path);
+    AddRecentFile(path);
     TellWhatWasChangedOnOpening(contents);
     TellOfUnfinishedSave();
 }
 
 // What the file holds beside the panes goes back into it on saving.
 void MainAppWindow::KeepFileFrame(const LyricsFile::Contents& contents) {
-    mFileFrame = contents;
-    mFileFrame.original.clear();
-    mFileFrame.parody.clear();
+    mDocument.KeepFrame(contents);
     ShowThemeOfFrame();
 }
 
 void MainAppWindow::TellWhatWasChangedOnOpening(const LyricsFile::Contents& contents) {
     if (!contents.hasSections)
-        Desktop().Message((std::string(mpFileName) +
+        Desktop().Message((mDocument.FileName() +
                            "\nhas no <ORIGINAL> or <PARODY> tag, so all of its text is shown in the original "
                            "pane. Saving writes it as a lyrics file.")
                               .c_str());
     if (contents.nulBytes > 0)
-        Desktop().Message((std::string(mpFileName) + "\nholds " + std::to_string(contents.nulBytes) +
+        Desktop().Message((mDocument.FileName() + "\nholds " + std::to_string(contents.nulBytes) +
                            " NUL byte(s), which cannot be shown; each is shown as \"" + LyricsFile::kNulMark +
                            "\" and saved that way.")
                               .c_str());
@@ -172,9 +165,9 @@ void MainAppWindow::OpenFromCommandLine(const char* given) {
         return;
     }
     if (ClearDocument() == 1) return;
-    mpFileName = strdup(path.c_str());
+    mDocument.SetFileName(path);
     RememberDiskState();
-    SetWindowTitle(mpFileName);
+    SetWindowTitle(path.c_str());
     Desktop().Alert(("The file " + path + " does not exist.\nIt will be created when you save.").c_str());
 }
 
@@ -206,10 +199,7 @@ static std::string PaneText(const Fl_RichTextDisplay* pane) {
 
 // The document as a whole file: the panes in the frame of the file they came from.
 LyricsFile::Contents MainAppWindow::DocumentContents() const {
-    LyricsFile::Contents contents = mFileFrame;
-    contents.original = PaneText(mpOriginalEditor);
-    contents.parody = PaneText(mpParodyEditor);
-    return contents;
+    return mDocument.WithPanes(PaneText(mpOriginalEditor), PaneText(mpParodyEditor));
 }
 
 // A file written in place keeps its previous bytes elsewhere while the new
@@ -223,7 +213,7 @@ bool MainAppWindow::WriteFile(const char* path) {
     });
     auto keep = [this, &previous](const std::string& bytes, std::string& why) {
         std::string unused;
-        if (mFileChanged) KeepChangesInRecoveryCopy(unused);  // should it fail, the old version is still kept
+        if (mDocument.Changed()) KeepChangesInRecoveryCopy(unused);  // should it fail, the old version is still kept
         return previous.Keep(bytes, why);
     };
     bool written = SafeFileWriter::Write(path, LyricsFile::Compose(DocumentContents()), error,
@@ -243,30 +233,30 @@ static bool MayOverwrite(const char* path) {
 }
 
 int MainAppWindow::SaveFile() {
-    if (!mpFileName) {
-        const char* name = Desktop().ChooseLyricsFile("Save file as?", true, FileChooserStart::For(mpFileName, true));
+    if (!mDocument.Named()) {
+        const char* name = Desktop().ChooseLyricsFile("Save file as?", true, FileChooserStart::For(nullptr, true));
         if (!name) return 1;
         const std::string chosen = DocumentPath::Absolute(name);
         if (!MayOverwrite(chosen.c_str())) return 1;
-        mpFileName = strdup(chosen.c_str());
+        mDocument.SetFileName(chosen);
         return WriteDocument(true);
     }
     // An unchanged named document is not rewritten, unless its file is
     // still to be made (a new name given on the command line).
-    if (!mFileChanged && DiskFileStamp::Of(mpFileName).Exists()) return 1;
+    if (!mDocument.Changed() && DiskFileStamp::Of(mDocument.FileName()).Exists()) return 1;
     return WriteDocument();
 }
 
 int MainAppWindow::SaveAs() {
     for (;;) {
-        const char* name = Desktop().ChooseLyricsFile("Save file as?", true, FileChooserStart::For(mpFileName, true));
+        const FileChooserStart start = FileChooserStart::For(mDocument.FileName().c_str(), true);
+        const char* name = Desktop().ChooseLyricsFile("Save file as?", true, start);
         if (!name) return 1;  // the document keeps its name
         std::string chosen = DocumentPath::Absolute(name);
         // The name is taken only once overwriting is agreed, so that a later
         // Save cannot write over a file the user declined to overwrite.
         if (!MayOverwrite(chosen.c_str())) continue;
-        free(mpFileName);
-        mpFileName = strdup(chosen.c_str());
+        mDocument.SetFileName(chosen);
         break;
     }
     return WriteDocument(true);
@@ -277,19 +267,19 @@ int MainAppWindow::SaveAs() {
 // the name once the file is written.
 int MainAppWindow::WriteDocument(bool overwriteAgreed) {
     if (!MaySaveOverDisk(overwriteAgreed)) {
-        SetWindowTitle(mpFileName);
+        SetWindowTitle(mDocument.FileName().c_str());
         return 1;
     }
-    bool written = WriteFile(mpFileName);
+    bool written = WriteFile(mDocument.FileName().c_str());
     if (written) {
-        mFileChanged = false;
+        mDocument.SetChanged(false);
         RememberDiskState();
-        AddRecentFile(mpFileName);
+        AddRecentFile(mDocument.FileName().c_str());
         MarkPanesSaved();
         DiscardRecoveryCopy();
         mpRecovery->RemoveDeclined();
     }
-    SetWindowTitle(mpFileName);
+    SetWindowTitle(mDocument.FileName().c_str());
     return written ? 0 : 1;
 }
 

@@ -48,7 +48,7 @@ bool MainAppWindow::RenderSheet(const LyricSheet::Options& options, std::string&
 
 void MainAppWindow::OpenExportDialog(bool print) {
     LyricSheet::Options options;
-    options.title = mpFileName && *mpFileName ? ExportCommand::TitleOf(mpFileName) : "Untitled";
+    options.title = mDocument.Named() ? ExportCommand::TitleOf(mDocument.FileName()) : "Untitled";
     options.paper = PaperSize::FromEnvironment();
     auto action = [this, print](const LyricSheet::Options& chosen, std::string& error) {
         std::string pdf;

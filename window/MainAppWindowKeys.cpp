@@ -48,7 +48,7 @@ int MainAppWindow::handle(int event) {
 // active pane keeps its cursor in view and the other follows its top row.
 void MainAppWindow::ApplyTextSize() {
     for (Fl_RichTextDisplay* display : {static_cast<Fl_RichTextDisplay*>(mpOriginalEditor),
-                                        static_cast<Fl_RichTextDisplay*>(mpParodyEditor), mpTopRhymes, mpBotRhymes}) {
+                                        static_cast<Fl_RichTextDisplay*>(mpParodyEditor), TopRhymes(), BotRhymes()}) {
         if (!display) continue;
         display->SetTextScale(mTextSize.Change(), mTextSize.LineHeight(), mTextSize.TopMargin());
         display->redraw();

@@ -39,7 +39,7 @@ void PlaceButton(Fl_Widget* button, const WindowLayout::Rect& r, const char* lab
 // catch the mouse where its edges were; the window keeps it meanwhile.
 void MoveRhymeColumn(MainAppWindow& window, bool shown) {
     window.mRhymeColumnShown = shown;
-    for (Fl_Group* pane : {window.mpTopRhymePane, window.mpBotRhymePane}) {
+    for (Fl_Group* pane : {window.TopPanel().Pane(), window.BotPanel().Pane()}) {
         if (shown) {
             window.mpTile->add(pane);
             pane->show();
@@ -55,12 +55,12 @@ void MoveRhymeColumn(MainAppWindow& window, bool shown) {
 // The theme's row sits under the upper panel's buttons, the listing below it.
 void MainAppWindow::PlaceThemeRow() {
     Fl_Group* row = mpThemeField->parent();
-    const WindowLayout::Rect pane = RectOf(mpTopRhymePane);
+    const WindowLayout::Rect pane = RectOf(TopPanel().Pane());
     const int top = pane.y + WindowLayout::kRowHeight;
     const int labelWidth = mpThemeField->x() - row->x();
     Place(row, {pane.x, top, pane.w, row->h()});
     Place(mpThemeField, {pane.x + labelWidth, top + 1, pane.w - labelWidth - 2, row->h() - 2});
-    Place(mpTopRhymes, {pane.x, top + row->h(), pane.w, pane.y + pane.h - top - row->h()});
+    Place(TopRhymes(), {pane.x, top + row->h(), pane.w, pane.y + pane.h - top - row->h()});
 }
 
 void MainAppWindow::setupLayout() {
@@ -114,15 +114,15 @@ void MainAppWindow::LayoutWindow() {
     Place(mpOriginalPane, r.original);
     Place(mpParodyPane, r.parody);
     if (mRhymeColumnShown) {
-        Place(mpTopRhymePane, r.rhymeTop);
-        Place(mpBotRhymePane, r.rhymeBottom);
-        for (int i = 0; i < 2; i++) {
-            const Fl_Group* pane = i == 0 ? mpTopRhymePane : mpBotRhymePane;
-            const RhymeRowButtons& b = mRhymeRows[i];
+        Place(TopPanel().Pane(), r.rhymeTop);
+        Place(BotPanel().Pane(), r.rhymeBottom);
+        for (const std::unique_ptr<RhymePanel>& panel : mpRhymePanels) {
+            const Fl_Group* pane = panel->Pane();
+            const RhymePanel::Buttons& b = panel->Row();
             const WindowLayout::RhymeRow row = WindowLayout::RowOfRhymeButtons(pane->x(), pane->y(), pane->w());
             Place(b.getRhymes->parent(), {pane->x(), pane->y(), pane->w(), WindowLayout::kRowHeight});
             PlaceButton(b.getRhymes, row.getRhymes, b.labels[0], row.getRhymesLabel);
-            Place(b.options, row.options);
+            Place(panel->Options(), row.options);
             PlaceButton(b.replace, row.replace, b.labels[1], row.otherLabels);
             PlaceButton(b.copy, row.copy, b.labels[2], row.otherLabels);
         }
@@ -140,7 +140,7 @@ void MainAppWindow::LayoutWindow() {
 void MainAppWindow::ShowRhymeColumn(bool shown) {
     if (shown == mRhymeColumnShown) return;
     MoveRhymeColumn(*this, shown);
-    if (!shown && (Fl::focus() == mpTopRhymes || Fl::focus() == mpBotRhymes) && mpActiveEditor)
+    if (!shown && (Fl::focus() == TopRhymes() || Fl::focus() == BotRhymes()) && mpActiveEditor)
         mpActiveEditor->take_focus();
     LayoutWindow();
     mSettings.SetBool(SettingKey::kRhymeColumn, shown);
@@ -156,8 +156,8 @@ void MainAppWindow::tile_cb(Fl_Widget*, void* window) {
     dragged.original = RectOf(self->mpOriginalPane);
     dragged.parody = RectOf(self->mpParodyPane);
     if (self->mRhymeColumnShown) {
-        dragged.rhymeTop = RectOf(self->mpTopRhymePane);
-        dragged.rhymeBottom = RectOf(self->mpBotRhymePane);
+        dragged.rhymeTop = RectOf(self->TopPanel().Pane());
+        dragged.rhymeBottom = RectOf(self->BotPanel().Pane());
     }
     const WindowLayout::PaneShares shares =
         WindowLayout::SharesOf(dragged, self->mRhymeColumnShown, self->mPaneShares);

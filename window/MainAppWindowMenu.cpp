@@ -24,8 +24,6 @@ namespace {
 
 const int kKeyMask = 0xffff;  // an FLTK shortcut is key | state; the state lies above
 const char kExportTextItem[] = "Plain text\xE2\x80\xA6";  // of the tool bar's Export menu
-const char kCommonWordsItem[] = "Common words first";    // of the rhyme panels' option menus
-const char kNearRhymesItem[] = "Near rhymes";
 
 // A menu bar that brings its check marks up to date as it opens, so they
 // follow the tool bar's check boxes whatever changed them.
@@ -115,17 +113,21 @@ void MainAppWindow::RunControl(int control) {
     auto pick = [](Fl_Menu_* menu, const char* label) {
         if (Fl_Menu_Item* item = ItemOf(menu, label)) menu->picked(item);
     };
+    // A rhyme option, as if picked in the upper panel's menu.
+    auto pickOption = [this](RhymePanel::Item option) {
+        if (Fl_Menu_Item* item = TopPanel().MenuItem(option)) TopPanel().Options()->picked(item);
+    };
     switch (control) {
         case MenuTable::kExportText: pick(mpExportMenu, kExportTextItem); break;
         case MenuTable::kRowSync: click(mpRowSyncButton); break;
         case MenuTable::kSyllableHighlighting: click(mpSyllableHighlightButton); break;
         case MenuTable::kSyllableCounts: click(mpSyllableCountsButton); break;
-        case MenuTable::kGetRhymesUpper: getRhymesTop_cb(nullptr, this); break;
-        case MenuTable::kGetRhymesLower: getRhymesBot_cb(nullptr, this); break;
-        case MenuTable::kReplaceUpper: replaceTop_cb(nullptr, this); break;
-        case MenuTable::kReplaceLower: replaceBot_cb(nullptr, this); break;
-        case MenuTable::kCommonWordsFirst: pick(mpTopRhymeOptions, kCommonWordsItem); break;
-        case MenuTable::kNearRhymes: pick(mpTopRhymeOptions, kNearRhymesItem); break;
+        case MenuTable::kGetRhymesUpper: TopPanel().Row().getRhymes->do_callback(); break;
+        case MenuTable::kGetRhymesLower: BotPanel().Row().getRhymes->do_callback(); break;
+        case MenuTable::kReplaceUpper: TopPanel().Row().replace->do_callback(); break;
+        case MenuTable::kReplaceLower: BotPanel().Row().replace->do_callback(); break;
+        case MenuTable::kCommonWordsFirst: pickOption(RhymePanel::kCommonWordsFirst); break;
+        case MenuTable::kNearRhymes: pickOption(RhymePanel::kNearRhymes); break;
         case MenuTable::kKeys: ShowKeys(); break;
         case MenuTable::kAbout: helpAbout_cb(nullptr, this); break;
         default: break;
@@ -156,16 +158,16 @@ bool MainAppWindow::WindowKeyIsOn(int command) const {
 
 bool MainAppWindow::ControlIsOn(int control) {
     auto checked = [](Fl_Button* box) { return box && box->value() != 0; };
-    auto ticked = [](Fl_Menu_* menu, const char* label) {
-        const Fl_Menu_Item* item = ItemOf(menu, label);
+    auto ticked = [this](RhymePanel::Item option) {
+        const Fl_Menu_Item* item = TopPanel().MenuItem(option);
         return item && item->value() != 0;
     };
     switch (control) {
         case MenuTable::kRowSync: return checked(mpRowSyncButton);
         case MenuTable::kSyllableHighlighting: return checked(mpSyllableHighlightButton);
         case MenuTable::kSyllableCounts: return checked(mpSyllableCountsButton);
-        case MenuTable::kCommonWordsFirst: return ticked(mpTopRhymeOptions, kCommonWordsItem);
-        case MenuTable::kNearRhymes: return ticked(mpTopRhymeOptions, kNearRhymesItem);
+        case MenuTable::kCommonWordsFirst: return ticked(RhymePanel::kCommonWordsFirst);
+        case MenuTable::kNearRhymes: return ticked(RhymePanel::kNearRhymes);
         default: return false;
     }
 }

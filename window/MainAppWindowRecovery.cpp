@@ -10,9 +10,6 @@
 
 #include <FL/Fl.H>
 
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
 
 using namespace window_parts;
@@ -24,11 +21,7 @@ std::string NameOf(const std::string& documentName) { return documentName.empty(
 }  // namespace
 
 void MainAppWindow::ScheduleRecoveryCopy() {
-    auto now = std::chrono::steady_clock::now();
-    if (!mRecoveryPending) mFirstUnsavedChange = now;
-    mRecoveryPending = true;
-    double waited = std::chrono::duration<double>(now - mFirstUnsavedChange).count();
-    double delay = std::max(0.0, std::min(mRecoveryQuiet, mRecoveryLongestWait - waited));
+    const double delay = mDocument.RecoveryDelayAfterChange(Document::Clock::now());
     Fl::remove_timeout(recoveryTimer_cb, this);
     Fl::add_timeout(delay, recoveryTimer_cb, this);
 }
@@ -36,10 +29,10 @@ void MainAppWindow::ScheduleRecoveryCopy() {
 void MainAppWindow::recoveryTimer_cb(void* window) { WindowOf(window)->WriteRecoveryCopy(); }
 
 void MainAppWindow::WriteRecoveryCopy() {
-    if (!mFileChanged || !mRecoveryPending) return;
-    mRecoveryPending = false;
+    if (!mDocument.RecoveryCopyDue()) return;
+    mDocument.RecoveryCopyTaken();
     RecoveryFile::Copy copy;
-    copy.documentName = mpFileName ? mpFileName : "";
+    copy.documentName = mDocument.FileName();
     copy.savedAt = static_cast<long long>(time(nullptr));
     copy.contents = DocumentContents();
     std::string error;
@@ -57,7 +50,7 @@ void MainAppWindow::WriteRecoveryCopy() {
 
 void MainAppWindow::DiscardRecoveryCopy() {
     Fl::remove_timeout(recoveryTimer_cb, this);
-    mRecoveryPending = false;
+    mDocument.RecoveryCopyTaken();
     mpRecovery->Remove();
 }
 
@@ -94,11 +87,10 @@ bool MainAppWindow::RestoreRecoveryCopy(const std::string& path, const RecoveryF
     if (ClearDocument() == 1) return false;
     LoadPanes(copy.contents.original, copy.contents.parody);
     KeepFileFrame(copy.contents);
-    const std::string name = RecoveredDocument::NameToTake(copy);
-    mpFileName = name.empty() ? nullptr : strdup(name.c_str());
+    mDocument.SetFileName(RecoveredDocument::NameToTake(copy));
     mDiskStamp = RecoveredDocument::StampToTake(copy);
-    mFileChanged = true;
-    SetWindowTitle(mpFileName);
+    mDocument.SetChanged(true);
+    SetWindowTitle(mDocument.FileName().c_str());
     mpRecovery->Adopt(path);
     return true;
 }

@@ -11,7 +11,6 @@ using namespace window_parts;
 
 namespace {
 
-const char kRhymeColoursItem[] = "Rhyme colours";
 
 }  // namespace
 
@@ -19,9 +18,7 @@ void MainAppWindow::setupRhymeColours() {
     mpRhymeColours = std::make_unique<RhymeColours>(mRhymeDictionary, mSyllableDictionary, mpOriginalEditor,
                                                     mpParodyEditor);
     for (Fl_RichTextEditor* editor : {mpOriginalEditor, mpParodyEditor}) editor->AddDrawCallback(rhymeColoursDraw_cb, this);
-    for (Fl_Menu_Button* menu : {mpTopRhymeOptions, mpBotRhymeOptions})
-        if (menu && menu->find_index(kRhymeColoursItem) < 0)
-            menu->add(kRhymeColoursItem, 0, rhymeColours_cb, this, FL_MENU_TOGGLE);
+    for (const std::unique_ptr<RhymePanel>& panel : mpRhymePanels) panel->AddRhymeColoursItem(rhymeColours_cb, this);
     mpRhymeColours->SetOn(mSettings.GetBool(SettingKey::kRhymeColours, false));
     SyncRhymeColoursMenus();
 }
@@ -39,12 +36,11 @@ void MainAppWindow::SetRhymeColours(bool on) {
 
 void MainAppWindow::SyncRhymeColoursMenus() {
     const bool on = mpRhymeColours && mpRhymeColours->On();
-    for (Fl_Menu_Button* menu : {mpTopRhymeOptions, mpBotRhymeOptions}) {
-        const int index = menu ? menu->find_index(kRhymeColoursItem) : -1;
-        if (index < 0) continue;
-        Fl_Menu_Item& item = const_cast<Fl_Menu_Item&>(menu->menu()[index]);
-        if (on) item.set();
-        else item.clear();
+    for (const std::unique_ptr<RhymePanel>& panel : mpRhymePanels) {
+        Fl_Menu_Item* item = panel ? panel->MenuItem(RhymePanel::kRhymeColours) : nullptr;
+        if (!item) continue;
+        if (on) item->set();
+        else item->clear();
     }
 }
 

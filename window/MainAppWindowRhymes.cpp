@@ -80,8 +80,8 @@ void MainAppWindow::ShowListing(Fl_RichTextDisplay* panel, const std::string& te
     MarkInPanel(panel, text, marks);
 }
 
-MainAppWindow::ShownRhymes& MainAppWindow::ShownIn(Fl_RichTextDisplay* panel) {
-    return panel == mpTopRhymes ? mTopShown : mBotShown;
+RhymePanel::Shown& MainAppWindow::ShownIn(Fl_RichTextDisplay* panel) {
+    return (panel == TopRhymes() ? TopPanel() : BotPanel()).Listed();
 }
 
 // The listing of `text` with the rhyme options as they are now.
@@ -120,9 +120,9 @@ int MainAppWindow::GetRhymes(Fl_RichTextDisplay* panel) {
 
 // A change of the rhyme options shows at once in the listings on show.
 void MainAppWindow::RefreshRhymeListings() {
-    for (Fl_RichTextDisplay* panel : {mpTopRhymes, mpBotRhymes}) {
+    for (Fl_RichTextDisplay* panel : {TopRhymes(), BotRhymes()}) {
         if (!panel) continue;
-        const ShownRhymes shown = ShownIn(panel);
+        const RhymePanel::Shown shown = ShownIn(panel);
         Word* word = shown.word.empty() ? nullptr : mRhymeDictionary.GetWord(shown.word.c_str());
         if (word) ListRhymes(panel, *word, shown.word, shown.stress);
     }
@@ -151,10 +151,3 @@ void MainAppWindow::ReplaceWithRhyme(Fl_RichTextDisplay* panel) {
     free(rhyme);
     free(target);
 }
-
-void MainAppWindow::getRhymesTop_cb(Fl_Widget*, void* window) { WindowOf(window)->GetRhymes(WindowOf(window)->mpTopRhymes); }
-void MainAppWindow::getRhymesBot_cb(Fl_Widget*, void* window) { WindowOf(window)->GetRhymes(WindowOf(window)->mpBotRhymes); }
-void MainAppWindow::replaceTop_cb(Fl_Widget*, void* window) { WindowOf(window)->ReplaceWithRhyme(WindowOf(window)->mpTopRhymes); }
-void MainAppWindow::replaceBot_cb(Fl_Widget*, void* window) { WindowOf(window)->ReplaceWithRhyme(WindowOf(window)->mpBotRhymes); }
-void MainAppWindow::copyTop_cb(Fl_Widget*, void* window) { WindowOf(window)->mpTopRhymes->CopySelectedToClipboard(); }
-void MainAppWindow::copyBot_cb(Fl_Widget*, void* window) { WindowOf(window)->mpBotRhymes->CopySelectedToClipboard(); }

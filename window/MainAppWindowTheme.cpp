@@ -43,9 +43,10 @@ std::string TextOf(Fl_RichTextDisplay* display) {
 // it ranks; the whole row can be moved elsewhere as one group.
 void MainAppWindow::setupThemeField() {
     Fl_Group* previous = Fl_Group::current();
-    Fl_Group* pane = mpTopRhymes->parent();
-    const int x = mpTopRhymes->x(), y = mpTopRhymes->y(), w = mpTopRhymes->w(), h = 24;
-    mpTopRhymes->resize(x, y + h, w, mpTopRhymes->h() - h);
+    Fl_RichTextDisplay* listing = TopRhymes();
+    Fl_Group* pane = listing->parent();
+    const int x = listing->x(), y = listing->y(), w = listing->w(), h = 24;
+    listing->resize(x, y + h, w, listing->h() - h);
     pane->begin();
     Fl_Group* row = new Fl_Group(x, y, w, h);
     row->box(FL_FLAT_BOX);
@@ -64,18 +65,18 @@ void MainAppWindow::setupThemeField() {
     Fl_Group::current(previous);
 }
 
-// The theme lives in the notes before the first section (mFileFrame), so
+// The theme lives in the notes before the first section (the document's frame), so
 // every save, recovery copy and export writes it with the panes.
 void MainAppWindow::ShowThemeOfFrame() {
-    const std::string theme = SongTheme::Read(mFileFrame.before);
+    const std::string theme = mDocument.Theme();
     if (mpThemeField && theme != SongTheme::Clean(mpThemeField->value())) mpThemeField->value(theme.c_str());
     if (!theme.empty()) mRelated.StartLoading();  // it will be wanted soon
 }
 
-bool MainAppWindow::ThemeAsSaved() const { return SongTheme::Read(mFileFrame.before) == mSavedTheme; }
+bool MainAppWindow::ThemeAsSaved() const { return mDocument.ThemeAsSaved(); }
 
 void MainAppWindow::ThemeChanged() {
-    mFileFrame.before = SongTheme::Write(mFileFrame.before, mpThemeField->value());
+    mDocument.SetTheme(mpThemeField->value());
     mRelated.StartLoading();
     // As for the panes: editing the theme back to the saved one leaves nothing unsaved.
     if (PanesAsSaved()) {
@@ -170,9 +171,4 @@ int MainAppWindow::ShowWordsLike(Fl_RichTextDisplay* panel) {
         "Words like " + text + ":", RelatedCommand::Related(*related, text, theme, kMaxWordsLike), stress, &marks);
     ShowListing(panel, listing, marks);
     return 0;
-}
-
-void MainAppWindow::wordsLike_cb(Fl_Widget* menu, void* window) {
-    MainAppWindow* self = WindowOf(window);
-    self->ShowWordsLike(menu == self->mpBotRhymeOptions ? self->mpBotRhymes : self->mpTopRhymes);
 }

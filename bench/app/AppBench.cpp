@@ -49,10 +49,10 @@ void KeystrokeInParodyPane(benchmark::State& state, bool utf8, bool elastic = tr
     MainAppWindow w;
     w.SetElasticSyllables(elastic);
     const std::string song = Song(static_cast<int>(state.range(0)), utf8);
-    w.mpOriginalEditor->AddText(song.c_str());
-    w.mpParodyEditor->AddText(song.c_str());
+    w.OriginalEditor()->AddText(song.c_str());
+    w.ParodyEditor()->AddText(song.c_str());
     WindowBench::ShowAndDraw(&w);
-    Fl_RichTextEditor* parody = w.mpParodyEditor;
+    Fl_RichTextEditor* parody = w.ParodyEditor();
     Fl::focus(parody);
     // The cursor in the middle of the middle line.
     int characters = 0;
@@ -64,7 +64,7 @@ void KeystrokeInParodyPane(benchmark::State& state, bool utf8, bool elastic = tr
     Fl::flush();
 
     WindowBench::TypeAndRubOut(state, parody, utf8 ? 0 : 'a', utf8 ? "\xC3\xA9" : "a");
-    w.mFileChanged = false;
+    w.Doc().SetChanged(false);
     w.hide();
 }
 void BM_KeystrokeInParodyPane(benchmark::State& state) { KeystrokeInParodyPane(state, false); }
@@ -82,8 +82,8 @@ void BM_TextSizeKey(benchmark::State& state) {
     WindowBench::UseScratchSettings();
     MainAppWindow w;
     const std::string song = Song(static_cast<int>(state.range(0)));
-    w.mpOriginalEditor->AddText(song.c_str());
-    w.mpParodyEditor->AddText(song.c_str());
+    w.OriginalEditor()->AddText(song.c_str());
+    w.ParodyEditor()->AddText(song.c_str());
     WindowBench::ShowAndDraw(&w);
     bool larger = true;
     for (auto _ : state) {
@@ -95,7 +95,7 @@ void BM_TextSizeKey(benchmark::State& state) {
         larger = !larger;
         Fl::flush();
     }
-    w.mFileChanged = false;
+    w.Doc().SetChanged(false);
     w.hide();
 }
 BENCHMARK(BM_TextSizeKey)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -103,13 +103,13 @@ BENCHMARK(BM_TextSizeKey)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond)->U
 void BM_GetRhymesForACommonWord(benchmark::State& state) {
     WindowBench::UseScratchSettings();
     MainAppWindow w;
-    w.mpParodyEditor->AddText("all you need is love\n");
+    w.ParodyEditor()->AddText("all you need is love\n");
     WindowBench::ShowAndDraw(&w);
-    w.HandleFocusChange(w.mpParodyEditor);
-    w.mpParodyEditor->MoveTextCursor(18);  // inside "love"
-    w.GetRhymes(w.mpTopRhymes);  // the first lookup reads the word frequencies
+    w.HandleFocusChange(w.ParodyEditor());
+    w.ParodyEditor()->MoveTextCursor(18);  // inside "love"
+    w.GetRhymes(w.TopRhymes());  // the first lookup reads the word frequencies
     for (auto _ : state) {
-        if (w.GetRhymes(w.mpTopRhymes) != 0) state.SkipWithError("love not found");
+        if (w.GetRhymes(w.TopRhymes()) != 0) state.SkipWithError("love not found");
         Fl::flush();
     }
     w.hide();
@@ -127,24 +127,24 @@ void BM_GetRhymesForTheCommonWords(benchmark::State& state) {
     }
     MainAppWindow w;
     WindowBench::ShowAndDraw(&w);
-    w.HandleFocusChange(w.mpParodyEditor);
+    w.HandleFocusChange(w.ParodyEditor());
     // The first lookup reads the word frequencies and the first bold text
     // loads its font: both once a run, not a lookup.
-    w.mpParodyEditor->AddText(words[0].c_str());
-    w.mpParodyEditor->MoveTextCursor(0);
-    w.GetRhymes(w.mpTopRhymes);
+    w.ParodyEditor()->AddText(words[0].c_str());
+    w.ParodyEditor()->MoveTextCursor(0);
+    w.GetRhymes(w.TopRhymes());
     std::vector<double> ms, cpuMs;
     std::string worst;
     for (auto _ : state) {
         ms.clear();
         cpuMs.clear();
         for (const std::string& word : words) {
-            w.mpParodyEditor->DeleteAllText();
-            w.mpParodyEditor->AddText(word.c_str());
-            w.mpParodyEditor->MoveTextCursor(0);
+            w.ParodyEditor()->DeleteAllText();
+            w.ParodyEditor()->AddText(word.c_str());
+            w.ParodyEditor()->MoveTextCursor(0);
             auto start = std::chrono::steady_clock::now();
             double cpuStart = CpuMs();
-            w.GetRhymes(w.mpTopRhymes);
+            w.GetRhymes(w.TopRhymes());
             Fl::flush();
             cpuMs.push_back(CpuMs() - cpuStart);
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

@@ -77,7 +77,7 @@ void BM_KeystrokeWithGutterAndMirror(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     w.OpenFile(SongFile(lines).c_str());
     WindowBench::ShowAndDraw(&w);
-    Fl_RichTextEditor* parody = w.mpParodyEditor;
+    Fl_RichTextEditor* parody = w.ParodyEditor();
     Fl::focus(parody);
     // The cursor at the end of a word in the middle line.
     int middle = parody->GetLineStart(static_cast<int>(Verses(lines, true).size() / 2)) + 14;
@@ -87,7 +87,7 @@ void BM_KeystrokeWithGutterAndMirror(benchmark::State& state) {
     Fl::flush();
 
     WindowBench::TypeAndRubOut(state, parody, 'a', "a");
-    w.mFileChanged = false;
+    w.Doc().SetChanged(false);
     w.mpSyllableCountsButton->value(1);  // the next window starts as a user's would
     w.mpSyllableCountsButton->do_callback();
     w.hide();
@@ -110,7 +110,7 @@ void BM_KeystrokeWithCounts(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     w.OpenFile(SongFile(lines).c_str());
     WindowBench::ShowAndDraw(&w);
-    Fl_RichTextEditor* parody = w.mpParodyEditor;
+    Fl_RichTextEditor* parody = w.ParodyEditor();
     Fl::focus(parody);
     w.HandleFocusChange(parody);
     int middle = parody->GetLineStart(static_cast<int>(Verses(lines, true).size() / 2)) + 14;
@@ -120,7 +120,7 @@ void BM_KeystrokeWithCounts(benchmark::State& state) {
     Fl::flush();
 
     WindowBench::TypeAndRubOut(state, parody, 'a', "a");
-    w.mFileChanged = false;
+    w.Doc().SetChanged(false);
     w.mpSyllableCountsButton->value(1);  // the next window starts as a user's would
     w.mpSyllableCountsButton->do_callback();
     w.SetCountsShown(true);
@@ -144,7 +144,7 @@ void BM_KeystrokeAtEndOfLongStanza(benchmark::State& state) {
     w.OpenFile(SongFile(lines, oneStanza).c_str());
     WindowBench::ShowAndDraw(&w);
     const bool parody = state.range(1) != 0;
-    Fl_RichTextEditor* pane = parody ? w.mpParodyEditor : w.mpOriginalEditor;
+    Fl_RichTextEditor* pane = parody ? w.ParodyEditor() : w.OriginalEditor();
     Fl::focus(pane);
     // The end of the last line (the text ends with a line end).
     const int lastLine =
@@ -155,7 +155,7 @@ void BM_KeystrokeAtEndOfLongStanza(benchmark::State& state) {
     Fl::flush();
 
     WindowBench::TypeAndRubOut(state, pane, 'a', "a");
-    w.mFileChanged = false;
+    w.Doc().SetChanged(false);
     w.hide();
 }
 BENCHMARK(BM_KeystrokeAtEndOfLongStanza)

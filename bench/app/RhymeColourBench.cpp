@@ -41,7 +41,7 @@ void BM_KeystrokeWithRhymeColours(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     w.OpenFile(SongFile(lines).c_str());
     WindowBench::ShowAndDraw(&w);
-    Fl_RichTextEditor* parody = w.mpParodyEditor;
+    Fl_RichTextEditor* parody = w.ParodyEditor();
     Fl::focus(parody);
     int position = 0, line = 0;  // in a word of the middle stanza's first line
     for (Character* c = parody->mpFirstChar; c && line < lines / 2; c = c->mpNext, ++position)
@@ -51,7 +51,7 @@ void BM_KeystrokeWithRhymeColours(benchmark::State& state) {
     w.StyleCurrentLine();
     Fl::flush();
     WindowBench::TypeAndRubOut(state, parody, 'a', "a");
-    w.mFileChanged = false;
+    w.Doc().SetChanged(false);
     w.SetRhymeColours(false);  // the next window starts as a user's would
     w.hide();
 }

@@ -90,7 +90,7 @@ void BM_KeystrokeWithSpelling(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     w.OpenFile(SongFile(lines).c_str());
     WindowBench::ShowAndDraw(&w);
-    Fl_RichTextEditor* parody = w.mpParodyEditor;
+    Fl_RichTextEditor* parody = w.ParodyEditor();
     Fl::focus(parody);
     int position = 0, line = 0;  // in a word of the middle line
     for (Character* c = parody->mpFirstChar; c && line < lines / 2; c = c->mpNext, ++position)
@@ -100,7 +100,7 @@ void BM_KeystrokeWithSpelling(benchmark::State& state) {
     w.StyleCurrentLine();
     Fl::flush();
     WindowBench::TypeAndRubOut(state, parody, 'a', "a");
-    w.mFileChanged = false;
+    w.Doc().SetChanged(false);
     w.SetSpellingOn(true);  // the next window starts as a user's would
     w.hide();
 }

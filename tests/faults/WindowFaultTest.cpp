@@ -22,8 +22,8 @@ protected:
     // A named document with unsaved changes, opened from `path`.
     void OpenAndChange(const std::string& path) {
         w->OpenFile(path.c_str());
-        Type(w->mpParodyEditor, " new words");
-        ASSERT_TRUE(w->mFileChanged);
+        Type(w->ParodyEditor(), " new words");
+        ASSERT_TRUE(w->Doc().Changed());
     }
     // The same, for a song holding kPrevious in a folder of its own.
     std::string OpenAndChangeSongIn(const std::string& folder) {
@@ -43,12 +43,12 @@ protected:
 };
 
 TEST_F(WindowFault, FullDeviceIsReportedAndTheDocumentStaysUnsaved) {
-    Type(w->mpParodyEditor, "words");
+    Type(w->ParodyEditor(), "words");
     mDesktop.files.push_back("/dev/full");
     mDesktop.choices.push_back(1);  // "Yes", overwrite
     EXPECT_EQ(1, w->SaveAs());
     EXPECT_TRUE(AlertMentions(strerror(ENOSPC)));
-    EXPECT_TRUE(w->mFileChanged);
+    EXPECT_TRUE(w->Doc().Changed());
     EXPECT_EQ(Title().back(), '*');
     EXPECT_EQ(mDesktop.exits, 0);
 }
@@ -64,7 +64,7 @@ TEST_F(WindowFault, DiskFillingUpKeepsThePreviousFile) {
     }
     EXPECT_EQ(1, result);
     EXPECT_TRUE(AlertMentions(strerror(EFBIG)));
-    EXPECT_TRUE(w->mFileChanged);
+    EXPECT_TRUE(w->Doc().Changed());
     EXPECT_EQ(ReadBytes(song), previous);
 }
 
@@ -83,7 +83,7 @@ TEST_F(WindowFault, ReadOnlyFolderAndFileKeepThePreviousFile) {
     EXPECT_EQ(1, result);
     EXPECT_TRUE(AlertMentions(strerror(EACCES)));
     EXPECT_TRUE(AlertMentions(song));
-    EXPECT_TRUE(w->mFileChanged);
+    EXPECT_TRUE(w->Doc().Changed());
     EXPECT_EQ(ReadBytes(song), kPrevious);
 }
 
@@ -100,7 +100,7 @@ TEST_F(WindowFault, ReadOnlyFolderWithAWritableSongIsSaved) {
     chmod(folder.c_str(), 0755);
     EXPECT_EQ(0, result);
     EXPECT_TRUE(mDesktop.alerts.empty());
-    EXPECT_FALSE(w->mFileChanged);
+    EXPECT_FALSE(w->Doc().Changed());
     EXPECT_EQ(ReadBytes(song), "<ORIGINAL>\nthe words before\n</ORIGINAL>\n<PARODY>\n new wordskept\n</PARODY>\n");
 }
 
@@ -111,8 +111,8 @@ TEST_F(WindowFault, VanishedFolderIsReportedAndTheTextIsKept) {
     rmdir(folder.c_str());
     EXPECT_EQ(1, w->SaveFile());
     EXPECT_TRUE(AlertMentions(strerror(ENOENT)));
-    EXPECT_TRUE(w->mFileChanged);
-    EXPECT_EQ(Text(w->mpParodyEditor), " new wordskept");  // typed at the start
+    EXPECT_TRUE(w->Doc().Changed());
+    EXPECT_EQ(Text(w->ParodyEditor()), " new wordskept");  // typed at the start
     // The user saves elsewhere and nothing is lost.
     mDesktop.files.push_back(mFolder / "rescued.txt");
     EXPECT_EQ(0, w->SaveAs());
@@ -126,8 +126,8 @@ TEST_F(WindowFault, UnreadableSongOpensNothingAndKeepsRunning) {
         NoFileOverride asOrdinaryUser;
         w->OpenFile(song.c_str());
     }
-    EXPECT_EQ(Text(w->mpOriginalEditor), "");
-    EXPECT_FALSE(w->mFileChanged);
+    EXPECT_EQ(Text(w->OriginalEditor()), "");
+    EXPECT_FALSE(w->Doc().Changed());
     EXPECT_EQ(mDesktop.exits, 0);
 }
 
@@ -154,8 +154,8 @@ TEST_F(WindowFault, PipesDevicesAndHugeFilesAreRefusedWithTheReason) {
         w->OpenFromCommandLine(c.path.c_str());
         EXPECT_TRUE(AlertMentions(c.reason)) << c.path;
         EXPECT_TRUE(AlertMentions(c.path)) << c.path;
-        EXPECT_EQ(Text(w->mpOriginalEditor), "") << c.path;
-        EXPECT_FALSE(w->mFileChanged);
+        EXPECT_EQ(Text(w->OriginalEditor()), "") << c.path;
+        EXPECT_FALSE(w->Doc().Changed());
     }
     EXPECT_EQ(mDesktop.exits, 0);
 }
@@ -166,12 +166,12 @@ TEST_F(WindowFault, AByteOrderMarkShowsTheOriginalAndIsSavedBack) {
     const std::string bytes = "\xef\xbb\xbf<ORIGINAL>\nlittle star\n</ORIGINAL>\n<PARODY>\ncoffee cup\n</PARODY>\n";
     const std::string song = mFolder.Put("bom.txt", bytes);
     w->OpenFile(song.c_str());
-    EXPECT_EQ(Text(w->mpOriginalEditor), "little star");
-    EXPECT_EQ(Text(w->mpParodyEditor), "coffee cup");
-    Type(w->mpParodyEditor, "s");  // at the start of the pane
-    ASSERT_TRUE(w->mFileChanged);
+    EXPECT_EQ(Text(w->OriginalEditor()), "little star");
+    EXPECT_EQ(Text(w->ParodyEditor()), "coffee cup");
+    Type(w->ParodyEditor(), "s");  // at the start of the pane
+    ASSERT_TRUE(w->Doc().Changed());
     w->SaveFile();
-    EXPECT_FALSE(w->mFileChanged);
+    EXPECT_FALSE(w->Doc().Changed());
     EXPECT_EQ("\xef\xbb\xbf<ORIGINAL>\nlittle star\n</ORIGINAL>\n<PARODY>\nscoffee cup\n</PARODY>\n", ReadBytes(song));
 }
 
@@ -211,10 +211,10 @@ TEST_F(WindowFault, MissingDataImagesAndHelpLeaveAWorkingWindow) {
     EXPECT_EQ(w->mSyllableDictionary.mWords.mCount, 0);
     w->show();
     Fl::check();
-    Type(w->mpOriginalEditor, "happy love");
-    w->getRhymesTop_cb(nullptr, w);
+    Type(w->OriginalEditor(), "happy love");
+    w->TopPanel().Row().getRhymes->do_callback();
     Fl::check();
-    EXPECT_EQ(Text(w->mpOriginalEditor), "happy love");
+    EXPECT_EQ(Text(w->OriginalEditor()), "happy love");
 
     w->helpHelp_cb(nullptr, w);
     EXPECT_TRUE(AlertMentions("QUORVA_help.htm"));

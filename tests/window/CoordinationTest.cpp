@@ -10,40 +10,40 @@ using CoordinationTest = AppTest;
 
 TEST_F(CoordinationTest, FocusMovesTheActiveEditorAndDropsTheOldSelection) {
     Load("happy day\n", "sunny\n");
-    EXPECT_EQ(w->mpOriginalEditor, w->mpActiveEditor);
-    w->mpOriginalEditor->SelectText(0, 4);
+    EXPECT_EQ(w->OriginalEditor(), w->mpActiveEditor);
+    w->OriginalEditor()->SelectText(0, 4);
     Fl::e_keysym = FL_Button + 1;
-    w->mpParodyEditor->handle(FL_FOCUS);
-    EXPECT_EQ(w->mpParodyEditor, w->mpActiveEditor);
-    EXPECT_FALSE(w->mpOriginalEditor->IsTextSelected());
+    w->ParodyEditor()->handle(FL_FOCUS);
+    EXPECT_EQ(w->ParodyEditor(), w->mpActiveEditor);
+    EXPECT_FALSE(w->OriginalEditor()->IsTextSelected());
 }
 
 TEST_F(CoordinationTest, CutFromTheContextMenuMarksTheDocumentChanged) {
     Load("happy day\n", "");
-    w->mpOriginalEditor->SelectText(0, 5);
-    MainAppWindow::popup_cb(w->mpOriginalEditor, reinterpret_cast<void*>(1L));
-    EXPECT_EQ("day\n", Text(w->mpOriginalEditor));
-    EXPECT_TRUE(w->mFileChanged);
-    Fl::focus(w->mpParodyEditor);
-    Fl::paste(*w->mpParodyEditor, 1);
-    EXPECT_EQ("happy ", Text(w->mpParodyEditor));
+    w->OriginalEditor()->SelectText(0, 5);
+    MainAppWindow::popup_cb(w->OriginalEditor(), reinterpret_cast<void*>(1L));
+    EXPECT_EQ("day\n", Text(w->OriginalEditor()));
+    EXPECT_TRUE(w->Doc().Changed());
+    Fl::focus(w->ParodyEditor());
+    Fl::paste(*w->ParodyEditor(), 1);
+    EXPECT_EQ("happy ", Text(w->ParodyEditor()));
 
     MainAppWindow::popup_cb(nullptr, reinterpret_cast<void*>(1L));  // nothing happens
-    MainAppWindow::popup_cb(w->mpOriginalEditor, nullptr);
-    EXPECT_EQ("day\n", Text(w->mpOriginalEditor));
+    MainAppWindow::popup_cb(w->OriginalEditor(), nullptr);
+    EXPECT_EQ("day\n", Text(w->OriginalEditor()));
 }
 
 TEST_F(CoordinationTest, MovingWithinARowDoesNotRestyleMovingToAnotherDoes) {
     Load("happy day\nsunny\n", "");
-    PlaceCursor(w->mpOriginalEditor, 11);  // second row
+    PlaceCursor(w->OriginalEditor(), 11);  // second row
     EXPECT_EQ(10, w->mOriginalLine.mLineStart);
     // Colour a character of the styled row by hand: a restyle would redo it.
-    w->mpOriginalEditor->SetBackColor(10, 10, FL_RED);
-    PlaceCursor(w->mpOriginalEditor, 12);
-    EXPECT_EQ(FL_RED, w->mpOriginalEditor->GetChar(10)->mBackColor);
-    PlaceCursor(w->mpOriginalEditor, 2);
+    w->OriginalEditor()->SetBackColor(10, 10, FL_RED);
+    PlaceCursor(w->OriginalEditor(), 12);
+    EXPECT_EQ(FL_RED, w->OriginalEditor()->GetChar(10)->mBackColor);
+    PlaceCursor(w->OriginalEditor(), 2);
     EXPECT_EQ(0, w->mOriginalLine.mLineStart);
-    EXPECT_EQ(w->mpOriginalEditor->color(), w->mpOriginalEditor->GetChar(10)->mBackColor);
+    EXPECT_EQ(w->OriginalEditor()->color(), w->OriginalEditor()->GetChar(10)->mBackColor);
 }
 
 TEST_F(CoordinationTest, RowSynchronizationSwitch) {
@@ -51,12 +51,12 @@ TEST_F(CoordinationTest, RowSynchronizationSwitch) {
     w->mpRowSyncButton->value(0);
     w->mpRowSyncButton->do_callback();
     EXPECT_FALSE(w->mRowHighlighting);
-    EXPECT_FALSE(w->mpParodyEditor->mRowHighlighting);
-    PlaceCursor(w->mpOriginalEditor, 4);  // row 2
+    EXPECT_FALSE(w->ParodyEditor()->mRowHighlighting);
+    PlaceCursor(w->OriginalEditor(), 4);  // row 2
     w->mpRowSyncButton->value(1);
     w->mpRowSyncButton->do_callback();
-    EXPECT_TRUE(w->mpOriginalEditor->mRowHighlighting);
-    EXPECT_EQ(2, w->mpParodyEditor->GetCursorLine());
+    EXPECT_TRUE(w->OriginalEditor()->mRowHighlighting);
+    EXPECT_EQ(2, w->ParodyEditor()->GetCursorLine());
 }
 
 }  // namespace
@@ -92,22 +92,22 @@ using ContextMenuTest = AppTest;
 TEST_F(ContextMenuTest, WithoutASelectionOnlyPasteCanBePicked) {
     Load("one\n", "two\n");
     Fl::copy("pasted ", 7, 1);
-    w->mpParodyEditor->MoveTextCursor(static_cast<Character*>(nullptr));
+    w->ParodyEditor()->MoveTextCursor(static_cast<Character*>(nullptr));
     bool seen = false;
-    OpenContextMenu(w, w->mpParodyEditor, seen);
+    OpenContextMenu(w, w->ParodyEditor(), seen);
     ASSERT_TRUE(seen);
-    EXPECT_EQ("pasted two\n", Text(w->mpParodyEditor));
-    EXPECT_EQ(w->mpOriginalEditor, w->mpActiveEditor);  // a right click does not make it active
+    EXPECT_EQ("pasted two\n", Text(w->ParodyEditor()));
+    EXPECT_EQ(w->OriginalEditor(), w->mpActiveEditor);  // a right click does not make it active
 }
 
 TEST_F(ContextMenuTest, WithASelectionCutComesFirst) {
     Load("one two\n", "");
-    w->mpOriginalEditor->SelectText(0, 3);
+    w->OriginalEditor()->SelectText(0, 3);
     bool seen = false;
-    OpenContextMenu(w, w->mpOriginalEditor, seen);
+    OpenContextMenu(w, w->OriginalEditor(), seen);
     ASSERT_TRUE(seen);
-    EXPECT_EQ("two\n", Text(w->mpOriginalEditor));
-    EXPECT_TRUE(w->mFileChanged);
+    EXPECT_EQ("two\n", Text(w->OriginalEditor()));
+    EXPECT_TRUE(w->Doc().Changed());
 }
 
 }  // namespace

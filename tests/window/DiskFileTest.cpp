@@ -32,9 +32,9 @@ protected:
     void OpenAndType() {
         mPath = mFolder.Put("song.txt", kSong);
         w->OpenFile(mPath.c_str());
-        PlaceCursor(w->mpOriginalEditor, 4);
-        Type(w->mpOriginalEditor, " birthday");
-        ASSERT_TRUE(w->mFileChanged);
+        PlaceCursor(w->OriginalEditor(), 4);
+        Type(w->OriginalEditor(), " birthday");
+        ASSERT_TRUE(w->Doc().Changed());
     }
     std::vector<RecoveryStore::Found> LeftCopies() { return RecoveryStore().FindLeftCopies(); }
 };
@@ -67,21 +67,21 @@ TEST_F(DiskFileTest, SaveAsksBeforeOverwritingAFileChangedOnDisk) {
         if (c.answer == kOverwrite) {
             EXPECT_EQ(0, result);
             EXPECT_EQ("<ORIGINAL>\nhappy birthday\n</ORIGINAL>\n<PARODY>\nsoggy\n</PARODY>\n", ReadBytes(mPath));
-            EXPECT_FALSE(w->mFileChanged);
+            EXPECT_FALSE(w->Doc().Changed());
             // Saved: the next change and save ask nothing.
-            Type(w->mpOriginalEditor, "!");
+            Type(w->OriginalEditor(), "!");
             EXPECT_EQ(0, w->SaveFile());
             EXPECT_EQ(1u, mDesktop.questions.size());
         } else if (c.answer == kCancel) {
             EXPECT_EQ(1, result);
             EXPECT_EQ(external, ReadBytes(mPath));
-            EXPECT_TRUE(w->mFileChanged);
+            EXPECT_TRUE(w->Doc().Changed());
         } else {
             EXPECT_EQ(1, result);
             EXPECT_EQ(external, ReadBytes(mPath));
-            EXPECT_EQ("happy", Text(w->mpOriginalEditor));
-            EXPECT_EQ("soggy", Text(w->mpParodyEditor));
-            EXPECT_FALSE(w->mFileChanged);
+            EXPECT_EQ("happy", Text(w->OriginalEditor()));
+            EXPECT_EQ("soggy", Text(w->ParodyEditor()));
+            EXPECT_FALSE(w->Doc().Changed());
             // The typed changes wait in a recovery copy for the next start.
             std::vector<RecoveryStore::Found> left = LeftCopies();
             ASSERT_EQ(1u, left.size());
@@ -119,8 +119,8 @@ TEST_F(DiskFileTest, TheFocusComingBackNoticesAChangeOnDisk) {
     mDesktop.choices.push_back(kReload);
     w->CheckDiskOnFocus();
     ASSERT_EQ(2u, mDesktop.questions.size());
-    EXPECT_EQ("new words", Text(w->mpOriginalEditor));
-    EXPECT_FALSE(w->mFileChanged);
+    EXPECT_EQ("new words", Text(w->OriginalEditor()));
+    EXPECT_FALSE(w->Doc().Changed());
     EXPECT_TRUE(mDesktop.messages.empty()) << "no changes to keep";
 }
 
@@ -132,7 +132,7 @@ TEST_F(DiskFileTest, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(1, w->SaveFile());
     EXPECT_EQ(std::vector<std::string>{question}, mDesktop.questions);
     EXPECT_EQ(kSong, ReadBytes(mPath));
-    EXPECT_TRUE(w->mFileChanged);
+    EXPECT_TRUE(w->Doc().Changed());
 
     mDesktop.choices.push_back(1);
     EXPECT_EQ(0, w->SaveFile());
@@ -161,11 +161,11 @@ TEST_F(DiskFileTest, NamesAreKeptAsFullPaths) {
     w->OpenFromCommandLine("./r/../r//song.txt");
     ASSERT_EQ(0, chdir(here));
     const std::string full = mFolder / "r/song.txt";
-    EXPECT_STREQ(full.c_str(), w->mpFileName);
+    EXPECT_STREQ(full.c_str(), w->Doc().FileName().c_str());
     EXPECT_EQ("Quorva 2.0.1 - " + full, Title());
     ASSERT_EQ(1, w->mRecentFiles.mCount);
     EXPECT_STREQ(full.c_str(), w->mRecentFiles.mpItems[0]);
-    Type(w->mpOriginalEditor, "x");
+    Type(w->OriginalEditor(), "x");
     w->WriteRecoveryCopy();
     std::string bytes = ReadBytes(w->Recovery().CopyPath());
     EXPECT_NE(std::string::npos, bytes.find("\nname: " + full + "\n")) << bytes;
@@ -175,7 +175,7 @@ TEST_F(DiskFileTest, NamesAreKeptAsFullPaths) {
     mDesktop.files.push_back("r/other.txt");
     EXPECT_EQ(0, w->SaveAs());
     ASSERT_EQ(0, chdir(here));
-    EXPECT_STREQ((mFolder / "r/other.txt").c_str(), w->mpFileName);
+    EXPECT_STREQ((mFolder / "r/other.txt").c_str(), w->Doc().FileName().c_str());
     EXPECT_STREQ((mFolder / "r/other.txt").c_str(), w->mRecentFiles.mpItems[0]);
 }
 
@@ -217,9 +217,9 @@ TEST_F(DiskFileTest, RecoveryCopiesSayWhatBecameOfTheirFile) {
         const std::string& q = mDesktop.questions[0];
         ASSERT_GE(q.size(), c.note.size());
         EXPECT_EQ(c.note, q.substr(q.size() - c.note.size())) << q;
-        EXPECT_EQ("recovered", Text(w->mpOriginalEditor));
-        if (c.documentName[0] == '/') EXPECT_STREQ(c.documentName.c_str(), w->mpFileName);
-        else EXPECT_EQ(nullptr, w->mpFileName);
+        EXPECT_EQ("recovered", Text(w->OriginalEditor()));
+        if (c.documentName[0] == '/') EXPECT_STREQ(c.documentName.c_str(), w->Doc().FileName().c_str());
+        else EXPECT_EQ("", w->Doc().FileName());
         // A file changed since the copy is asked about before it is overwritten.
         mDesktop.choices.push_back(kCancel);
         mDesktop.files.push_back("");
@@ -245,9 +245,9 @@ TEST_F(DiskFileTest, APreviousVersionIsOfferedAsSuch) {
     ASSERT_EQ(1u, mDesktop.questions.size());
     EXPECT_EQ(0u, mDesktop.questions[0].rfind("A save of " + song + " at ", 0)) << mDesktop.questions[0];
     EXPECT_NE(std::string::npos, mDesktop.questions[0].find(" did not finish. Recover the version from before that save?"));
-    EXPECT_EQ("happy", Text(w->mpOriginalEditor));
-    EXPECT_STREQ(song.c_str(), w->mpFileName);
-    EXPECT_TRUE(w->mFileChanged);
+    EXPECT_EQ("happy", Text(w->OriginalEditor()));
+    EXPECT_STREQ(song.c_str(), w->Doc().FileName().c_str());
+    EXPECT_TRUE(w->Doc().Changed());
 }
 
 TEST_F(DiskFileTest, AnEmptyFileOpensUnderItsName) {
@@ -255,9 +255,9 @@ TEST_F(DiskFileTest, AnEmptyFileOpensUnderItsName) {
     w->OpenFile(path.c_str());
     EXPECT_TRUE(mDesktop.alerts.empty());
     EXPECT_TRUE(mDesktop.messages.empty()) << "an empty file is not a plain text to be told about";
-    EXPECT_STREQ(path.c_str(), w->mpFileName);
+    EXPECT_STREQ(path.c_str(), w->Doc().FileName().c_str());
     EXPECT_EQ("Quorva 2.0.1 - " + path, Title());
-    Type(w->mpParodyEditor, "la");
+    Type(w->ParodyEditor(), "la");
     EXPECT_EQ(0, w->SaveFile());
     EXPECT_TRUE(mDesktop.chooserTitles.empty());
     EXPECT_EQ("<ORIGINAL>\n\n</ORIGINAL>\n<PARODY>\nla\n</PARODY>\n", ReadBytes(path));
@@ -267,7 +267,7 @@ TEST_F(DiskFileTest, AnEmptyFileOpensUnderItsName) {
 TEST_F(DiskFileTest, SaveCreatesAMissingFileFromTheCommandLineEvenUnchanged) {
     const std::string path = mFolder / "new song.txt";
     w->OpenFromCommandLine(path.c_str());
-    EXPECT_FALSE(w->mFileChanged);
+    EXPECT_FALSE(w->Doc().Changed());
     EXPECT_EQ(0, w->SaveFile());
     EXPECT_EQ("<ORIGINAL>\n\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n", ReadBytes(path));
     EXPECT_TRUE(mDesktop.questions.empty());
@@ -277,7 +277,7 @@ TEST_F(DiskFileTest, SaveCreatesAMissingFileFromTheCommandLineEvenUnchanged) {
 // Save As puts the name in the recent list only once it is saved.
 TEST_F(DiskFileTest, TheRecentListTakesANameOnlyOnceSaved) {
     const std::string taken = mFolder.Put("taken.txt", "keep me");
-    Type(w->mpOriginalEditor, "new");
+    Type(w->OriginalEditor(), "new");
     mDesktop.files = {taken, ""};
     mDesktop.choices.push_back(0);  // No
     EXPECT_EQ(1, w->SaveAs());

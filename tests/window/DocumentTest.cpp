@@ -17,24 +17,24 @@ using DocumentTest = AppTest;
 
 TEST_F(DocumentTest, TitleFollowsTheDocumentState) {
     EXPECT_EQ("Quorva 2.0.1", Title());
-    Type(w->mpParodyEditor, "la");
+    Type(w->ParodyEditor(), "la");
     EXPECT_EQ("Quorva 2.0.1 - unnamed*", Title());
 
     mDesktop.files.push_back(mFolder / "song.txt");
     EXPECT_EQ(0, w->SaveFile());
     EXPECT_EQ("Quorva 2.0.1 - " + (mFolder / "song.txt"), Title());
-    EXPECT_FALSE(w->mFileChanged);
+    EXPECT_FALSE(w->Doc().Changed());
 
-    Type(w->mpOriginalEditor, "x");
+    Type(w->OriginalEditor(), "x");
     EXPECT_EQ("Quorva 2.0.1 - " + (mFolder / "song.txt") + "*", Title());
-    Type(w->mpOriginalEditor, "yz");
+    Type(w->OriginalEditor(), "yz");
     EXPECT_EQ("Quorva 2.0.1 - " + (mFolder / "song.txt") + "*", Title());
 
     mDesktop.choices.push_back(kDontSave);
     w->NewFile();
     EXPECT_EQ("Quorva 2.0.1 - unnamed", Title());
-    EXPECT_EQ("", Text(w->mpOriginalEditor));
-    EXPECT_EQ("", Text(w->mpParodyEditor));
+    EXPECT_EQ("", Text(w->OriginalEditor()));
+    EXPECT_EQ("", Text(w->ParodyEditor()));
 }
 
 // Undoing back to the saved text left the "*" in the title, and Ctrl+A,
@@ -43,34 +43,34 @@ TEST_F(DocumentTest, UndoBackToTheSavedTextOrSelectingAllLeavesTheDocumentUnchan
     Load("la la", "da da");
     const std::string saved = Title();
     ASSERT_EQ(std::string::npos, saved.find('*'));
-    Key(w->mpOriginalEditor, 'a', FL_CTRL, "\x01");
+    Key(w->OriginalEditor(), 'a', FL_CTRL, "\x01");
     EXPECT_EQ(saved, Title()) << "Ctrl+A";
-    Key(w->mpOriginalEditor, FL_End, FL_CTRL);
+    Key(w->OriginalEditor(), FL_End, FL_CTRL);
 
-    Type(w->mpOriginalEditor, " la");
-    Type(w->mpParodyEditor, "x");
+    Type(w->OriginalEditor(), " la");
+    Type(w->ParodyEditor(), "x");
     EXPECT_EQ(saved + "*", Title());
-    Key(w->mpOriginalEditor, 'z', FL_CTRL, "\x1a");
+    Key(w->OriginalEditor(), 'z', FL_CTRL, "\x1a");
     EXPECT_EQ(saved + "*", Title()) << "the parody pane still holds its change";
-    Key(w->mpParodyEditor, 'z', FL_CTRL, "\x1a");
+    Key(w->ParodyEditor(), 'z', FL_CTRL, "\x1a");
     EXPECT_EQ(saved, Title());
-    EXPECT_FALSE(w->mFileChanged);
-    Key(w->mpParodyEditor, 'y', FL_CTRL, "\x19");
+    EXPECT_FALSE(w->Doc().Changed());
+    Key(w->ParodyEditor(), 'y', FL_CTRL, "\x19");
     EXPECT_EQ(saved + "*", Title());
 
     // After a save the save point moves: undoing past it is a change again.
     mDesktop.choices.push_back(kYes);
     ASSERT_EQ(0, w->SaveFile());
     EXPECT_EQ(saved, Title());
-    Key(w->mpParodyEditor, 'z', FL_CTRL, "\x1a");
+    Key(w->ParodyEditor(), 'z', FL_CTRL, "\x1a");
     EXPECT_EQ(saved + "*", Title());
-    Key(w->mpParodyEditor, 'y', FL_CTRL, "\x19");
+    Key(w->ParodyEditor(), 'y', FL_CTRL, "\x19");
     EXPECT_EQ(saved, Title());
 }
 
 TEST_F(DocumentTest, SaveWritesBothPanesAndOpenGivesThemBackExactly) {
-    Type(w->mpOriginalEditor, "a");
-    Type(w->mpParodyEditor, "b");
+    Type(w->OriginalEditor(), "a");
+    Type(w->ParodyEditor(), "b");
     mDesktop.files.push_back(mFolder / "ab.txt");
     ASSERT_EQ(0, w->SaveFile());
     EXPECT_EQ("<ORIGINAL>\na\n</ORIGINAL>\n<PARODY>\nb\n</PARODY>\n", ReadBytes(mFolder / "ab.txt"));
@@ -80,9 +80,9 @@ TEST_F(DocumentTest, SaveWritesBothPanesAndOpenGivesThemBackExactly) {
     const std::string path = mFolder / "ab.txt";
     for (int cycle = 0; cycle < 3; cycle++) {
         w->OpenFile(path.c_str());
-        EXPECT_EQ("a", Text(w->mpOriginalEditor));
-        EXPECT_EQ("b", Text(w->mpParodyEditor));
-        w->mFileChanged = true;
+        EXPECT_EQ("a", Text(w->OriginalEditor()));
+        EXPECT_EQ("b", Text(w->ParodyEditor()));
+        w->Doc().SetChanged(true);
         ASSERT_EQ(0, w->SaveFile());
     }
     EXPECT_EQ("<ORIGINAL>\na\n</ORIGINAL>\n<PARODY>\nb\n</PARODY>\n", ReadBytes(path));
@@ -93,10 +93,10 @@ TEST_F(DocumentTest, OpenKeepsLinesThatBeginWithALessThanSign) {
                                          "<ORIGINAL> by someone\n<chorus>\nline\n</ORIGINAL>\n"
                                          "<PARODY>\n <indented\n</PARODY>\n");
     w->OpenFile(path.c_str());
-    EXPECT_EQ("<chorus>\nline", Text(w->mpOriginalEditor));
-    EXPECT_EQ(" <indented", Text(w->mpParodyEditor));
+    EXPECT_EQ("<chorus>\nline", Text(w->OriginalEditor()));
+    EXPECT_EQ(" <indented", Text(w->ParodyEditor()));
     EXPECT_EQ("Quorva 2.0.1 - " + path, Title());
-    EXPECT_FALSE(w->mFileChanged);
+    EXPECT_FALSE(w->Doc().Changed());
     ASSERT_EQ(1, w->mRecentFiles.mCount);
     EXPECT_STREQ(path.c_str(), w->mRecentFiles.mpItems[0]);
 }
@@ -104,8 +104,8 @@ TEST_F(DocumentTest, OpenKeepsLinesThatBeginWithALessThanSign) {
 TEST_F(DocumentTest, OpenWithOnlyAParodySection) {
     const std::string path = mFolder.Put("song.txt", "<PARODY>\nonly\n</PARODY>\n");
     w->OpenFile(path.c_str());
-    EXPECT_EQ("", Text(w->mpOriginalEditor));
-    EXPECT_EQ("only", Text(w->mpParodyEditor));
+    EXPECT_EQ("", Text(w->OriginalEditor()));
+    EXPECT_EQ("only", Text(w->ParodyEditor()));
 }
 
 TEST_F(DocumentTest, OpeningAnUnreadableFileSaysWhy) {
@@ -125,9 +125,9 @@ TEST_F(DocumentTest, AMissingFileFromTheCommandLineIsCreatedOnSave) {
     ASSERT_EQ(1u, mDesktop.alerts.size());
     EXPECT_EQ("The file " + path + " does not exist.\nIt will be created when you save.", mDesktop.alerts[0]);
     EXPECT_EQ("Quorva 2.0.1 - " + path, Title());
-    EXPECT_EQ("", Text(w->mpOriginalEditor) + Text(w->mpParodyEditor));
+    EXPECT_EQ("", Text(w->OriginalEditor()) + Text(w->ParodyEditor()));
 
-    Type(w->mpParodyEditor, "la");
+    Type(w->ParodyEditor(), "la");
     EXPECT_EQ(0, w->SaveFile());
     EXPECT_TRUE(mDesktop.chooserTitles.empty()) << "saved under the given name, no chooser";
     EXPECT_EQ("<ORIGINAL>\n\n</ORIGINAL>\n<PARODY>\nla\n</PARODY>\n", ReadBytes(path));
@@ -137,7 +137,7 @@ TEST_F(DocumentTest, AnExistingOrUnreadableFileFromTheCommandLineOpensAsBefore) 
     const std::string song = mFolder.Put("song.txt", "<ORIGINAL>\nx\n</ORIGINAL>\n");
     w->OpenFromCommandLine(song.c_str());
     EXPECT_TRUE(mDesktop.alerts.empty());
-    EXPECT_EQ("x", Text(w->mpOriginalEditor));
+    EXPECT_EQ("x", Text(w->OriginalEditor()));
     EXPECT_EQ("Quorva 2.0.1 - " + song, Title());
 
     // A folder in the way is not a missing file: the open fails as before,
@@ -147,7 +147,7 @@ TEST_F(DocumentTest, AnExistingOrUnreadableFileFromTheCommandLineOpensAsBefore) 
     ASSERT_EQ(1u, mDesktop.alerts.size());
     EXPECT_EQ(0u, mDesktop.alerts[0].rfind("Error -- could not open file.", 0)) << mDesktop.alerts[0];
     EXPECT_EQ("Quorva 2.0.1 - " + song, Title());
-    EXPECT_EQ("x", Text(w->mpOriginalEditor));
+    EXPECT_EQ("x", Text(w->OriginalEditor()));
 }
 
 // The song goes only once another file has been read: "Don't Save" followed
@@ -156,7 +156,7 @@ TEST_F(DocumentTest, AnExistingOrUnreadableFileFromTheCommandLineOpensAsBefore) 
 TEST_F(DocumentTest, ACancelledOrFailedOpenKeepsTheSongAndItsRecoveryCopy) {
     const std::string song = mFolder.Put("song.txt", "<ORIGINAL>\nx\n</ORIGINAL>\n");
     w->OpenFile(song.c_str());
-    Type(w->mpOriginalEditor, "draft ");
+    Type(w->OriginalEditor(), "draft ");
     w->WriteRecoveryCopy();
     const std::string copy = w->Recovery().CopyPath();
     ASSERT_NE("<missing>", ReadBytes(copy));
@@ -174,9 +174,9 @@ TEST_F(DocumentTest, ACancelledOrFailedOpenKeepsTheSongAndItsRecoveryCopy) {
         mDesktop.choices.push_back(kDontSave);
         mDesktop.files.push_back(attempt.chosen);
         w->OpenFile(nullptr);
-        EXPECT_EQ("draft x", Text(w->mpOriginalEditor)) << attempt.what;
+        EXPECT_EQ("draft x", Text(w->OriginalEditor())) << attempt.what;
         EXPECT_EQ("Quorva 2.0.1 - " + song + "*", Title()) << attempt.what;
-        EXPECT_TRUE(w->mFileChanged) << attempt.what;
+        EXPECT_TRUE(w->Doc().Changed()) << attempt.what;
         EXPECT_NE("<missing>", ReadBytes(copy)) << attempt.what;
     }
     EXPECT_EQ(2u, mDesktop.alerts.size());
@@ -186,7 +186,7 @@ TEST_F(DocumentTest, ACancelledOrFailedOpenKeepsTheSongAndItsRecoveryCopy) {
     mDesktop.choices.push_back(kDontSave);
     mDesktop.files.push_back(other);
     w->OpenFile(nullptr);
-    EXPECT_EQ("y", Text(w->mpOriginalEditor));
+    EXPECT_EQ("y", Text(w->OriginalEditor()));
     EXPECT_EQ("Quorva 2.0.1 - " + other, Title());
     EXPECT_EQ("<missing>", ReadBytes(copy));
 }
@@ -195,7 +195,7 @@ TEST_F(DocumentTest, OpeningAnEmptyFileKeepsItsName) {
     const std::string path = mFolder.Put("empty.txt", "");
     w->OpenFile(path.c_str());
     EXPECT_TRUE(mDesktop.alerts.empty());
-    EXPECT_STREQ(path.c_str(), w->mpFileName);
+    EXPECT_STREQ(path.c_str(), w->Doc().FileName().c_str());
     EXPECT_EQ("Quorva 2.0.1 - " + path, Title());
 }
 
@@ -211,13 +211,13 @@ TEST_F(DocumentTest, SaveOfAnUnchangedNamedDocumentWritesNothing) {
 
 TEST_F(DocumentTest, DecliningToOverwriteKeepsTheDocumentUnnamedAndOutOfTheRecentList) {
     const std::string path = mFolder.Put("taken.txt", "keep me");
-    Type(w->mpOriginalEditor, "new");
+    Type(w->OriginalEditor(), "new");
     mDesktop.files.push_back(path);
     mDesktop.choices.push_back(kNo);
     EXPECT_EQ(1, w->SaveFile());
     EXPECT_EQ(std::vector<std::string>{kOverwrite}, mDesktop.questions);
     EXPECT_EQ("keep me", ReadBytes(path));
-    EXPECT_EQ(nullptr, w->mpFileName);
+    EXPECT_EQ("", w->Doc().FileName());
     EXPECT_EQ(0, w->mRecentFiles.mCount);
 }
 
@@ -225,16 +225,16 @@ TEST_F(DocumentTest, DecliningToOverwriteKeepsTheDocumentUnnamedAndOutOfTheRecen
 // file must not become the document's name, or the next Save would write it.
 TEST_F(DocumentTest, SaveAsDeclinedThenCancelledDoesNotAdoptTheName) {
     const std::string mine = mFolder / "mine.txt";
-    Type(w->mpOriginalEditor, "x");
+    Type(w->OriginalEditor(), "x");
     mDesktop.files.push_back(mine);
     ASSERT_EQ(0, w->SaveFile());
 
     const std::string other = mFolder.Put("other.txt", "someone else's song");
-    Type(w->mpOriginalEditor, "y");
+    Type(w->OriginalEditor(), "y");
     mDesktop.files = {other, ""};
     mDesktop.choices.push_back(kNo);
     EXPECT_EQ(1, w->SaveAs());
-    EXPECT_STREQ(mine.c_str(), w->mpFileName);
+    EXPECT_STREQ(mine.c_str(), w->Doc().FileName().c_str());
     EXPECT_EQ("Quorva 2.0.1 - " + mine + "*", Title());
 
     ASSERT_EQ(0, w->SaveFile());
@@ -260,43 +260,43 @@ TEST_F(DocumentTest, SaveAsAsksAgainAfterNoAndWritesEvenWhenUnchanged) {
 }
 
 TEST_F(DocumentTest, AFailedSaveSaysWhyAndKeepsTheDocumentChanged) {
-    Type(w->mpOriginalEditor, "words");
+    Type(w->OriginalEditor(), "words");
     mDesktop.files.push_back("/dev/full");
     mDesktop.choices.push_back(kYes);  // /dev/full exists
     EXPECT_EQ(1, w->SaveFile());
     ASSERT_EQ(1u, mDesktop.alerts.size());
     EXPECT_EQ("Error -- could not save file.\n/dev/full\ncould not write: No space left on device", mDesktop.alerts[0]);
-    EXPECT_TRUE(w->mFileChanged);
+    EXPECT_TRUE(w->Doc().Changed());
     EXPECT_EQ("Quorva 2.0.1 - /dev/full*", Title());
 
     mDesktop.files.push_back(mFolder / "no/such/folder.txt");
     EXPECT_EQ(1, w->SaveAs());
     EXPECT_EQ(2u, mDesktop.alerts.size());
-    EXPECT_TRUE(w->mFileChanged);
+    EXPECT_TRUE(w->Doc().Changed());
 }
 
 TEST_F(DocumentTest, PromptAnswersDecideWhetherTheCommandGoesOn) {
-    Type(w->mpOriginalEditor, "draft");
+    Type(w->OriginalEditor(), "draft");
 
     // Cancel: nothing changes and no chooser is shown.
     mDesktop.choices.push_back(kCancel);
     w->OpenFile(nullptr);
     EXPECT_EQ(std::vector<std::string>{kUnsaved}, mDesktop.questions);
     EXPECT_TRUE(mDesktop.chooserTitles.empty());
-    EXPECT_EQ("draft", Text(w->mpOriginalEditor));
+    EXPECT_EQ("draft", Text(w->OriginalEditor()));
 
     // Save, but the chooser is cancelled: the command stops.
     mDesktop.choices.push_back(kSave);
     mDesktop.files.push_back("");
     w->NewFile();
-    EXPECT_EQ("draft", Text(w->mpOriginalEditor));
-    EXPECT_TRUE(w->mFileChanged);
+    EXPECT_EQ("draft", Text(w->OriginalEditor()));
+    EXPECT_TRUE(w->Doc().Changed());
 
     // Don't Save, then cancel the chooser: nothing was opened, so the draft stays.
     mDesktop.choices.push_back(kDontSave);
     mDesktop.files.push_back("");
     w->OpenFile(nullptr);
-    EXPECT_EQ("draft", Text(w->mpOriginalEditor));
+    EXPECT_EQ("draft", Text(w->OriginalEditor()));
     EXPECT_EQ("Quorva 2.0.1 - unnamed*", Title());
 
     // The chooser for saving is the one in which a new name can be typed.
@@ -305,7 +305,7 @@ TEST_F(DocumentTest, PromptAnswersDecideWhetherTheCommandGoesOn) {
 }
 
 TEST_F(DocumentTest, ExitAsksSavesTheConfigurationAndEnds) {
-    Type(w->mpOriginalEditor, "draft");
+    Type(w->OriginalEditor(), "draft");
     mDesktop.choices.push_back(kSave);
     mDesktop.files.push_back("");  // Save cancelled in the chooser
     w->HandleExit();
@@ -319,13 +319,13 @@ TEST_F(DocumentTest, ExitAsksSavesTheConfigurationAndEnds) {
 }
 
 TEST_F(DocumentTest, ANewDocumentStartsWithoutAStaleSelection) {
-    Type(w->mpOriginalEditor, "some words");
-    w->mpOriginalEditor->SelectText(0, 3);
+    Type(w->OriginalEditor(), "some words");
+    w->OriginalEditor()->SelectText(0, 3);
     mDesktop.choices.push_back(kDontSave);
     w->NewFile();
-    EXPECT_FALSE(w->mpOriginalEditor->IsTextSelected());
-    Type(w->mpOriginalEditor, "ab");
-    EXPECT_EQ("ab", Text(w->mpOriginalEditor));
+    EXPECT_FALSE(w->OriginalEditor()->IsTextSelected());
+    Type(w->OriginalEditor(), "ab");
+    EXPECT_EQ("ab", Text(w->OriginalEditor()));
 }
 
 }  // namespace

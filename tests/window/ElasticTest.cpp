@@ -33,8 +33,8 @@ void PickElastic(MainAppWindow* w, bool on) {
 }
 
 int RedInGutter(MainAppWindow* w, const Snapshot& shot, SongAnalysis::Pane pane, int row) {
-    MeterGutter& gutter = w->mpSongMeter->Gutter(pane);
-    Fl_RichTextEditor* e = pane == SongAnalysis::ORIGINAL ? w->mpOriginalEditor : w->mpParodyEditor;
+    MeterGutter& gutter = w->Meter()->Gutter(pane);
+    Fl_RichTextEditor* e = pane == SongAnalysis::ORIGINAL ? w->OriginalEditor() : w->ParodyEditor();
     const int baseline = gutter.RowBaseline(row);
     return shot.Count(e->x(), baseline - 12, e->x() + gutter.Width(), baseline + 1, kRed);
 }
@@ -47,7 +47,7 @@ TEST_F(ElasticTest, TheGutterShowsARangeAndIsRedOnlyWhenRangesDoNotMeet) {
     Load("every day\nevery day\n", "happy day\nhappy sunny day\n");
     ShowAndDraw();
     Snapshot shot(w);
-    const SongAnalysis& song = w->mpSongMeter->Analysis();
+    const SongAnalysis& song = w->Meter()->Analysis();
     EXPECT_EQ(3, song.Line(SongAnalysis::ORIGINAL, 0).shortest);
     EXPECT_EQ(4, song.Line(SongAnalysis::ORIGINAL, 0).longest);
     EXPECT_FALSE(song.CountDiffers(0));
@@ -57,8 +57,8 @@ TEST_F(ElasticTest, TheGutterShowsARangeAndIsRedOnlyWhenRangesDoNotMeet) {
     EXPECT_GT(RedInGutter(w, shot, SongAnalysis::ORIGINAL, 1), 5);
     EXPECT_GT(RedInGutter(w, shot, SongAnalysis::PARODY, 1), 5);
     // The range is wider than a count: the gutter makes room for it.
-    fl_font(FL_HELVETICA_BOLD, w->mpSongMeter->Gutter(SongAnalysis::ORIGINAL).FontSize());
-    EXPECT_GT(w->mpSongMeter->Gutter(SongAnalysis::ORIGINAL).Width(), static_cast<int>(fl_width("99\xE2\x80\x93" "99")));
+    fl_font(FL_HELVETICA_BOLD, w->Meter()->Gutter(SongAnalysis::ORIGINAL).FontSize());
+    EXPECT_GT(w->Meter()->Gutter(SongAnalysis::ORIGINAL).Width(), static_cast<int>(fl_width("99\xE2\x80\x93" "99")));
 }
 
 // Sung against "day", "hour" drops its second syllable: one colour, one box
@@ -71,7 +71,7 @@ TEST_F(ElasticTest, HourSungAsOneSyllableIsOneSyllableInTheStylingAndTheBand) {
     EXPECT_FALSE((*sung)[0].dropped);
     EXPECT_TRUE((*sung)[1].dropped);
     EXPECT_TRUE((*sung)[1].elastic);
-    Fl_RichTextEditor* original = w->mpOriginalEditor;
+    Fl_RichTextEditor* original = w->OriginalEditor();
     for (int pos = 0; pos < 4; pos++) {
         EXPECT_EQ(kSyl1, original->GetChar(pos)->mBackColor) << pos;  // all of "hour" is the first syllable
         EXPECT_NE(FL_RED, original->GetChar(pos)->mColor) << pos;
@@ -81,7 +81,7 @@ TEST_F(ElasticTest, HourSungAsOneSyllableIsOneSyllableInTheStylingAndTheBand) {
     Fl::flush();
     Snapshot shot(w);
     const int bandTop = original->y() + 20 + 4;
-    const int ox = original->x() + w->mpSongMeter->Gutter(SongAnalysis::ORIGINAL).Width();
+    const int ox = original->x() + w->Meter()->Gutter(SongAnalysis::ORIGINAL).Width();
     const Fl_Color green = Fl::get_color(FL_GREEN);
     // One box only: the current (green) one, no box of a second syllable.
     EXPECT_GT(shot.Count(ox, bandTop, ox + 200, bandTop + 14, green), 100);
@@ -95,23 +95,23 @@ TEST_F(ElasticTest, HourSungAsOneSyllableIsOneSyllableInTheStylingAndTheBand) {
 TEST_F(ElasticTest, TheClashColouringAlignsTheCountThatFits) {
     Load("every day\n", "happy day\n");
     ShowAndDraw();
-    for (int pos = 0; pos < 9; pos++) EXPECT_NE(FL_RED, w->mpParodyEditor->GetChar(pos)->mColor) << pos;
-    for (int pos = 0; pos < 9; pos++) EXPECT_NE(FL_RED, w->mpOriginalEditor->GetChar(pos)->mColor) << pos;
+    for (int pos = 0; pos < 9; pos++) EXPECT_NE(FL_RED, w->ParodyEditor()->GetChar(pos)->mColor) << pos;
+    for (int pos = 0; pos < 9; pos++) EXPECT_NE(FL_RED, w->OriginalEditor()->GetChar(pos)->mColor) << pos;
 }
 
 TEST_F(ElasticTest, TheSettingOffGivesTodaysCountsAndIsRemembered) {
     Load("every day\n", "happy day\n");
     ShowAndDraw();
-    const int elasticWidth = w->mpSongMeter->Gutter(SongAnalysis::PARODY).Width();
+    const int elasticWidth = w->Meter()->Gutter(SongAnalysis::PARODY).Width();
     PickElastic(w, false);
-    const SongAnalysis& song = w->mpSongMeter->Analysis();
+    const SongAnalysis& song = w->Meter()->Analysis();
     EXPECT_EQ(4, song.Line(SongAnalysis::ORIGINAL, 0).shortest);
     EXPECT_EQ(4, song.Line(SongAnalysis::ORIGINAL, 0).longest);
     EXPECT_TRUE(song.CountDiffers(0));
-    EXPECT_LT(w->mpSongMeter->Gutter(SongAnalysis::PARODY).Width(), elasticWidth);
+    EXPECT_LT(w->Meter()->Gutter(SongAnalysis::PARODY).Width(), elasticWidth);
     EXPECT_EQ(nullptr, w->mElasticLines.Line(true, 4));
     // Today's styling: the original's fourth syllable ("day") has no partner.
-    EXPECT_EQ(FL_RED, w->mpOriginalEditor->GetChar(6)->mColor);
+    EXPECT_EQ(FL_RED, w->OriginalEditor()->GetChar(6)->mColor);
     w->redraw();
     Fl::flush();
     Snapshot shot(w);
@@ -125,9 +125,9 @@ TEST_F(ElasticTest, TheSettingOffGivesTodaysCountsAndIsRemembered) {
     mWindow.reset(new MainAppWindow());
     w = mWindow.get();
     Load("every day\n", "happy day\n");
-    EXPECT_TRUE(w->mpSongMeter->Analysis().CountDiffers(0));
+    EXPECT_TRUE(w->Meter()->Analysis().CountDiffers(0));
     EXPECT_FALSE(w->mElasticLines.On());
 
     PickElastic(w, true);
-    EXPECT_FALSE(w->mpSongMeter->Analysis().CountDiffers(0));
+    EXPECT_FALSE(w->Meter()->Analysis().CountDiffers(0));
 }

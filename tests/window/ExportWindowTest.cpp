@@ -17,7 +17,7 @@ protected:
     // Ctrl+key as FLTK delivers it: to the focused pane, which declines it, then the window.
     void PressCtrl(int key) {
         w->show();
-        Fl::focus(w->mpParodyEditor);
+        Fl::focus(w->ParodyEditor());
         Fl::e_keysym = key;
         Fl::e_state = FL_CTRL;
         Fl::e_text = const_cast<char*>("");

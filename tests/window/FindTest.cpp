@@ -39,24 +39,24 @@ protected:
     void StartInParody(const std::string& original, const std::string& parody) {
         ShowAndDraw();
         Load(original, parody);
-        w->HandleFocusChange(w->mpParodyEditor);
-        PlaceCursor(w->mpParodyEditor, -1);
+        w->HandleFocusChange(w->ParodyEditor());
+        PlaceCursor(w->ParodyEditor(), -1);
     }
     std::string Selected(Fl_RichTextEditor* e) {
         return e->IsTextSelected() ? std::to_string(e->mSelectStart) + "-" + std::to_string(e->mSelectEnd) : "none";
     }
-    Fl_Input* Field() { return w->mpFindBar->FindField(); }
+    Fl_Input* Field() { return w->FindBarWidget()->FindField(); }
 };
 
 TEST_F(FindTest, F3SelectsEveryMatchInTurnAndSaysWhenItWraps) {
     StartInParody("one\ntwo", "aaab aab\nxaab");
-    EXPECT_FALSE(w->mpFindBar->visible());
-    EXPECT_EQ(1, Press(w->mpParodyEditor, 'f', FL_CTRL));
-    ASSERT_TRUE(w->mpFindBar->visible());
+    EXPECT_FALSE(w->FindBarWidget()->visible());
+    EXPECT_EQ(1, Press(w->ParodyEditor(), 'f', FL_CTRL));
+    ASSERT_TRUE(w->FindBarWidget()->visible());
     EXPECT_EQ(Fl::focus(), Field());
     Field()->value("aab");
     Press(Field(), FL_Enter);
-    EXPECT_EQ("1-3", Selected(w->mpParodyEditor)) << "starts inside the failed \"aaa\"";
+    EXPECT_EQ("1-3", Selected(w->ParodyEditor())) << "starts inside the failed \"aaa\"";
     const struct {
         int key, state;
         const char* selected;
@@ -70,87 +70,87 @@ TEST_F(FindTest, F3SelectsEveryMatchInTurnAndSaysWhenItWraps) {
     };
     for (const auto& s : steps) {
         Press(Field(), s.key, s.state);
-        EXPECT_EQ(s.selected, Selected(w->mpParodyEditor)) << s.selected;
-        EXPECT_EQ(s.notice, w->mpFindBar->Notice()) << s.selected;
+        EXPECT_EQ(s.selected, Selected(w->ParodyEditor())) << s.selected;
+        EXPECT_EQ(s.notice, w->FindBarWidget()->Notice()) << s.selected;
     }
     Field()->value("zzz");
-    Press(w->mpParodyEditor, FL_F + 3);  // F3 from the pane itself
-    EXPECT_EQ("Not found", w->mpFindBar->Notice());
-    EXPECT_EQ("aaab aab\nxaab", Text(w->mpParodyEditor));
-    EXPECT_FALSE(w->mFileChanged);
+    Press(w->ParodyEditor(), FL_F + 3);  // F3 from the pane itself
+    EXPECT_EQ("Not found", w->FindBarWidget()->Notice());
+    EXPECT_EQ("aaab aab\nxaab", Text(w->ParodyEditor()));
+    EXPECT_FALSE(w->Doc().Changed());
     Press(Field(), FL_Escape);
-    EXPECT_FALSE(w->mpFindBar->visible());
+    EXPECT_FALSE(w->FindBarWidget()->visible());
     EXPECT_TRUE(w->shown()) << "Escape closes the bar, not the window";
-    EXPECT_EQ(Fl::focus(), w->mpParodyEditor);
+    EXPECT_EQ(Fl::focus(), w->ParodyEditor());
 
     Field()->value("aab");
-    Press(w->mpParodyEditor, FL_F + 3);  // after the bar was closed: the same search
-    EXPECT_TRUE(w->mpFindBar->visible());
-    EXPECT_EQ("10-12", Selected(w->mpParodyEditor));
+    Press(w->ParodyEditor(), FL_F + 3);  // after the bar was closed: the same search
+    EXPECT_TRUE(w->FindBarWidget()->visible());
+    EXPECT_EQ("10-12", Selected(w->ParodyEditor()));
 }
 
 TEST_F(FindTest, MatchCaseAndWholeWordNarrowTheSearch) {
     StartInParody("x", "Love glove love LOVE");
-    Press(w->mpParodyEditor, 'f', FL_CTRL);
+    Press(w->ParodyEditor(), 'f', FL_CTRL);
     Field()->value("love");
-    w->mpFindBar->WholeWordButton()->value(1);
+    w->FindBarWidget()->WholeWordButton()->value(1);
     const char* expected[] = {"0-3", "11-14", "16-19", "0-3"};
     for (const char* e : expected) {
         Press(Field(), FL_F + 3);
-        EXPECT_EQ(e, Selected(w->mpParodyEditor));
+        EXPECT_EQ(e, Selected(w->ParodyEditor()));
     }
-    w->mpFindBar->MatchCaseButton()->value(1);
+    w->FindBarWidget()->MatchCaseButton()->value(1);
     Press(Field(), FL_F + 3);
-    EXPECT_EQ("11-14", Selected(w->mpParodyEditor));
+    EXPECT_EQ("11-14", Selected(w->ParodyEditor()));
     Press(Field(), FL_F + 3);
-    EXPECT_EQ("11-14", Selected(w->mpParodyEditor));
-    EXPECT_EQ("Wrapped to the top", w->mpFindBar->Notice());
+    EXPECT_EQ("11-14", Selected(w->ParodyEditor()));
+    EXPECT_EQ("Wrapped to the top", w->FindBarWidget()->Notice());
 }
 
 // A selection on one line is what Ctrl+H offers to replace.
 TEST_F(FindTest, ReplaceChangesTheSelectedMatchAndMovesOn) {
     StartInParody("x", "don\xE2\x80\x99t stop, don't stop");
-    w->mpParodyEditor->SelectText(0, 4);
-    Press(w->mpParodyEditor, 'h', FL_CTRL);
-    EXPECT_EQ("don\xE2\x80\x99t", w->mpFindBar->Pattern());
-    EXPECT_EQ(Fl::focus(), w->mpFindBar->ReplaceField());
-    w->mpFindBar->ReplaceField()->value("won\xE2\x80\x99t");
-    Press(w->mpFindBar->ReplaceField(), FL_Enter);  // the selection is a match: replaced
-    EXPECT_EQ("won\xE2\x80\x99t stop, don't stop", Text(w->mpParodyEditor));
-    EXPECT_EQ("Not found", w->mpFindBar->Notice()) << "the straight apostrophe is not the curly one";
-    EXPECT_TRUE(w->mFileChanged);
-    EXPECT_EQ("won\xE2\x80\x99t stop, don't stop", w->mpSongMeter->Analysis().Line(SongAnalysis::PARODY, 0).text);
+    w->ParodyEditor()->SelectText(0, 4);
+    Press(w->ParodyEditor(), 'h', FL_CTRL);
+    EXPECT_EQ("don\xE2\x80\x99t", w->FindBarWidget()->Pattern());
+    EXPECT_EQ(Fl::focus(), w->FindBarWidget()->ReplaceField());
+    w->FindBarWidget()->ReplaceField()->value("won\xE2\x80\x99t");
+    Press(w->FindBarWidget()->ReplaceField(), FL_Enter);  // the selection is a match: replaced
+    EXPECT_EQ("won\xE2\x80\x99t stop, don't stop", Text(w->ParodyEditor()));
+    EXPECT_EQ("Not found", w->FindBarWidget()->Notice()) << "the straight apostrophe is not the curly one";
+    EXPECT_TRUE(w->Doc().Changed());
+    EXPECT_EQ("won\xE2\x80\x99t stop, don't stop", w->Meter()->Analysis().Line(SongAnalysis::PARODY, 0).text);
 }
 
 TEST_F(FindTest, ReplaceAllIsUndoneAndRedoneInOneStep) {
     const std::string parody = "love me, love me\nglove love\nLove";
     StartInParody("a\nb\nc", parody);
-    Type(w->mpParodyEditor, "\n");  // one step, whatever groups typing
-    Press(w->mpParodyEditor, 'h', FL_CTRL);
+    Type(w->ParodyEditor(), "\n");  // one step, whatever groups typing
+    Press(w->ParodyEditor(), 'h', FL_CTRL);
     Field()->value("love");
-    w->mpFindBar->WholeWordButton()->value(1);
-    w->mpFindBar->ReplaceField()->value("hug");
-    w->mpFindBar->Act(FindBar::kReplaceAll);
+    w->FindBarWidget()->WholeWordButton()->value(1);
+    w->FindBarWidget()->ReplaceField()->value("hug");
+    w->FindBarWidget()->Act(FindBar::kReplaceAll);
     const std::string replaced = "\nhug me, hug me\nglove hug\nhug";
-    EXPECT_EQ(replaced, Text(w->mpParodyEditor));
-    EXPECT_EQ("4 replaced (one undo)", w->mpFindBar->Notice());
-    EXPECT_EQ("glove hug", w->mpSongMeter->Analysis().Line(SongAnalysis::PARODY, 2).text);
-    Press(w->mpParodyEditor, 'z', FL_CTRL);
-    EXPECT_EQ("\n" + parody, Text(w->mpParodyEditor)) << "one Ctrl+Z undoes every replacement";
-    Press(w->mpParodyEditor, 'y', FL_CTRL);
-    EXPECT_EQ(replaced, Text(w->mpParodyEditor));
-    Press(w->mpParodyEditor, 'z', FL_CTRL);
-    Press(w->mpParodyEditor, 'z', FL_CTRL);
-    EXPECT_EQ(parody, Text(w->mpParodyEditor)) << "the typing before it is a step of its own";
+    EXPECT_EQ(replaced, Text(w->ParodyEditor()));
+    EXPECT_EQ("4 replaced (one undo)", w->FindBarWidget()->Notice());
+    EXPECT_EQ("glove hug", w->Meter()->Analysis().Line(SongAnalysis::PARODY, 2).text);
+    Press(w->ParodyEditor(), 'z', FL_CTRL);
+    EXPECT_EQ("\n" + parody, Text(w->ParodyEditor())) << "one Ctrl+Z undoes every replacement";
+    Press(w->ParodyEditor(), 'y', FL_CTRL);
+    EXPECT_EQ(replaced, Text(w->ParodyEditor()));
+    Press(w->ParodyEditor(), 'z', FL_CTRL);
+    Press(w->ParodyEditor(), 'z', FL_CTRL);
+    EXPECT_EQ(parody, Text(w->ParodyEditor())) << "the typing before it is a step of its own";
 
     // Overlapping matches: each replacement keeps clear of the one before.
     Field()->value("aa");
-    w->mpFindBar->WholeWordButton()->value(0);
-    w->mpFindBar->ReplaceField()->value("");
-    PlaceCursor(w->mpParodyEditor, -1);
-    Type(w->mpParodyEditor, "aaaaa ");
-    w->mpFindBar->Act(FindBar::kReplaceAll);
-    EXPECT_EQ("a " + parody, Text(w->mpParodyEditor));
+    w->FindBarWidget()->WholeWordButton()->value(0);
+    w->FindBarWidget()->ReplaceField()->value("");
+    PlaceCursor(w->ParodyEditor(), -1);
+    Type(w->ParodyEditor(), "aaaaa ");
+    w->FindBarWidget()->Act(FindBar::kReplaceAll);
+    EXPECT_EQ("a " + parody, Text(w->ParodyEditor()));
 }
 
 // The bar and the status line take room from the panes and cover none of
@@ -164,16 +164,16 @@ TEST_F(FindTest, BarsFitUnderThePanesAtEverySize) {
             else w->CloseFindBar();
             Fl::check();
             const std::string at = std::to_string(size.first) + "x" + std::to_string(size.second);
-            EXPECT_EQ(w->h(), w->mpStatusLine->y() + w->mpStatusLine->h()) << at;
+            EXPECT_EQ(w->h(), w->StatusLineWidget()->y() + w->StatusLineWidget()->h()) << at;
             const int panesEnd = w->mpTile->y() + w->mpTile->h();
-            EXPECT_EQ(open ? w->mpFindBar->y() : w->mpStatusLine->y(), panesEnd) << at;
+            EXPECT_EQ(open ? w->FindBarWidget()->y() : w->StatusLineWidget()->y(), panesEnd) << at;
             if (!open) continue;
-            EXPECT_EQ(w->mpStatusLine->y(), w->mpFindBar->y() + w->mpFindBar->h()) << at;
-            for (int i = 0; i < w->mpFindBar->children(); i++) {
-                Fl_Widget* c = w->mpFindBar->child(i);
+            EXPECT_EQ(w->StatusLineWidget()->y(), w->FindBarWidget()->y() + w->FindBarWidget()->h()) << at;
+            for (int i = 0; i < w->FindBarWidget()->children(); i++) {
+                Fl_Widget* c = w->FindBarWidget()->child(i);
                 EXPECT_LE(c->x() + c->w(), w->w()) << at << " child " << i;
-                for (int j = i + 1; j < w->mpFindBar->children(); j++) {
-                    Fl_Widget* d = w->mpFindBar->child(j);
+                for (int j = i + 1; j < w->FindBarWidget()->children(); j++) {
+                    Fl_Widget* d = w->FindBarWidget()->child(j);
                     if (c->w() == 0 || d->w() == 0) continue;
                     EXPECT_TRUE(c->x() + c->w() <= d->x() || d->x() + d->w() <= c->x())
                         << at << " children " << i << " and " << j << " overlap";
@@ -203,18 +203,18 @@ TEST_F(StatusLineTest, CountsAreThoseOfTheReport) {
     const PaneCounts original = paneCounts("original"), parody = paneCounts("parody");
     EXPECT_EQ(12, original.lines);
     EXPECT_EQ(64, original.words);
-    EXPECT_EQ(StatusLine::Text(1, 1, &original, &parody), w->mpStatusLine->Text());
+    EXPECT_EQ(StatusLine::Text(1, 1, &original, &parody), w->StatusLineWidget()->Text());
 
     // Typing keeps them current; the place is the pane's with the focus.
-    w->HandleFocusChange(w->mpParodyEditor);
-    PlaceCursor(w->mpParodyEditor, 28);  // after "cup,"
-    Type(w->mpParodyEditor, " my friend");
+    w->HandleFocusChange(w->ParodyEditor());
+    PlaceCursor(w->ParodyEditor(), 28);  // after "cup,"
+    Type(w->ParodyEditor(), " my friend");
     PaneCounts more = parody;
     more.words += 2;
     more.syllables += 2;
-    EXPECT_EQ(StatusLine::Text(1, 40, &original, &more), w->mpStatusLine->Text());
-    Key(w->mpParodyEditor, FL_Down);
-    EXPECT_EQ(0u, w->mpStatusLine->Text().find("  Line 2, col ")) << w->mpStatusLine->Text();
+    EXPECT_EQ(StatusLine::Text(1, 40, &original, &more), w->StatusLineWidget()->Text());
+    Key(w->ParodyEditor(), FL_Down);
+    EXPECT_EQ(0u, w->StatusLineWidget()->Text().find("  Line 2, col ")) << w->StatusLineWidget()->Text();
 }
 
 TEST_F(StatusLineTest, CountsOffLeaveTheCursorPlaceAndAreRemembered) {
@@ -222,17 +222,17 @@ TEST_F(StatusLineTest, CountsOffLeaveTheCursorPlaceAndAreRemembered) {
     Load("one two", "three");
     w->mpSyllableCountsButton->value(0);  // the gutters hidden too
     w->syllableCounts_cb(w->mpSyllableCountsButton, w);
-    EXPECT_TRUE(w->mpSongMeter->Analysing()) << "the counts keep the analysis";
+    EXPECT_TRUE(w->Meter()->Analysing()) << "the counts keep the analysis";
     w->SetCountsShown(false);
-    EXPECT_FALSE(w->mpSongMeter->Analysing()) << "nothing needs it: typing costs what it did";
-    EXPECT_EQ("  Line 1, col 1", w->mpStatusLine->Text());
+    EXPECT_FALSE(w->Meter()->Analysing()) << "nothing needs it: typing costs what it did";
+    EXPECT_EQ("  Line 1, col 1", w->StatusLineWidget()->Text());
     AppSettings saved(w->mSettings.Path());
     std::string error;
     ASSERT_TRUE(saved.Load(error)) << error;
     EXPECT_FALSE(saved.GetBool("songCounts", true));
     w->SetCountsShown(true);
-    EXPECT_NE(std::string::npos, w->mpStatusLine->Text().find("Parody 1 word, 1 syllable, 1 line"))
-        << w->mpStatusLine->Text();
+    EXPECT_NE(std::string::npos, w->StatusLineWidget()->Text().find("Parody 1 word, 1 syllable, 1 line"))
+        << w->StatusLineWidget()->Text();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ struct Row {
     int top, baseline;
 };
 Row RowOf(MainAppWindow* w, SongAnalysis::Pane pane, int row) {
-    MeterGutter& gutter = w->mpSongMeter->Gutter(pane);
+    MeterGutter& gutter = w->Meter()->Gutter(pane);
     const int baseline = gutter.RowBaseline(row);
     return {baseline - 12, baseline + 1};  // the glyphs of the gutter's font
 }
@@ -41,21 +41,21 @@ Row RowOf(MainAppWindow* w, SongAnalysis::Pane pane, int row) {
 TEST_F(GutterTest, TheExampleSongShowsCountsAndLettersInBothGutters) {
     w->OpenFile(mFolder.Put("song.txt", ExampleSong()).c_str());
     // Break the rhyme of parody line 2 ("up" -> "down") and lengthen it.
-    Fl_RichTextEditor* parody = w->mpParodyEditor;
+    Fl_RichTextEditor* parody = w->ParodyEditor();
     const int lineEnd = static_cast<int>(Text(parody).find('\n', Text(parody).find('\n') + 1));
     PlaceCursor(parody, lineEnd - 2);  // after "up" of line 2, before "!"
     Type(parody, " and down");
     ShowAndDraw();
     Snapshot shot(w);
 
-    const SongAnalysis& song = w->mpSongMeter->Analysis();
+    const SongAnalysis& song = w->Meter()->Analysis();
     EXPECT_EQ('A', song.Mark(SongAnalysis::ORIGINAL, 0).letter);
     EXPECT_EQ('B', song.Mark(SongAnalysis::ORIGINAL, 2).letter);
     EXPECT_TRUE(song.Mark(SongAnalysis::PARODY, 1).broken);
     EXPECT_TRUE(song.CountDiffers(1));
     EXPECT_FALSE(song.CountDiffers(0));
 
-    const int width = w->mpSongMeter->Gutter(SongAnalysis::PARODY).Width();
+    const int width = w->Meter()->Gutter(SongAnalysis::PARODY).Width();
     ASSERT_GT(width, 20);
     auto redIn = [&](Fl_RichTextEditor* e, SongAnalysis::Pane pane, int row) {
         Row r = RowOf(w, pane, row);
@@ -69,7 +69,7 @@ TEST_F(GutterTest, TheExampleSongShowsCountsAndLettersInBothGutters) {
         Row r = RowOf(w, pane, row);
         return shot.Dark(e->x() + 3, r.top, e->x() + width, r.baseline);  // right of the frame
     };
-    Fl_RichTextEditor* original = w->mpOriginalEditor;
+    Fl_RichTextEditor* original = w->OriginalEditor();
     // Row 1 fits and rhymes: a grey count and a blue letter in both panes, no red.
     EXPECT_GT(blueIn(original, SongAnalysis::ORIGINAL, 0), 5);
     EXPECT_GT(blueIn(parody, SongAnalysis::PARODY, 0), 5);
@@ -88,7 +88,7 @@ TEST_F(GutterTest, TheExampleSongShowsCountsAndLettersInBothGutters) {
     // The tooltip of the broken letter names the line to rhyme with.
     Row r = RowOf(w, SongAnalysis::PARODY, 1);
     Fl_RichTextEditor* under = nullptr;
-    std::string tip = w->mpSongMeter->TooltipAt(parody->x() + 5, r.baseline - 3, &under);
+    std::string tip = w->Meter()->TooltipAt(parody->x() + 5, r.baseline - 3, &under);
     EXPECT_EQ(parody, under);
     EXPECT_NE(std::string::npos, tip.find("\"down\" should rhyme with line 1 (\"cup\")")) << tip;
     EXPECT_NE(std::string::npos, tip.find("the original line has 7")) << tip;
@@ -104,11 +104,11 @@ TEST_F(GutterTest, GuttersScrollWithTheTextAndStayLevel) {
     }
     Load(original, parody);
     ShowAndDraw();
-    w->mpParodyEditor->mTopLine = 40;
-    w->mpParodyEditor->ResyncPair();
+    w->ParodyEditor()->mTopLine = 40;
+    w->ParodyEditor()->ResyncPair();
     for (SongAnalysis::Pane pane : {SongAnalysis::ORIGINAL, SongAnalysis::PARODY}) {
-        EXPECT_EQ(w->mpParodyEditor->y() + w->mpParodyEditor->mTopMargin + w->mpParodyEditor->RowOffset(40),
-                  w->mpSongMeter->Gutter(pane).RowBaseline(40));
+        EXPECT_EQ(w->ParodyEditor()->y() + w->ParodyEditor()->mTopMargin + w->ParodyEditor()->RowOffset(40),
+                  w->Meter()->Gutter(pane).RowBaseline(40));
     }
     EXPECT_EQ(RowOf(w, SongAnalysis::ORIGINAL, 45).baseline, RowOf(w, SongAnalysis::PARODY, 45).baseline);
 }
@@ -162,16 +162,16 @@ TEST_F(GutterTest, CountsAreWrittenForTheRowsWhoseTextIsDrawnAndNoOthers) {
 TEST_F(GutterTest, TheSettingHidesTheGutterAndIsRemembered) {
     Load("happy day\n", "love\n");
     EXPECT_TRUE(w->mpSyllableCountsButton->value());
-    const int shownMargin = w->mpParodyEditor->mLeftMargin;
+    const int shownMargin = w->ParodyEditor()->mLeftMargin;
     EXPECT_GT(shownMargin, MeterGutter::kTextMargin);
 
     w->mpSyllableCountsButton->value(0);
     w->mpSyllableCountsButton->do_callback();
-    EXPECT_EQ(MeterGutter::kTextMargin, w->mpParodyEditor->mLeftMargin);
-    EXPECT_EQ(MeterGutter::kTextMargin, w->mpParodyEditor->mpFirstChar->mX);
+    EXPECT_EQ(MeterGutter::kTextMargin, w->ParodyEditor()->mLeftMargin);
+    EXPECT_EQ(MeterGutter::kTextMargin, w->ParodyEditor()->mpFirstChar->mX);
     ShowAndDraw();
     Snapshot plain(w);
-    const int px = w->mpParodyEditor->x();
+    const int px = w->ParodyEditor()->x();
     EXPECT_EQ(0, plain.Count(px, 130, px + 40, 400, fl_rgb_color(236, 236, 236)));
 
     // Saved at once in our settings file, and read by the next window.
@@ -183,23 +183,23 @@ TEST_F(GutterTest, TheSettingHidesTheGutterAndIsRemembered) {
     mWindow.reset(new MainAppWindow());
     w = mWindow.get();
     EXPECT_FALSE(w->mpSyllableCountsButton->value());
-    EXPECT_FALSE(w->mpSongMeter->Shown());
-    EXPECT_EQ(MeterGutter::kTextMargin, w->mpParodyEditor->mLeftMargin);
+    EXPECT_FALSE(w->Meter()->Shown());
+    EXPECT_EQ(MeterGutter::kTextMargin, w->ParodyEditor()->mLeftMargin);
 }
 
 TEST_F(GutterTest, TypingUpdatesOnlyTheTouchedLine) {
     Load("happy day\nlove\nhappy", "love\nlove\nlove");
-    const long before = w->mpSongMeter->Analysis().LineCount(SongAnalysis::PARODY);
+    const long before = w->Meter()->Analysis().LineCount(SongAnalysis::PARODY);
     EXPECT_EQ(3, before);
-    const SongAnalysis& song = w->mpSongMeter->Analysis();
+    const SongAnalysis& song = w->Meter()->Analysis();
     LineAnalyzer& analyzer = const_cast<SongAnalysis&>(song).Analyzer();
     const long divided = analyzer.DividedLines();
-    PlaceCursor(w->mpParodyEditor, 8);  // end of line 2
-    Type(w->mpParodyEditor, " day");
+    PlaceCursor(w->ParodyEditor(), 8);  // end of line 2
+    Type(w->ParodyEditor(), " day");
     EXPECT_EQ(divided + 4, analyzer.DividedLines()) << "one line, once a keystroke";
     EXPECT_EQ(2, song.Line(SongAnalysis::PARODY, 1).syllables);
     EXPECT_TRUE(song.CountDiffers(1));
-    Type(w->mpParodyEditor, "\nnew");
+    Type(w->ParodyEditor(), "\nnew");
     EXPECT_EQ(4, song.LineCount(SongAnalysis::PARODY));
     EXPECT_EQ("new", song.Line(SongAnalysis::PARODY, 2).text);
     EXPECT_EQ("love", song.Line(SongAnalysis::PARODY, 3).text);
@@ -209,12 +209,12 @@ TEST_F(GutterTest, TypingUpdatesOnlyTheTouchedLine) {
 TEST_F(GutterTest, TheBandCoversNoText) {
     Load("happy day\nhappy day\nhappy day\nhappy day", "love love\nlove love\nlove love\nlove love");
     ShowAndDraw();
-    Key(w->mpParodyEditor, FL_Down);  // to line 2, in both panes
+    Key(w->ParodyEditor(), FL_Down);  // to line 2, in both panes
     w->redraw();
     Fl::flush();
     Snapshot shot(w);
 
-    for (Fl_RichTextEditor* e : {w->mpOriginalEditor, w->mpParodyEditor}) {
+    for (Fl_RichTextEditor* e : {w->OriginalEditor(), w->ParodyEditor()}) {
         EXPECT_EQ(1, e->mRoomRows[0]);
         EXPECT_EQ(-1, e->mRoomRows[1]) << "one room when both current rows agree";
         EXPECT_EQ(MainAppWindow::kBandRoom, e->mRoomHeight);
@@ -231,23 +231,23 @@ TEST_F(GutterTest, TheBandCoversNoText) {
         EXPECT_EQ(0, shot.Count(textLeft, baseline3 - lh + 5, textLeft + 300, baseline3 + 4, kBandGrey));
     }
     // The rows stay level while the cursor moves, and a click finds the row under it.
-    Key(w->mpParodyEditor, FL_Down);
-    Key(w->mpParodyEditor, FL_Down);  // line 4
-    EXPECT_EQ(3, w->mpOriginalEditor->mRoomRows[0]);
-    EXPECT_EQ(3, w->mpParodyEditor->mRoomRows[0]);
-    Fl_RichTextEditor* e = w->mpParodyEditor;
+    Key(w->ParodyEditor(), FL_Down);
+    Key(w->ParodyEditor(), FL_Down);  // line 4
+    EXPECT_EQ(3, w->OriginalEditor()->mRoomRows[0]);
+    EXPECT_EQ(3, w->ParodyEditor()->mRoomRows[0]);
+    Fl_RichTextEditor* e = w->ParodyEditor();
     bool past = false;
     const int baseline3 = e->y() + e->mTopMargin + 2 * e->mLineHeight;
     EXPECT_EQ(20, e->ConvertPixelToCharPos(e->x() + e->mLeftMargin + 1, baseline3 - 5, past));
-    for (int i = 0; i < 3; i++) Key(w->mpParodyEditor, FL_Up);  // line 1
+    for (int i = 0; i < 3; i++) Key(w->ParodyEditor(), FL_Up);  // line 1
     const int below = e->y() + e->mTopMargin + 2 * e->mLineHeight + e->RowOffset(2);
     EXPECT_EQ(20, e->ConvertPixelToCharPos(e->x() + e->mLeftMargin + 1, below - 5, past));
 
     // Highlighting off: no band, no room.
     w->mpSyllableHighlightButton->value(0);
     w->mpSyllableHighlightButton->do_callback();
-    EXPECT_EQ(-1, w->mpParodyEditor->mRoomRows[0]);
-    EXPECT_EQ(0, w->mpParodyEditor->RowOffset(3));
+    EXPECT_EQ(-1, w->ParodyEditor()->mRoomRows[0]);
+    EXPECT_EQ(0, w->ParodyEditor()->RowOffset(3));
 }
 
 // A parody line beyond the original's end was compared with the original's
@@ -264,9 +264,9 @@ TEST_F(GutterTest, ALineWithNothingBesideItIsNeutral) {
         {"beyond the original's end", "happy day", "happy day\nabout", 13},
     };
     for (const auto& k : cases) {
-        if (w->mFileChanged) mDesktop.choices.push_back(2);  // Don't Save
+        if (w->Doc().Changed()) mDesktop.choices.push_back(2);  // Don't Save
         Load(k.original, k.parody);
-        Fl_RichTextEditor* parody = w->mpParodyEditor;
+        Fl_RichTextEditor* parody = w->ParodyEditor();
         PlaceCursor(parody, k.cursor);
         ASSERT_EQ(1, parody->GetCursorLine()) << k.name;
         ASSERT_GT(w->mParodyLine.mNumSyllables, 1) << k.name;
@@ -276,10 +276,10 @@ TEST_F(GutterTest, ALineWithNothingBesideItIsNeutral) {
         ShowAndDraw();
         Snapshot shot(w);
         const Row r = RowOf(w, SongAnalysis::PARODY, 1);
-        const int width = w->mpSongMeter->Gutter(SongAnalysis::PARODY).Width();
+        const int width = w->Meter()->Gutter(SongAnalysis::PARODY).Width();
         EXPECT_GT(shot.Dark(parody->x() + 3, r.top, parody->x() + width, r.baseline), 5) << k.name << ": a count";
         EXPECT_EQ(0, shot.Count(parody->x(), r.top, parody->x() + width, r.baseline, kRed)) << k.name;
-        EXPECT_EQ(std::string::npos, w->mpSongMeter->Gutter(SongAnalysis::PARODY).Describe(1).find("line has"))
+        EXPECT_EQ(std::string::npos, w->Meter()->Gutter(SongAnalysis::PARODY).Describe(1).find("line has"))
             << k.name;
     }
 }
@@ -292,7 +292,7 @@ TEST_F(GutterTest, TheTooltipShowsAtThePointer) {
     ShowAndDraw();
     Fl_Tooltip::enable();
     Fl_Tooltip::delay(0.0f);
-    Fl_RichTextEditor* parody = w->mpParodyEditor;
+    Fl_RichTextEditor* parody = w->ParodyEditor();
     const Row r = RowOf(w, SongAnalysis::PARODY, 3);
     const int x = parody->x() + 5, y = r.baseline - 3;
     Fl::e_x = x;
@@ -319,7 +319,7 @@ TEST_F(GutterTest, TheTooltipShowsAtThePointer) {
 // analysis as a fresh reading of the whole text gives it.
 class GutterSyncTest : public GutterTest {
 protected:
-    Fl_RichTextEditor* p() { return w->mpParodyEditor; }
+    Fl_RichTextEditor* p() { return w->ParodyEditor(); }
     int LineStart(int line) {
         const std::string text = Text(p());
         size_t pos = 0;
@@ -335,7 +335,7 @@ protected:
     }
     // The analysis as kept, then as read afresh from the whole text.
     void ExpectFresh(const std::string& step) {
-        const SongAnalysis& song = w->mpSongMeter->Analysis();
+        const SongAnalysis& song = w->Meter()->Analysis();
         std::vector<std::string> lines;
         std::stringstream text(Text(p()) + "\n");
         for (std::string line; std::getline(text, line);) lines.push_back(line);
@@ -345,7 +345,7 @@ protected:
             EXPECT_EQ(lines[i], song.Line(SongAnalysis::PARODY, i).text) << step << ", line " << i;
             kept.emplace_back(song.Line(SongAnalysis::PARODY, i).syllables, song.Mark(SongAnalysis::PARODY, i).letter);
         }
-        w->mpSongMeter->Reload();
+        w->Meter()->Reload();
         for (int i = 0; i < song.LineCount(SongAnalysis::PARODY); i++) {
             EXPECT_EQ(song.Line(SongAnalysis::PARODY, i).syllables, kept[i].first) << step << ", line " << i;
             EXPECT_EQ(song.Mark(SongAnalysis::PARODY, i).letter, kept[i].second) << step << ", line " << i;
@@ -394,9 +394,9 @@ TEST_F(GutterSyncTest, EditsFarFromTheTopLeaveNoStaleCounts) {
     ExpectFresh("drop");
 
     w->HandleFocusChange(p());
-    w->mpFindBar->FindField()->value("love");
-    w->mpFindBar->ReplaceField()->value("sunny");
-    w->mpFindBar->Act(FindBar::kReplaceAll);
+    w->FindBarWidget()->FindField()->value("love");
+    w->FindBarWidget()->ReplaceField()->value("sunny");
+    w->FindBarWidget()->Act(FindBar::kReplaceAll);
     ASSERT_EQ(std::string::npos, Text(p()).find("love"));
     ExpectFresh("replace all");
     Key(p(), 'z', FL_CTRL, "\x1a");

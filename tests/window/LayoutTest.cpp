@@ -71,7 +71,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 // The widths of the original, parody and rhyme panes (the last 0 while hidden).
 std::vector<int> PaneWidths(MainAppWindow* w) {
-    return {w->mpOriginalPane->w(), w->mpParodyPane->w(), w->mpTopRhymePane->visible() ? w->mpTopRhymePane->w() : 0};
+    return {w->mpOriginalPane->w(), w->mpParodyPane->w(), w->TopPanel().Pane()->visible() ? w->TopPanel().Pane()->w() : 0};
 }
 
 // A drag with the mouse from one window point to another, as the tile gets it.
@@ -108,10 +108,10 @@ TEST_F(LayoutTest, EveryControlFitsTheWindowAtEverySize) {
                                        (rhymes ? "" : " without rhymes") + (finding ? " finding" : "");
                 EXPECT_EQ("", Joined(LayoutFaults(w))) << at;
                 // The panes keep a useful size.
-                EXPECT_GE(w->mpOriginalEditor->h(), 200) << at;
-                EXPECT_GE(w->mpOriginalEditor->w(), WindowLayout::kMinLyricsWidth) << at;
+                EXPECT_GE(w->OriginalEditor()->h(), 200) << at;
+                EXPECT_GE(w->OriginalEditor()->w(), WindowLayout::kMinLyricsWidth) << at;
                 if (rhymes) {
-                    EXPECT_GE(w->mpBotRhymes->h(), 40) << at;
+                    EXPECT_GE(w->BotRhymes()->h(), 40) << at;
                 }
             }
         }
@@ -138,21 +138,21 @@ TEST_F(LayoutTest, DividersAndTheRhymeColumnAreRemembered) {
     Drag(w->mpTile, 1000, middle, 1100, middle);  // parody | rhymes
     Drag(w->mpTile, 500, middle, 400, middle);    // original | parody
     EXPECT_EQ((std::vector<int>{400, 700, 200}), PaneWidths(w));
-    const int split = w->mpBotRhymePane->y();
+    const int split = w->BotPanel().Pane()->y();
     Drag(w->mpTile, 1200, split, 1200, split + 50);  // between the rhyme panels
-    EXPECT_NEAR(split + 50, w->mpBotRhymePane->y(), 1);
+    EXPECT_NEAR(split + 50, w->BotPanel().Pane()->y(), 1);
 
     w->ShowRhymeColumn(false);
-    EXPECT_FALSE(w->mpTopRhymePane->visible());
+    EXPECT_FALSE(w->TopPanel().Pane()->visible());
     EXPECT_EQ(1300, w->mpParodyPane->x() + w->mpParodyPane->w());
 
     mWindow.reset(new MainAppWindow());
     w = mWindow.get();
     EXPECT_FALSE(w->RhymeColumnShown());
-    EXPECT_FALSE(w->mpTopRhymePane->visible());
+    EXPECT_FALSE(w->TopPanel().Pane()->visible());
     w->ShowRhymeColumn(true);
     EXPECT_EQ((std::vector<int>{400, 700, 200}), PaneWidths(w));
-    EXPECT_NEAR(split + 50, w->mpBotRhymePane->y(), 1);
+    EXPECT_NEAR(split + 50, w->BotPanel().Pane()->y(), 1);
     EXPECT_TRUE(mDesktop.alerts.empty());
 }
 
@@ -171,17 +171,17 @@ TEST_F(LayoutTest, ADividerDraggedTooFarLeavesEveryPaneItsMinimum) {
 // F9 hides the rhyme column and shows it again; the lyrics panes take its room.
 TEST_F(LayoutTest, F9HidesAndShowsTheRhymeColumn) {
     w->show();
-    Fl::focus(w->mpParodyEditor);
+    Fl::focus(w->ParodyEditor());
     Fl::e_keysym = FL_F + 9;
     Fl::e_state = 0;
     EXPECT_EQ(1, Fl::handle(FL_KEYBOARD, w));
     EXPECT_FALSE(w->RhymeColumnShown());
-    EXPECT_FALSE(w->mpTopRhymes->visible_r());
+    EXPECT_FALSE(w->TopRhymes()->visible_r());
     EXPECT_EQ(1300, w->mpOriginalPane->w() + w->mpParodyPane->w());
     EXPECT_EQ(w->mpOriginalPane->w(), w->mpParodyPane->w());
     EXPECT_EQ(1, Fl::handle(FL_KEYBOARD, w));
     EXPECT_TRUE(w->RhymeColumnShown());
-    EXPECT_TRUE(w->mpTopRhymes->visible_r());
+    EXPECT_TRUE(w->TopRhymes()->visible_r());
     EXPECT_EQ((std::vector<int>{500, 500, 300}), PaneWidths(w));
 }
 

@@ -62,7 +62,7 @@ protected:
         if (w->mpHelpWindow && w->mpHelpWindow->visible()) s += ", help window";
         if (w->mpAboutWindow->visible()) s += ", About window";
         if (w->mpExportDialog) s += ", export dialog";
-        if (w->mpFindBar->visible()) s += ", find bar";
+        if (w->FindBarWidget()->visible()) s += ", find bar";
         s += ", text size " + std::to_string(w->mTextSize.Size());
         return s;
     }
@@ -76,7 +76,7 @@ protected:
         if (w->mpHelpWindow) w->mpHelpWindow->hide();
         w->mpAboutWindow->hide();
         w->mpExportDialog.reset();
-        if (w->mpFindBar->visible()) w->CloseFindBar();
+        if (w->FindBarWidget()->visible()) w->CloseFindBar();
         w->ChangeTextSize(&TextSize::Reset);
     }
 };
@@ -146,14 +146,14 @@ TEST_F(MenuBarTest, EachItemDoesWhatItsKeyOrButtonDoes) {
             for (int byMenu = 0; byMenu < 2; byMenu++) {
                 w->MarkFileUnchanged();
                 Load("happy day\n", "soggy day\n");
-                if (changed) Type(w->mpParodyEditor, "x");
+                if (changed) Type(w->ParodyEditor(), "x");
                 Reset();
                 mDesktop.choices.assign({0});  // Cancel
                 mDesktop.files.assign({""});   // cancelled chooser
                 if (byMenu) {
                     Pick(c.path);
                 } else if (c.key) {
-                    Press(w->mpParodyEditor, c.key);
+                    Press(w->ParodyEditor(), c.key);
                 } else {
                     c.button(nullptr, w);
                 }
@@ -173,7 +173,7 @@ TEST_F(MenuBarTest, CheckItemsGoWithTheirCheckBoxes) {
         std::function<bool(MainAppWindow*)> effect;
     } cases[] = {
         {"&View/&Row synchronization", &MainAppWindow::mpRowSyncButton,
-         [](MainAppWindow* win) { return win->mpParodyEditor->mRowHighlighting; }},
+         [](MainAppWindow* win) { return win->ParodyEditor()->mRowHighlighting; }},
         {"&View/&Syllable highlighting", &MainAppWindow::mpSyllableHighlightButton,
          [](MainAppWindow* win) { return win->mSyllableHighlighting; }},
         {"&View/Syllable &counts", &MainAppWindow::mpSyllableCountsButton,
@@ -205,7 +205,7 @@ TEST_F(MenuBarTest, RhymeOptionsAreThePanelsOptions) {
     }
     EXPECT_FALSE(w->GetRhymeOptions().commonWordsFirst);
     EXPECT_FALSE(w->GetRhymeOptions().nearRhymes);
-    const Fl_Menu_Item* lower = w->mpBotRhymeOptions->find_item("Near rhymes");
+    const Fl_Menu_Item* lower = w->BotPanel().Options()->find_item("Near rhymes");
     ASSERT_NE(nullptr, lower);
     EXPECT_FALSE(lower->value());
     AppSettings saved(w->mSettings.Path());
@@ -217,17 +217,17 @@ TEST_F(MenuBarTest, RhymeOptionsAreThePanelsOptions) {
 // Get Rhymes and Replace from the menu fill and use the panel as its buttons do.
 TEST_F(MenuBarTest, RhymeItemsRunThePanelButtons) {
     for (auto [path, panel, button] :
-         {std::make_tuple("&Rhymes/&Get Rhymes (upper panel)", w->mpTopRhymes, MainAppWindow::getRhymesTop_cb),
-          std::make_tuple("&Rhymes/Get Rhymes (&lower panel)", w->mpBotRhymes, MainAppWindow::getRhymesBot_cb)}) {
+         {std::make_tuple("&Rhymes/&Get Rhymes (upper panel)", w->TopRhymes(), w->TopPanel().Row().getRhymes),
+          std::make_tuple("&Rhymes/Get Rhymes (&lower panel)", w->BotRhymes(), w->BotPanel().Row().getRhymes)}) {
         SCOPED_TRACE(path);
         std::string listed[2];
         for (int byMenu = 0; byMenu < 2; byMenu++) {
             Load("", "I Love you\n");
-            w->HandleFocusChange(w->mpParodyEditor);
-            PlaceCursor(w->mpParodyEditor, 3);
+            w->HandleFocusChange(w->ParodyEditor());
+            PlaceCursor(w->ParodyEditor(), 3);
             panel->DeleteAllText();
             if (byMenu) Pick(path);
-            else button(nullptr, w);
+            else button->do_callback();
             listed[byMenu] = Text(panel);
         }
         EXPECT_NE(std::string::npos, listed[0].find("rhymes for love")) << listed[0];
@@ -238,21 +238,21 @@ TEST_F(MenuBarTest, RhymeItemsRunThePanelButtons) {
 // The edit items act on the pane in use as its keys do, undo included.
 TEST_F(MenuBarTest, EditItemsActOnThePaneInUse) {
     Load("happy day\n", "soggy day\n");
-    w->HandleFocusChange(w->mpParodyEditor);
+    w->HandleFocusChange(w->ParodyEditor());
     Pick("&Edit/Select &All");
-    EXPECT_TRUE(w->mpParodyEditor->IsTextSelected());
-    EXPECT_FALSE(w->mpOriginalEditor->IsTextSelected());
+    EXPECT_TRUE(w->ParodyEditor()->IsTextSelected());
+    EXPECT_FALSE(w->OriginalEditor()->IsTextSelected());
     Pick("&Edit/Cu&t");
-    EXPECT_EQ("", Text(w->mpParodyEditor));
-    EXPECT_TRUE(w->mFileChanged);
+    EXPECT_EQ("", Text(w->ParodyEditor()));
+    EXPECT_TRUE(w->Doc().Changed());
     Pick("&Edit/&Undo");
-    EXPECT_EQ("soggy day\n", Text(w->mpParodyEditor));
-    EXPECT_FALSE(w->mFileChanged) << "undone back to the text as loaded";
+    EXPECT_EQ("soggy day\n", Text(w->ParodyEditor()));
+    EXPECT_FALSE(w->Doc().Changed()) << "undone back to the text as loaded";
     Pick("&Edit/&Redo");
-    EXPECT_EQ("", Text(w->mpParodyEditor));
+    EXPECT_EQ("", Text(w->ParodyEditor()));
     Pick("&Edit/&Paste");
     Fl::check();  // the paste arrives as an event
-    EXPECT_EQ("soggy day\n", Text(w->mpParodyEditor));
+    EXPECT_EQ("soggy day\n", Text(w->ParodyEditor()));
 }
 
 // File > Open Recent lists whole paths, slashes and all, and opens them.
@@ -269,7 +269,7 @@ TEST_F(MenuBarTest, OpenRecentListsAndOpensTheRecentFiles) {
     ASSERT_NE(nullptr, entry->label());
     EXPECT_EQ(song.find("a&b.txt"), std::string(entry->label()).find("a&&b.txt")) << entry->label();
     w->mpMenuBar->picked(entry);
-    EXPECT_EQ("soggy", Text(w->mpParodyEditor));
+    EXPECT_EQ("soggy", Text(w->ParodyEditor()));
 }
 
 // Help opens the page in a window of its own: no browser is asked for.

@@ -35,7 +35,7 @@ TEST_F(PolishTest, HighlightColoursAreKeptForTheNextRun) {
     EXPECT_EQ(MainAppWindow::ToFlColor(row), w->mpRowColorButton->color());
     EXPECT_EQ(MainAppWindow::ToFlColor(syl1), w->mpSylColor1Button->color());
     EXPECT_EQ(MainAppWindow::ToFlColor(syl2), w->mpSylColor2Button->color()) << "the default, never changed";
-    EXPECT_EQ(MainAppWindow::ToFlColor(row), w->mpParodyEditor->mRowHighlightColor);
+    EXPECT_EQ(MainAppWindow::ToFlColor(row), w->ParodyEditor()->mRowHighlightColor);
     EXPECT_FALSE(w->mUseColorTriads);
     EXPECT_FALSE(w->mpColorTriadButton->value());
 }
@@ -168,12 +168,12 @@ using ScrollTest = AppTest;
 // Wrapped text (the rhyme panels) has no sideways scroll bar; the lyric
 // panes, which do not wrap, keep theirs, whose arrows move a row's height.
 TEST_F(ScrollTest, SidewaysScrollBarsOnlyWhereTextDoesNotWrap) {
-    EXPECT_FALSE(w->mpTopRhymes->mHorScrollbar.visible());
-    EXPECT_FALSE(w->mpBotRhymes->mHorScrollbar.visible());
-    EXPECT_TRUE(w->mpOriginalEditor->mHorScrollbar.visible());
-    EXPECT_TRUE(w->mpParodyEditor->mHorScrollbar.visible());
-    EXPECT_EQ(w->mpOriginalEditor->mLineHeight, w->mpOriginalEditor->mHorScrollbar.linesize());
-    EXPECT_GT(w->mpOriginalEditor->mHorScrollbar.linesize(), 1);
+    EXPECT_FALSE(w->TopRhymes()->mHorScrollbar.visible());
+    EXPECT_FALSE(w->BotRhymes()->mHorScrollbar.visible());
+    EXPECT_TRUE(w->OriginalEditor()->mHorScrollbar.visible());
+    EXPECT_TRUE(w->ParodyEditor()->mHorScrollbar.visible());
+    EXPECT_EQ(w->OriginalEditor()->mLineHeight, w->OriginalEditor()->mHorScrollbar.linesize());
+    EXPECT_GT(w->OriginalEditor()->mHorScrollbar.linesize(), 1);
 }
 
 // A notch of the wheel scrolls three rows, in the panels and in the panes
@@ -182,10 +182,10 @@ TEST_F(ScrollTest, WheelNotchScrollsThreeRows) {
     std::string lines;
     for (int i = 0; i < 80; i++) lines += "line " + std::to_string(i) + "\n";
     Load(lines, lines);
-    w->mpTopRhymes->AddText(lines.c_str());
+    w->TopRhymes()->AddText(lines.c_str());
     ShowAndDraw();
-    for (Fl_RichTextDisplay* display : {static_cast<Fl_RichTextDisplay*>(w->mpTopRhymes),
-                                        static_cast<Fl_RichTextDisplay*>(w->mpOriginalEditor)}) {
+    for (Fl_RichTextDisplay* display : {static_cast<Fl_RichTextDisplay*>(w->TopRhymes()),
+                                        static_cast<Fl_RichTextDisplay*>(w->OriginalEditor())}) {
         display->mTopLine = 0;
         display->ResyncPair();
         Fl::e_x = display->x() + 40;  // over the text
@@ -198,11 +198,11 @@ TEST_F(ScrollTest, WheelNotchScrollsThreeRows) {
         display->handle(FL_MOUSEWHEEL);
         EXPECT_EQ(0, display->mTopLine);
     }
-    Fl::e_x = w->mpOriginalEditor->x() + 40;
-    Fl::e_y = w->mpOriginalEditor->y() + 40;
+    Fl::e_x = w->OriginalEditor()->x() + 40;
+    Fl::e_y = w->OriginalEditor()->y() + 40;
     Fl::e_dy = 1;
-    w->mpOriginalEditor->handle(FL_MOUSEWHEEL);
-    EXPECT_EQ(3, w->mpParodyEditor->mTopLine) << "the other pane follows";
+    w->OriginalEditor()->handle(FL_MOUSEWHEEL);
+    EXPECT_EQ(3, w->ParodyEditor()->mTopLine) << "the other pane follows";
     Fl::e_dy = 0;
 }
 

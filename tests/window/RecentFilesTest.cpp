@@ -69,7 +69,7 @@ TEST_F(RecentFilesTest, PickingAnItemOpensThatFile) {
     const Fl_Menu_Item* menu = w->mpRecentMenu->menu();
     ASSERT_EQ(a, std::string(static_cast<const char*>(menu[1].user_data())));
     menu[1].do_callback(w->mpRecentMenu, menu[1].user_data());
-    EXPECT_EQ("first", Text(w->mpOriginalEditor));
+    EXPECT_EQ("first", Text(w->OriginalEditor()));
     EXPECT_EQ((std::vector<std::string>{a, b}), Entries(w));
 
     // A file that has gone: an alert, the open song stays, and so does the entry.
@@ -77,7 +77,7 @@ TEST_F(RecentFilesTest, PickingAnItemOpensThatFile) {
     menu = w->mpRecentMenu->menu();
     menu[1].do_callback(w->mpRecentMenu, menu[1].user_data());
     EXPECT_EQ(1u, mDesktop.alerts.size());
-    EXPECT_EQ("first", Text(w->mpOriginalEditor));
+    EXPECT_EQ("first", Text(w->OriginalEditor()));
     EXPECT_EQ((std::vector<std::string>{a, b}), Entries(w));
 }
 

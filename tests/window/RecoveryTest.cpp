@@ -124,11 +124,11 @@ protected:
 };
 
 TEST_F(RecoveryChild, DISABLED_TypesThenWaitsToBeKilled) {
-    w->mRecoveryQuiet = 0.2;
+    w->Doc().SetRecoveryQuiet(0.2);
     std::string file = getenv("QUORVA_CHILD_FILE");
     if (!file.empty()) w->OpenFile(file.c_str());
-    Type(w->mpOriginalEditor, getenv("QUORVA_CHILD_ORIGINAL"));
-    Type(w->mpParodyEditor, getenv("QUORVA_CHILD_PARODY"));
+    Type(w->OriginalEditor(), getenv("QUORVA_CHILD_ORIGINAL"));
+    Type(w->ParodyEditor(), getenv("QUORVA_CHILD_PARODY"));
     ASSERT_TRUE(RunUntil([this] { return ReadBytes(w->Recovery().CopyPath()) != "<missing>"; }, 60))
         << "no recovery copy; alerts: " << (mDesktop.alerts.empty() ? "none" : mDesktop.alerts[0]);
     FILE* f = fopen(getenv("QUORVA_CHILD_READY"), "w");
@@ -141,13 +141,13 @@ class Recovery : public AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        w->mRecoveryQuiet = 0.1;
+        w->Doc().SetRecoveryQuiet(0.1);
     }
     // A new start of the program: a new window with the same config folder.
     void Restart() {
         mWindow.reset(new MainAppWindow());
         w = mWindow.get();
-        w->mRecoveryQuiet = 0.1;
+        w->Doc().SetRecoveryQuiet(0.1);
     }
     bool CopyWritten() {
         return RunUntil([this] { return ReadBytes(w->Recovery().CopyPath()) != "<missing>"; });
@@ -185,9 +185,9 @@ TEST_F(Recovery, KilledProgramsChangesAreRestoredExactly) {
     w->OfferRecovery();
     ASSERT_EQ(1u, mDesktop.questions.size());
     EXPECT_TRUE(AskedAbout(song)) << mDesktop.questions[0];
-    EXPECT_EQ(std::string(kTypedOriginal) + "old original", Text(w->mpOriginalEditor));
-    EXPECT_EQ(std::string(kTypedParody) + "old parody", Text(w->mpParodyEditor));
-    EXPECT_TRUE(w->mFileChanged);
+    EXPECT_EQ(std::string(kTypedOriginal) + "old original", Text(w->OriginalEditor()));
+    EXPECT_EQ(std::string(kTypedParody) + "old parody", Text(w->ParodyEditor()));
+    EXPECT_TRUE(w->Doc().Changed());
     EXPECT_EQ("Quorva " QUORVA_VERSION " - " + song + "*", Title());
     EXPECT_EQ(1u, CopyFiles().size()) << "kept until the document is saved";
 
@@ -217,10 +217,10 @@ TEST_F(Recovery, TwoKilledProgramsAreRestoredOneAfterTheOther) {
     ASSERT_EQ(2u, mDesktop.recoveryLists[0].size());
     EXPECT_NE(std::string::npos, mDesktop.recoveryLists[0][0].find("  unnamed")) << mDesktop.recoveryLists[0][0];
     EXPECT_NE(std::string::npos, mDesktop.recoveryLists[0][1].find("  " + song)) << mDesktop.recoveryLists[0][1];
-    EXPECT_EQ("unnamed\n", Text(w->mpOriginalEditor));
-    EXPECT_EQ("y\n", Text(w->mpParodyEditor));
-    EXPECT_EQ(nullptr, w->mpFileName);
-    EXPECT_TRUE(w->mFileChanged);
+    EXPECT_EQ("unnamed\n", Text(w->OriginalEditor()));
+    EXPECT_EQ("y\n", Text(w->ParodyEditor()));
+    EXPECT_EQ("", w->Doc().FileName());
+    EXPECT_TRUE(w->Doc().Changed());
     mDesktop.choices.push_back(2);  // Exit, "Don't Save": the restored changes go
     w->HandleExit();
     EXPECT_EQ(1u, CopyFiles().size());
@@ -230,20 +230,20 @@ TEST_F(Recovery, TwoKilledProgramsAreRestoredOneAfterTheOther) {
     w->OfferRecovery();  // the one left is asked about as always
     ASSERT_EQ(2u, mDesktop.questions.size());  // the first: Exit's unsaved-changes prompt
     EXPECT_TRUE(AskedAbout(song)) << mDesktop.questions[1];
-    EXPECT_EQ("named a", Text(w->mpOriginalEditor));
-    EXPECT_EQ("xb", Text(w->mpParodyEditor));
+    EXPECT_EQ("named a", Text(w->OriginalEditor()));
+    EXPECT_EQ("xb", Text(w->ParodyEditor()));
 }
 
 // Declining by mistake loses nothing: the copy is offered again at the next
 // start, and goes at the next save.
 TEST_F(Recovery, ADeclinedCopyIsKeptUntilTheNextSave) {
-    Type(w->mpOriginalEditor, "unsaved words");
+    Type(w->OriginalEditor(), "unsaved words");
     ASSERT_TRUE(CopyWritten());
     Restart();  // the old window is gone without Exit, as in a crash
     mDesktop.choices.push_back(0);  // "No"
     w->OfferRecovery();
-    EXPECT_EQ("", Text(w->mpOriginalEditor));
-    EXPECT_FALSE(w->mFileChanged);
+    EXPECT_EQ("", Text(w->OriginalEditor()));
+    EXPECT_FALSE(w->Doc().Changed());
     EXPECT_EQ(1u, CopyFiles().size());
 
     Restart();
@@ -253,7 +253,7 @@ TEST_F(Recovery, ADeclinedCopyIsKeptUntilTheNextSave) {
     EXPECT_TRUE(AskedAbout("unnamed"));
     EXPECT_EQ(1u, CopyFiles().size());
 
-    Type(w->mpParodyEditor, "other words");
+    Type(w->ParodyEditor(), "other words");
     mDesktop.files.push_back(mFolder / "other.txt");
     ASSERT_EQ(0, w->SaveFile());
     EXPECT_TRUE(CopyFiles().empty());
@@ -273,7 +273,7 @@ TEST_F(Recovery, ADamagedCopyIsReportedAndKept) {
     EXPECT_EQ(0u, mDesktop.recoveryLists[0][0].find("damaged copy copy-1-2-3.lyrics (")) << mDesktop.recoveryLists[0][0];
     EXPECT_EQ(damaged, ReadBytes(RecoveryFolder() + "/copy-1-2-3.lyrics"));
     // The window works on, and a save leaves the damaged copy alone.
-    Type(w->mpOriginalEditor, "words");
+    Type(w->OriginalEditor(), "words");
     mDesktop.files.push_back(mFolder / "song.txt");
     ASSERT_EQ(0, w->SaveFile());
     EXPECT_EQ(damaged, ReadBytes(RecoveryFolder() + "/copy-1-2-3.lyrics"));
@@ -307,7 +307,7 @@ TEST_F(Recovery, SaveCloseAndExitRemoveTheCopy) {
     };
     for (const auto& c : commands) {
         Restart();
-        Type(w->mpOriginalEditor, "changed");
+        Type(w->OriginalEditor(), "changed");
         ASSERT_TRUE(CopyWritten()) << c.name;
         c.command();
         EXPECT_TRUE(CopyFiles().empty()) << c.name;
@@ -326,17 +326,17 @@ TEST_F(Recovery, AFullDiskIsReportedOnce) {
     if (disk.Mounted()) disk.Fill();
     else limit.reset(new FileSizeLimit(0));  // where mounting is not allowed, no file may grow
     for (int i = 0; i < 5; i++) {
-        Type(w->mpOriginalEditor, "more words ");
+        Type(w->OriginalEditor(), "more words ");
         EXPECT_TRUE(Waited(0.3));
     }
     EXPECT_EQ(1u, mDesktop.alerts.size());
     ASSERT_FALSE(mDesktop.alerts.empty());
     EXPECT_EQ(0u, mDesktop.alerts[0].find("Could not write a recovery copy of unnamed:")) << mDesktop.alerts[0];
-    EXPECT_TRUE(w->mFileChanged);
-    EXPECT_EQ(5 * std::string("more words ").size(), Text(w->mpOriginalEditor).size());
+    EXPECT_TRUE(w->Doc().Changed());
+    EXPECT_EQ(5 * std::string("more words ").size(), Text(w->OriginalEditor()).size());
     limit.reset();
     unlink((RecoveryFolder() + "/filler").c_str());
-    Type(w->mpOriginalEditor, "x");
+    Type(w->OriginalEditor(), "x");
     EXPECT_TRUE(CopyWritten());
     EXPECT_EQ(1u, mDesktop.alerts.size());
 }
@@ -372,7 +372,7 @@ TEST_F(Recovery, ManyCopiesAreOneListWhereDamagedOnesCanBeDiscarded) {
     ASSERT_EQ(1u, mDesktop.recoveryLists.size());
     EXPECT_EQ(70u, mDesktop.recoveryLists[0].size());
     EXPECT_EQ(40u, CopyFiles().size());
-    EXPECT_EQ("", Text(w->mpOriginalEditor));
+    EXPECT_EQ("", Text(w->OriginalEditor()));
 
     // Kept: the next start lists the 40 again, newest first, and recovers the one picked.
     Restart();
@@ -380,7 +380,7 @@ TEST_F(Recovery, ManyCopiesAreOneListWhereDamagedOnesCanBeDiscarded) {
     w->OfferRecovery();
     ASSERT_EQ(2u, mDesktop.recoveryLists.size());
     EXPECT_EQ(40u, mDesktop.recoveryLists[1].size());
-    EXPECT_EQ("draft 37", Text(w->mpOriginalEditor));
+    EXPECT_EQ("draft 37", Text(w->OriginalEditor()));
     EXPECT_EQ("Quorva " QUORVA_VERSION " - " + (mFolder / "song37.txt") + "*", Title());
     EXPECT_TRUE(mDesktop.questions.empty());
 }

@@ -32,7 +32,7 @@ const char kSong[] = "the night\nthe light\nup a star";
 TEST_F(RhymeColourTest, TheOtherLinesRhymingSyllablesTakeTheirGroupsColour) {
     Load(kSong, kSong);
     w->SetRhymeColours(true);
-    Fl_RichTextEditor* e = w->mpOriginalEditor;
+    Fl_RichTextEditor* e = w->OriginalEditor();
     const Fl_Color background = e->color();
     // The cursor is on line 1: its rhymes are underlined, its letters keep their colour.
     for (int pos = 4; pos < 9; pos++) EXPECT_FALSE(RhymeColours::IsSlotColour(ColorAt(e, pos), background)) << pos;
@@ -70,9 +70,9 @@ TEST_F(RhymeColourTest, TheOtherLinesRhymingSyllablesTakeTheirGroupsColour) {
 TEST_F(RhymeColourTest, OffLeavesTheLookExactlyAsItWas) {
     Load(kSong, kSong);
     EXPECT_FALSE(w->mpRhymeColours->On());
-    PlaceCursor(w->mpParodyEditor, 12);
+    PlaceCursor(w->ParodyEditor(), 12);
     ShowAndDraw();
-    const std::vector<Look> original = Looks(w->mpOriginalEditor), parody = Looks(w->mpParodyEditor);
+    const std::vector<Look> original = Looks(w->OriginalEditor()), parody = Looks(w->ParodyEditor());
     std::vector<Fl_Color> before;
     {
         Snapshot shot(w);
@@ -80,10 +80,10 @@ TEST_F(RhymeColourTest, OffLeavesTheLookExactlyAsItWas) {
             for (int x = 0; x < w->w(); x++) before.push_back(shot.At(x, y));
     }
     w->SetRhymeColours(true);
-    EXPECT_NE(parody, Looks(w->mpParodyEditor));
+    EXPECT_NE(parody, Looks(w->ParodyEditor()));
     w->SetRhymeColours(false);
-    EXPECT_EQ(original, Looks(w->mpOriginalEditor));
-    EXPECT_EQ(parody, Looks(w->mpParodyEditor));
+    EXPECT_EQ(original, Looks(w->OriginalEditor()));
+    EXPECT_EQ(parody, Looks(w->ParodyEditor()));
     w->redraw();
     Fl::flush();
     std::vector<Fl_Color> after;
@@ -97,7 +97,7 @@ TEST_F(RhymeColourTest, OffLeavesTheLookExactlyAsItWas) {
 
 // The toggle in a rhyme panel's options menu keeps the setting in settings.json.
 TEST_F(RhymeColourTest, TheOptionsMenuSwitchesAndKeepsTheSetting) {
-    Fl_Menu_Button* menu = w->mpTopRhymeOptions;
+    Fl_Menu_Button* menu = w->TopPanel().Options();
     const int index = menu->find_index("Rhyme colours");
     ASSERT_GE(index, 0);
     Fl_Menu_Item& item = const_cast<Fl_Menu_Item&>(menu->menu()[index]);
@@ -105,8 +105,8 @@ TEST_F(RhymeColourTest, TheOptionsMenuSwitchesAndKeepsTheSetting) {
     menu->picked(&item);  // as a click on the item: it toggles and runs its callback
     EXPECT_TRUE(w->mpRhymeColours->On());
     EXPECT_TRUE(w->mSettings.GetBool("rhymeColours", false));
-    const int other = w->mpBotRhymeOptions->find_index("Rhyme colours");
-    EXPECT_TRUE(w->mpBotRhymeOptions->menu()[other].value()) << "both menus show the setting";
+    const int other = w->BotPanel().Options()->find_index("Rhyme colours");
+    EXPECT_TRUE(w->BotPanel().Options()->menu()[other].value()) << "both menus show the setting";
     AppSettings saved(w->mSettings.Path());
     std::string error;
     ASSERT_TRUE(saved.Load(error)) << error;
@@ -115,7 +115,7 @@ TEST_F(RhymeColourTest, TheOptionsMenuSwitchesAndKeepsTheSetting) {
     mWindow.reset(new MainAppWindow());  // the next start keeps it
     w = mWindow.get();
     EXPECT_TRUE(w->mpRhymeColours->On());
-    EXPECT_TRUE(w->mpTopRhymeOptions->find_item("Rhyme colours")->value());
+    EXPECT_TRUE(w->TopPanel().Options()->find_item("Rhyme colours")->value());
 }
 
 }  // namespace

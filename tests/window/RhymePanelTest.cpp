@@ -18,13 +18,13 @@ TEST_F(RhymePanelTest, GetRhymesListsTheCurrentWordsRhymesInItsOwnPanel) {
     w->SetRhymeOption("commonWordsFirst", false);
     w->SetRhymeOption("nearRhymes", false);
     Load("", "I Love you\n");
-    w->HandleFocusChange(w->mpParodyEditor);
-    PlaceCursor(w->mpParodyEditor, 3);  // inside "Love"
-    MainAppWindow::getRhymesTop_cb(nullptr, w);
+    w->HandleFocusChange(w->ParodyEditor());
+    PlaceCursor(w->ParodyEditor(), 3);  // inside "Love"
+    w->TopPanel().Row().getRhymes->do_callback();
     EXPECT_EQ("rhymes for love:\n\n1 syllable:\ndove, glove, love, of\n\n2 syllables:\nabove\n\n",
-              Text(w->mpTopRhymes));
-    EXPECT_EQ("", Text(w->mpBotRhymes));
-    EXPECT_EQ(0, w->mpTopRhymes->mTopLine);
+              Text(w->TopRhymes()));
+    EXPECT_EQ("", Text(w->BotRhymes()));
+    EXPECT_EQ(0, w->TopRhymes()->mTopLine);
 }
 
 // A click on the left half of the character at pos.
@@ -44,10 +44,10 @@ void ClickLeftHalf(Fl_RichTextDisplay* panel, int pos) {
 // word's rhymes, as if they answered.
 TEST_F(RhymePanelTest, NoWordAtTheCursorIsSaidInThePanel) {
     Load("happy day \n", "");
-    PlaceCursor(w->mpOriginalEditor, 9);  // after the blank at the end
-    w->mpTopRhymes->AddText("earlier listing\n");
-    EXPECT_EQ(1, w->GetRhymes(w->mpTopRhymes));
-    EXPECT_EQ(0u, Text(w->mpTopRhymes).find("No word at the cursor")) << Text(w->mpTopRhymes);
+    PlaceCursor(w->OriginalEditor(), 9);  // after the blank at the end
+    w->TopRhymes()->AddText("earlier listing\n");
+    EXPECT_EQ(1, w->GetRhymes(w->TopRhymes()));
+    EXPECT_EQ(0u, Text(w->TopRhymes()).find("No word at the cursor")) << Text(w->TopRhymes());
 }
 
 // A click on the left half of a word's first letter puts the cursor just
@@ -61,56 +61,56 @@ TEST_F(RhymePanelTest, TheWordJustAfterTheCursorIsTaken) {
     } cases[] = {{-1, "rhymes for love:"}, {1, "rhymes for love:"}, {4, "rhymes for up:"}};
     for (const auto& k : cases) {
         Load("", "love up\n");
-        w->HandleFocusChange(w->mpParodyEditor);
-        PlaceCursor(w->mpParodyEditor, k.cursor);
-        EXPECT_EQ(0, w->GetRhymes(w->mpBotRhymes)) << k.cursor;
-        EXPECT_EQ(0u, Text(w->mpBotRhymes).find(k.header)) << k.cursor << " " << Text(w->mpBotRhymes);
+        w->HandleFocusChange(w->ParodyEditor());
+        PlaceCursor(w->ParodyEditor(), k.cursor);
+        EXPECT_EQ(0, w->GetRhymes(w->BotRhymes())) << k.cursor;
+        EXPECT_EQ(0u, Text(w->BotRhymes()).find(k.header)) << k.cursor << " " << Text(w->BotRhymes());
     }
 
     // Replace: the cursor just before "love", and in the listing just before "dove".
     Load("", "my love is sad\n");
-    w->HandleFocusChange(w->mpParodyEditor);
-    PlaceCursor(w->mpParodyEditor, 2);
-    ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
-    ClickLeftHalf(w->mpTopRhymes, static_cast<int>(Text(w->mpTopRhymes).find("dove")));
-    ASSERT_EQ('\n', w->mpTopRhymes->mpCurrentChar->mChar) << "the panel's cursor just before dove";
-    PlaceCursor(w->mpParodyEditor, 2);
-    MainAppWindow::replaceTop_cb(nullptr, w);
-    EXPECT_EQ("my dove is sad\n", Text(w->mpParodyEditor));
+    w->HandleFocusChange(w->ParodyEditor());
+    PlaceCursor(w->ParodyEditor(), 2);
+    ASSERT_EQ(0, w->GetRhymes(w->TopRhymes()));
+    ClickLeftHalf(w->TopRhymes(), static_cast<int>(Text(w->TopRhymes()).find("dove")));
+    ASSERT_EQ('\n', w->TopRhymes()->mpCurrentChar->mChar) << "the panel's cursor just before dove";
+    PlaceCursor(w->ParodyEditor(), 2);
+    w->TopPanel().Row().replace->do_callback();
+    EXPECT_EQ("my dove is sad\n", Text(w->ParodyEditor()));
 }
 
 TEST_F(RhymePanelTest, UnknownWordsAndSeveralWordsFindNothing) {
     Load("zebra day\n", "");
-    PlaceCursor(w->mpOriginalEditor, 2);
-    EXPECT_EQ(2, w->GetRhymes(w->mpBotRhymes));
-    EXPECT_EQ("no rhymes found\n", Text(w->mpBotRhymes));
+    PlaceCursor(w->OriginalEditor(), 2);
+    EXPECT_EQ(2, w->GetRhymes(w->BotRhymes()));
+    EXPECT_EQ("no rhymes found\n", Text(w->BotRhymes()));
 
-    w->mpOriginalEditor->SelectText(0, 8);  // "zebra day"
-    EXPECT_EQ(2, w->GetRhymes(w->mpTopRhymes));
-    EXPECT_EQ("no rhymes found\n", Text(w->mpTopRhymes));
+    w->OriginalEditor()->SelectText(0, 8);  // "zebra day"
+    EXPECT_EQ(2, w->GetRhymes(w->TopRhymes()));
+    EXPECT_EQ("no rhymes found\n", Text(w->TopRhymes()));
 }
 
 TEST_F(RhymePanelTest, ReplacePutsTheChosenRhymeInPlaceOfTheWord) {
     Load("", "my love is sad\n");
-    w->HandleFocusChange(w->mpParodyEditor);
-    PlaceCursor(w->mpParodyEditor, 4);
-    ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
+    w->HandleFocusChange(w->ParodyEditor());
+    PlaceCursor(w->ParodyEditor(), 4);
+    ASSERT_EQ(0, w->GetRhymes(w->TopRhymes()));
 
     // Click inside "dove" in the listing: it becomes the panel's current word.
-    std::string listing = Text(w->mpTopRhymes);
-    Character* o = w->mpTopRhymes->GetChar(static_cast<int>(listing.find("dove")) + 1);
-    Fl::e_x = w->mpTopRhymes->x() + o->mX + o->mWidth - 1;
-    Fl::e_y = w->mpTopRhymes->y() + o->mY - 5;
+    std::string listing = Text(w->TopRhymes());
+    Character* o = w->TopRhymes()->GetChar(static_cast<int>(listing.find("dove")) + 1);
+    Fl::e_x = w->TopRhymes()->x() + o->mX + o->mWidth - 1;
+    Fl::e_y = w->TopRhymes()->y() + o->mY - 5;
     Fl::e_keysym = FL_Button + 1;
     Fl::e_state = 0;
     Fl::e_clicks = 0;
     Fl::e_is_click = 1;
-    w->mpTopRhymes->handle(FL_PUSH);
-    w->mpTopRhymes->handle(FL_RELEASE);
-    EXPECT_EQ(o, w->mpTopRhymes->mpCurrentChar);
-    MainAppWindow::replaceTop_cb(nullptr, w);
-    EXPECT_EQ("my dove is sad\n", Text(w->mpParodyEditor));
-    EXPECT_TRUE(w->mFileChanged);
+    w->TopRhymes()->handle(FL_PUSH);
+    w->TopRhymes()->handle(FL_RELEASE);
+    EXPECT_EQ(o, w->TopRhymes()->mpCurrentChar);
+    w->TopPanel().Row().replace->do_callback();
+    EXPECT_EQ("my dove is sad\n", Text(w->ParodyEditor()));
+    EXPECT_TRUE(w->Doc().Changed());
     EXPECT_EQ("Quorva 2.0.1 - " + (mFolder / "loaded.txt") + "*", Title());
     // The line is styled anew: my|dove|is|sad, four syllables.
     EXPECT_EQ(4, w->mParodyLine.mNumSyllables);
@@ -122,16 +122,16 @@ TEST_F(RhymePanelTest, ReplaceBringsTheGutterUpToDateAtOnce) {
     w->SetRhymeOption("commonWordsFirst", false);
     w->SetRhymeOption("nearRhymes", false);
     Load("the cup\nis up\n", "the love\nis day\n");
-    const SongAnalysis& song = w->mpSongMeter->Analysis();
+    const SongAnalysis& song = w->Meter()->Analysis();
     ASSERT_TRUE(song.Mark(SongAnalysis::PARODY, 1).broken);
-    w->HandleFocusChange(w->mpParodyEditor);
-    PlaceCursor(w->mpParodyEditor, 5);  // in "love"
-    ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
-    const int glove = static_cast<int>(Text(w->mpTopRhymes).find("glove"));
-    ClickLeftHalf(w->mpTopRhymes, glove + 2);
-    PlaceCursor(w->mpParodyEditor, 13);  // in "day"
-    MainAppWindow::replaceTop_cb(nullptr, w);
-    ASSERT_EQ("the love\nis glove\n", Text(w->mpParodyEditor));
+    w->HandleFocusChange(w->ParodyEditor());
+    PlaceCursor(w->ParodyEditor(), 5);  // in "love"
+    ASSERT_EQ(0, w->GetRhymes(w->TopRhymes()));
+    const int glove = static_cast<int>(Text(w->TopRhymes()).find("glove"));
+    ClickLeftHalf(w->TopRhymes(), glove + 2);
+    PlaceCursor(w->ParodyEditor(), 13);  // in "day"
+    w->TopPanel().Row().replace->do_callback();
+    ASSERT_EQ("the love\nis glove\n", Text(w->ParodyEditor()));
     EXPECT_EQ("is glove", song.Line(SongAnalysis::PARODY, 1).text);
     EXPECT_FALSE(song.Mark(SongAnalysis::PARODY, 1).broken);
 }
@@ -139,69 +139,69 @@ TEST_F(RhymePanelTest, ReplaceBringsTheGutterUpToDateAtOnce) {
 // The options changed nothing on show until the next Get Rhymes.
 TEST_F(RhymePanelTest, ChangingAnOptionListsTheShownRhymesAnew) {
     Load("", "I love you\n");
-    w->HandleFocusChange(w->mpParodyEditor);
-    PlaceCursor(w->mpParodyEditor, 3);
-    ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
+    w->HandleFocusChange(w->ParodyEditor());
+    PlaceCursor(w->ParodyEditor(), 3);
+    ASSERT_EQ(0, w->GetRhymes(w->TopRhymes()));
     for (const char* label : {"Common words first", "Near rhymes"}) {
-        const std::string before = Text(w->mpTopRhymes);
-        Fl_Menu_Button* menu = w->mpBotRhymeOptions;  // either panel's menu changes both
+        const std::string before = Text(w->TopRhymes());
+        Fl_Menu_Button* menu = w->BotPanel().Options();  // either panel's menu changes both
         Fl_Menu_Item* item = const_cast<Fl_Menu_Item*>(menu->find_item(label));
         item->clear();
         menu->value(item);
         MainAppWindow::rhymeOption_cb(menu, w);
-        const std::string shown = Text(w->mpTopRhymes);
+        const std::string shown = Text(w->TopRhymes());
         EXPECT_NE(before, shown) << label;
-        EXPECT_EQ("", Text(w->mpBotRhymes)) << "an empty panel stays empty";
-        ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
-        EXPECT_EQ(Text(w->mpTopRhymes), shown) << label << ": as Get Rhymes lists it now";
+        EXPECT_EQ("", Text(w->BotRhymes())) << "an empty panel stays empty";
+        ASSERT_EQ(0, w->GetRhymes(w->TopRhymes()));
+        EXPECT_EQ(Text(w->TopRhymes()), shown) << label << ": as Get Rhymes lists it now";
     }
 }
 
 // Without a rhyme or a word Replace changes nothing, and says why.
 TEST_F(RhymePanelTest, ReplaceWithoutAChosenRhymeOrWordDoesNothing) {
     Load("", "my love\n");
-    w->HandleFocusChange(w->mpParodyEditor);
-    PlaceCursor(w->mpParodyEditor, 4);
-    MainAppWindow::replaceBot_cb(nullptr, w);  // empty panel
-    EXPECT_EQ("my love\n", Text(w->mpParodyEditor));
-    EXPECT_FALSE(w->mFileChanged);
+    w->HandleFocusChange(w->ParodyEditor());
+    PlaceCursor(w->ParodyEditor(), 4);
+    w->BotPanel().Row().replace->do_callback();  // empty panel
+    EXPECT_EQ("my love\n", Text(w->ParodyEditor()));
+    EXPECT_FALSE(w->Doc().Changed());
     ASSERT_EQ(1u, mDesktop.messages.size()) << "not silently";
     EXPECT_EQ(0u, mDesktop.messages[0].find("Choose a rhyme first")) << mDesktop.messages[0];
 
     // A refilled panel has no old selection left to insert.
-    w->mpBotRhymes->AddText("dove\n");
-    w->mpBotRhymes->SelectText(0, 3);
-    ASSERT_EQ(0, w->GetRhymes(w->mpBotRhymes));
-    EXPECT_FALSE(w->mpBotRhymes->IsTextSelected());
+    w->BotRhymes()->AddText("dove\n");
+    w->BotRhymes()->SelectText(0, 3);
+    ASSERT_EQ(0, w->GetRhymes(w->BotRhymes()));
+    EXPECT_FALSE(w->BotRhymes()->IsTextSelected());
 
     // A rhyme chosen, but no word at the cursor (after the line's end).
     Load("", "my love \n");
-    w->HandleFocusChange(w->mpParodyEditor);
-    PlaceCursor(w->mpParodyEditor, 4);
-    ASSERT_EQ(0, w->GetRhymes(w->mpBotRhymes));
-    w->mpBotRhymes->SelectText(0, 5);  // "rhymes"
-    PlaceCursor(w->mpParodyEditor, 7);
-    MainAppWindow::replaceBot_cb(nullptr, w);
-    EXPECT_EQ("my love \n", Text(w->mpParodyEditor));
+    w->HandleFocusChange(w->ParodyEditor());
+    PlaceCursor(w->ParodyEditor(), 4);
+    ASSERT_EQ(0, w->GetRhymes(w->BotRhymes()));
+    w->BotRhymes()->SelectText(0, 5);  // "rhymes"
+    PlaceCursor(w->ParodyEditor(), 7);
+    w->BotPanel().Row().replace->do_callback();
+    EXPECT_EQ("my love \n", Text(w->ParodyEditor()));
     ASSERT_EQ(2u, mDesktop.messages.size()) << "not silently";
     EXPECT_EQ(0u, mDesktop.messages[1].find("No word at the cursor")) << mDesktop.messages[1];
 }
 
 TEST_F(RhymePanelTest, CopyTakesOnlyTheSelection) {
     Load("", "love\n");
-    w->HandleFocusChange(w->mpParodyEditor);
-    PlaceCursor(w->mpParodyEditor, 1);
-    ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
+    w->HandleFocusChange(w->ParodyEditor());
+    PlaceCursor(w->ParodyEditor(), 1);
+    ASSERT_EQ(0, w->GetRhymes(w->TopRhymes()));
     Fl::copy("before", 6, 1);
-    MainAppWindow::copyTop_cb(nullptr, w);  // no selection: clipboard unchanged
-    std::string listing = Text(w->mpTopRhymes);
+    w->TopPanel().Row().copy->do_callback();  // no selection: clipboard unchanged
+    std::string listing = Text(w->TopRhymes());
     int glove = static_cast<int>(listing.find("glove"));
-    w->mpTopRhymes->SelectText(glove, glove + 4);
-    MainAppWindow::copyTop_cb(nullptr, w);
+    w->TopRhymes()->SelectText(glove, glove + 4);
+    w->TopPanel().Row().copy->do_callback();
     // The clipboard is read back through a paste into the original pane.
-    Fl::focus(w->mpOriginalEditor);
-    Fl::paste(*w->mpOriginalEditor, 1);
-    EXPECT_EQ("glove", Text(w->mpOriginalEditor));
+    Fl::focus(w->OriginalEditor());
+    Fl::paste(*w->OriginalEditor(), 1);
+    EXPECT_EQ("glove", Text(w->OriginalEditor()));
 }
 
 // Whether every character of `word` at `at` in the panel is bold.
@@ -213,11 +213,11 @@ bool IsBold(Fl_RichTextDisplay* panel, size_t at, size_t length) {
 
 TEST_F(RhymePanelTest, RankedByDefaultWithOrdinaryWordsFirstAndTheWordItselfLeftOut) {
     Load("", "I Love you\n");
-    w->HandleFocusChange(w->mpParodyEditor);
-    PlaceCursor(w->mpParodyEditor, 3);
-    ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
+    w->HandleFocusChange(w->ParodyEditor());
+    PlaceCursor(w->ParodyEditor(), 3);
+    ASSERT_EQ(0, w->GetRhymes(w->TopRhymes()));
     EXPECT_EQ("rhymes for love:\n\n== perfect rhymes ==\n1 syllable:\nof, glove, dove\n\n2 syllables:\nabove\n\n",
-              Text(w->mpTopRhymes));
+              Text(w->TopRhymes()));
 }
 
 TEST_F(RhymePanelTest, RhymesThatFitTheOtherPanesWordAreBold) {
@@ -232,32 +232,32 @@ TEST_F(RhymePanelTest, RhymesThatFitTheOtherPanesWordAreBold) {
     };
     for (const auto& c : cases) {
         Load(c.original, "a love\n");
-        w->HandleFocusChange(w->mpParodyEditor);
-        PlaceCursor(w->mpParodyEditor, 3);
-        ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
-        std::string listing = Text(w->mpTopRhymes);
+        w->HandleFocusChange(w->ParodyEditor());
+        PlaceCursor(w->ParodyEditor(), 3);
+        ASSERT_EQ(0, w->GetRhymes(w->TopRhymes()));
+        std::string listing = Text(w->TopRhymes());
         size_t bold = listing.find(c.boldWord), plain = listing.find(c.plainWord);
         ASSERT_NE(std::string::npos, bold) << listing;
-        EXPECT_TRUE(IsBold(w->mpTopRhymes, bold, strlen(c.boldWord))) << c.original;
-        EXPECT_FALSE(IsBold(w->mpTopRhymes, plain, 1)) << c.original;
-        EXPECT_FALSE(IsBold(w->mpTopRhymes, 0, 1)) << "the header stays plain";
+        EXPECT_TRUE(IsBold(w->TopRhymes(), bold, strlen(c.boldWord))) << c.original;
+        EXPECT_FALSE(IsBold(w->TopRhymes(), plain, 1)) << c.original;
+        EXPECT_FALSE(IsBold(w->TopRhymes(), 0, 1)) << "the header stays plain";
     }
 }
 
 TEST_F(RhymePanelTest, OptionsAreRememberedAcrossARestartAndShownInBothMenus) {
     EXPECT_TRUE(w->GetRhymeOptions().commonWordsFirst);
     EXPECT_TRUE(w->GetRhymeOptions().nearRhymes);
-    const Fl_Menu_Item* item = w->mpBotRhymeOptions->find_item("Near rhymes");
+    const Fl_Menu_Item* item = w->BotPanel().Options()->find_item("Near rhymes");
     ASSERT_NE(nullptr, item);
     EXPECT_TRUE(item->value());
 
     // Unticking the item in the upper menu saves at once and ticks off the lower one.
-    Fl_Menu_Button* top = w->mpTopRhymeOptions;
+    Fl_Menu_Button* top = w->TopPanel().Options();
     Fl_Menu_Item* topItem = const_cast<Fl_Menu_Item*>(top->find_item("Near rhymes"));
     topItem->clear();
     top->value(topItem);
     MainAppWindow::rhymeOption_cb(top, w);
-    EXPECT_FALSE(w->mpBotRhymeOptions->find_item("Near rhymes")->value());
+    EXPECT_FALSE(w->BotPanel().Options()->find_item("Near rhymes")->value());
     AppSettings saved;
     std::string error;
     ASSERT_TRUE(saved.Load(error)) << error;
@@ -269,8 +269,8 @@ TEST_F(RhymePanelTest, OptionsAreRememberedAcrossARestartAndShownInBothMenus) {
     w = mWindow.get();
     EXPECT_FALSE(w->GetRhymeOptions().commonWordsFirst);
     EXPECT_FALSE(w->GetRhymeOptions().nearRhymes);
-    EXPECT_FALSE(w->mpTopRhymeOptions->find_item("Common words first")->value());
-    EXPECT_FALSE(w->mpBotRhymeOptions->find_item("Near rhymes")->value());
+    EXPECT_FALSE(w->TopPanel().Options()->find_item("Common words first")->value());
+    EXPECT_FALSE(w->BotPanel().Options()->find_item("Near rhymes")->value());
 }
 
 }  // namespace

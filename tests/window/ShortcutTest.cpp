@@ -56,17 +56,17 @@ protected:
 TEST_F(ShortcutTest, CtrlSInALyricPaneSavesInsteadOfStrikingThrough) {
     const std::string song = Song();
     w->OpenFile(song.c_str());
-    PlaceCursor(w->mpParodyEditor, 8);
-    Type(w->mpParodyEditor, " oh");
-    ASSERT_TRUE(w->mFileChanged);
-    w->mpParodyEditor->SelectText(0, 4);
-    const int records = w->mpParodyEditor->mpUndoStack->mCount;
-    EXPECT_EQ(1, Press(w->mpParodyEditor, 's', FL_CTRL, "\x13"));
-    EXPECT_FALSE(w->mFileChanged);
+    PlaceCursor(w->ParodyEditor(), 8);
+    Type(w->ParodyEditor(), " oh");
+    ASSERT_TRUE(w->Doc().Changed());
+    w->ParodyEditor()->SelectText(0, 4);
+    const int records = w->ParodyEditor()->mpUndoStack->mCount;
+    EXPECT_EQ(1, Press(w->ParodyEditor(), 's', FL_CTRL, "\x13"));
+    EXPECT_FALSE(w->Doc().Changed());
     EXPECT_EQ("Quorva 2.0.1 - " + song, Title());
     EXPECT_EQ("<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy day oh\n</PARODY>\n", ReadBytes(song));
-    for (Character* c = w->mpParodyEditor->mpFirstChar; c; c = c->mpNext) EXPECT_FALSE(c->mStyle & STYLE_STRIKE);
-    EXPECT_EQ(records, w->mpParodyEditor->mpUndoStack->mCount) << "the save recorded no change";
+    for (Character* c = w->ParodyEditor()->mpFirstChar; c; c = c->mpNext) EXPECT_FALSE(c->mStyle & STYLE_STRIKE);
+    EXPECT_EQ(records, w->ParodyEditor()->mpUndoStack->mCount) << "the save recorded no change";
 }
 
 // Each key runs its button's callback: the same questions, choosers, pages
@@ -93,17 +93,17 @@ TEST_F(ShortcutTest, EachFileKeyAsksWhatItsButtonAsks) {
             for (int byKey = 0; byKey < 2; byKey++) {
                 w->MarkFileUnchanged();
                 Load("happy day\n", "soggy day\n");
-                if (changed) Type(w->mpParodyEditor, "x");
+                if (changed) Type(w->ParodyEditor(), "x");
                 Forget();
                 mDesktop.choices.assign({0});  // Cancel
                 mDesktop.files.assign({""});   // cancelled chooser
                 if (byKey)
-                    Press(w->mpParodyEditor, c.key, c.state, "");
+                    Press(w->ParodyEditor(), c.key, c.state, "");
                 else
                     c.button(nullptr, w);
                 asked[byKey] = Asked();
                 if (c.button != MainAppWindow::fileSave_cb) {
-                    EXPECT_EQ(changed, w->mFileChanged) << "a cancelled command keeps the document";
+                    EXPECT_EQ(changed, w->Doc().Changed()) << "a cancelled command keeps the document";
                 }
             }
             EXPECT_EQ(asked[0], asked[1]);
@@ -111,13 +111,13 @@ TEST_F(ShortcutTest, EachFileKeyAsksWhatItsButtonAsks) {
     }
     // Exit with changes asks first, as the Exit button does.
     Forget();
-    Type(w->mpParodyEditor, "y");
+    Type(w->ParodyEditor(), "y");
     mDesktop.choices.assign({0});
-    Press(w->mpOriginalEditor, 'q', FL_CTRL, "\x11");
+    Press(w->OriginalEditor(), 'q', FL_CTRL, "\x11");
     EXPECT_EQ(std::vector<std::string>{kUnsaved}, mDesktop.questions);
     EXPECT_EQ(0, mDesktop.exits);
     mDesktop.choices.assign({2});  // Don't Save
-    Press(w->mpOriginalEditor, 'q', FL_CTRL, "\x11");
+    Press(w->OriginalEditor(), 'q', FL_CTRL, "\x11");
     EXPECT_EQ(1, mDesktop.exits);
 }
 
@@ -147,38 +147,38 @@ TEST_F(ShortcutTest, EscapeNeitherClosesTheWindowNorAsks) {
 
 TEST_F(ShortcutTest, TheKeysReachTheWindowWhateverHasTheFocus) {
     Load("happy day\n", "soggy day\n");
-    Type(w->mpParodyEditor, "x");
+    Type(w->ParodyEditor(), "x");
     mDesktop.choices.assign({2, 2});  // Don't Save
     Press(nullptr, 'n', FL_CTRL, "\x0e");
-    EXPECT_EQ("", Text(w->mpParodyEditor)) << "no widget focused";
-    Type(w->mpParodyEditor, "x");
+    EXPECT_EQ("", Text(w->ParodyEditor())) << "no widget focused";
+    Type(w->ParodyEditor(), "x");
     Press(w->mpRowSyncButton, 'w', FL_CTRL, "\x17");
-    EXPECT_EQ("", Text(w->mpParodyEditor)) << "a check button focused";
+    EXPECT_EQ("", Text(w->ParodyEditor())) << "a check button focused";
     EXPECT_EQ(2u, mDesktop.questions.size());
 }
 
 TEST_F(ShortcutTest, TheEditorKeysStayThePanes) {
     Load("happy day\n", "soggy day\n");
-    PlaceCursor(w->mpParodyEditor, 8);
-    Type(w->mpParodyEditor, "s");
+    PlaceCursor(w->ParodyEditor(), 8);
+    Type(w->ParodyEditor(), "s");
     w->MarkPanesSaved();  // as after a save: the text now is the saved one
-    w->mFileChanged = false;
-    EXPECT_EQ(1, Press(w->mpParodyEditor, 'z', FL_CTRL, "\x1a"));
-    EXPECT_EQ("soggy day\n", Text(w->mpParodyEditor));
-    EXPECT_TRUE(w->mFileChanged) << "undo marks the document changed";
+    w->Doc().SetChanged(false);
+    EXPECT_EQ(1, Press(w->ParodyEditor(), 'z', FL_CTRL, "\x1a"));
+    EXPECT_EQ("soggy day\n", Text(w->ParodyEditor()));
+    EXPECT_TRUE(w->Doc().Changed()) << "undo marks the document changed";
     w->MarkPanesSaved();
-    w->mFileChanged = false;
-    EXPECT_EQ(1, Press(w->mpParodyEditor, 'y', FL_CTRL, "\x19"));
-    EXPECT_EQ("soggy days\n", Text(w->mpParodyEditor));
-    EXPECT_TRUE(w->mFileChanged) << "redo marks the document changed";
+    w->Doc().SetChanged(false);
+    EXPECT_EQ(1, Press(w->ParodyEditor(), 'y', FL_CTRL, "\x19"));
+    EXPECT_EQ("soggy days\n", Text(w->ParodyEditor()));
+    EXPECT_TRUE(w->Doc().Changed()) << "redo marks the document changed";
     EXPECT_STREQ("soggy days\n", w->mParodyLine.mpText) << "the current line is styled again after a redo";
-    Press(w->mpParodyEditor, 'z', FL_CTRL, "\x1a");
-    EXPECT_EQ(1, Press(w->mpParodyEditor, 'z', FL_CTRL | FL_SHIFT, "\x1a"));
-    EXPECT_EQ("soggy days\n", Text(w->mpParodyEditor));
+    Press(w->ParodyEditor(), 'z', FL_CTRL, "\x1a");
+    EXPECT_EQ(1, Press(w->ParodyEditor(), 'z', FL_CTRL | FL_SHIFT, "\x1a"));
+    EXPECT_EQ("soggy days\n", Text(w->ParodyEditor()));
     // Ctrl+0 and Ctrl+minus carry text, yet are never typed into a pane.
-    Press(w->mpParodyEditor, '0', FL_CTRL, "0");
-    Press(w->mpParodyEditor, '-', FL_CTRL, "-");
-    EXPECT_EQ("soggy days\n", Text(w->mpParodyEditor));
+    Press(w->ParodyEditor(), '0', FL_CTRL, "0");
+    Press(w->ParodyEditor(), '-', FL_CTRL, "-");
+    EXPECT_EQ("soggy days\n", Text(w->ParodyEditor()));
 }
 
 TEST_F(ShortcutTest, FileButtonsShowTheirKeysInTheirTooltips) {
@@ -202,7 +202,7 @@ TEST_F(ShortcutTest, FileButtonsShowTheirKeysInTheirTooltips) {
 
 TEST_F(ShortcutTest, StrikeThroughFromTheContextMenuAndUndoneWithCtrlZ) {
     Load("happy day\nhappy day\n", "");
-    Fl_RichTextEditor* e = w->mpOriginalEditor;
+    Fl_RichTextEditor* e = w->OriginalEditor();
     // As after a drag from the first row into the second: the cursor's row
     // (the second) is the styled one.
     PlaceCursor(e, 0);
@@ -211,7 +211,7 @@ TEST_F(ShortcutTest, StrikeThroughFromTheContextMenuAndUndoneWithCtrlZ) {
     w->MarkFileUnchanged();
     MainAppWindow::popup_cb(e, reinterpret_cast<void*>(4L));
     EXPECT_TRUE(e->GetChar(0)->mStyle & STYLE_STRIKE) << "a row other than the cursor's keeps the mark";
-    EXPECT_TRUE(w->mFileChanged);
+    EXPECT_TRUE(w->Doc().Changed());
     Press(e, 'z', FL_CTRL, "\x1a");
     EXPECT_FALSE(e->GetChar(0)->mStyle & STYLE_STRIKE);
 }
@@ -222,49 +222,49 @@ int ShownSize(Fl_RichTextDisplay* d) { return Character::kPlainSize + d->mSizeCh
 
 TEST_F(ShortcutTest, TextSizeKeysChangeBothPanesAndThePanelsAndKeepRowsLevel) {
     Load("happy day\nto you\nand more\n", "soggy day\nfor two\n");
-    Fl_RichTextDisplay* all[] = {w->mpOriginalEditor, w->mpParodyEditor, w->mpTopRhymes, w->mpBotRhymes};
+    Fl_RichTextDisplay* all[] = {w->OriginalEditor(), w->ParodyEditor(), w->TopRhymes(), w->BotRhymes()};
     for (Fl_RichTextDisplay* d : all) EXPECT_EQ(16, ShownSize(d));
-    EXPECT_EQ(20, w->mpParodyEditor->mLineHeight);
-    const int widthBefore = w->mpParodyEditor->GetChar(0)->mWidth;
+    EXPECT_EQ(20, w->ParodyEditor()->mLineHeight);
+    const int widthBefore = w->ParodyEditor()->GetChar(0)->mWidth;
 
-    Press(w->mpParodyEditor, '=', FL_CTRL | FL_SHIFT, "+");  // Ctrl+plus
-    Press(w->mpParodyEditor, FL_KP + '+', FL_CTRL, "+");
+    Press(w->ParodyEditor(), '=', FL_CTRL | FL_SHIFT, "+");  // Ctrl+plus
+    Press(w->ParodyEditor(), FL_KP + '+', FL_CTRL, "+");
     for (Fl_RichTextDisplay* d : all) {
         EXPECT_EQ(20, ShownSize(d));
         EXPECT_EQ(25, d->mLineHeight);
     }
-    EXPECT_GT(w->mpParodyEditor->GetChar(0)->mWidth, widthBefore);
-    EXPECT_EQ(16, w->mpParodyEditor->GetChar(0)->mSize) << "the text keeps its own size";
+    EXPECT_GT(w->ParodyEditor()->GetChar(0)->mWidth, widthBefore);
+    EXPECT_EQ(16, w->ParodyEditor()->GetChar(0)->mSize) << "the text keeps its own size";
     for (int row = 0; row < 2; row++) {
-        Character* left = w->mpOriginalEditor->GetChar(w->mpOriginalEditor->GetLineStart(row == 0 ? 0 : 10));
-        Character* right = w->mpParodyEditor->GetChar(w->mpParodyEditor->GetLineStart(row == 0 ? 0 : 10));
+        Character* left = w->OriginalEditor()->GetChar(w->OriginalEditor()->GetLineStart(row == 0 ? 0 : 10));
+        Character* right = w->ParodyEditor()->GetChar(w->ParodyEditor()->GetLineStart(row == 0 ? 0 : 10));
         EXPECT_EQ(left->mY, right->mY) << "row " << row << " level in both panes";
         EXPECT_EQ(left->mLine, row);
     }
-    EXPECT_EQ(w->mpOriginalEditor->mTotalLines, w->mpParodyEditor->mTotalLines);
-    EXPECT_EQ("soggy day\nfor two\n", Text(w->mpParodyEditor)) << "nothing typed";
+    EXPECT_EQ(w->OriginalEditor()->mTotalLines, w->ParodyEditor()->mTotalLines);
+    EXPECT_EQ("soggy day\nfor two\n", Text(w->ParodyEditor())) << "nothing typed";
 
-    Press(w->mpOriginalEditor, '-', FL_CTRL, "-");
-    EXPECT_EQ(18, ShownSize(w->mpParodyEditor));
-    Press(w->mpOriginalEditor, '0', FL_CTRL, "0");
+    Press(w->OriginalEditor(), '-', FL_CTRL, "-");
+    EXPECT_EQ(18, ShownSize(w->ParodyEditor()));
+    Press(w->OriginalEditor(), '0', FL_CTRL, "0");
     for (Fl_RichTextDisplay* d : all) {
         EXPECT_EQ(16, ShownSize(d));
         EXPECT_EQ(20, d->mLineHeight);
     }
-    EXPECT_EQ(widthBefore, w->mpParodyEditor->GetChar(0)->mWidth);
-    EXPECT_FALSE(w->mFileChanged) << "the size is no change of the document";
+    EXPECT_EQ(widthBefore, w->ParodyEditor()->GetChar(0)->mWidth);
+    EXPECT_FALSE(w->Doc().Changed()) << "the size is no change of the document";
 }
 
 TEST_F(ShortcutTest, TextSizeStopsAtItsLimits) {
-    for (int i = 0; i < 30; i++) Press(w->mpParodyEditor, '=', FL_CTRL, "=");
-    EXPECT_EQ(TextSize::kLargest, ShownSize(w->mpParodyEditor));
-    for (int i = 0; i < 30; i++) Press(w->mpParodyEditor, '-', FL_CTRL, "-");
-    EXPECT_EQ(TextSize::kSmallest, ShownSize(w->mpParodyEditor));
+    for (int i = 0; i < 30; i++) Press(w->ParodyEditor(), '=', FL_CTRL, "=");
+    EXPECT_EQ(TextSize::kLargest, ShownSize(w->ParodyEditor()));
+    for (int i = 0; i < 30; i++) Press(w->ParodyEditor(), '-', FL_CTRL, "-");
+    EXPECT_EQ(TextSize::kSmallest, ShownSize(w->ParodyEditor()));
 }
 
 TEST_F(ShortcutTest, TextSizeIsRememberedAfterARestart) {
-    Press(w->mpParodyEditor, '=', FL_CTRL, "=");
-    Press(w->mpParodyEditor, '=', FL_CTRL, "=");
+    Press(w->ParodyEditor(), '=', FL_CTRL, "=");
+    Press(w->ParodyEditor(), '=', FL_CTRL, "=");
     AppSettings saved(w->mSettings.Path());
     std::string error;
     ASSERT_TRUE(saved.Load(error)) << error;
@@ -274,13 +274,13 @@ TEST_F(ShortcutTest, TextSizeIsRememberedAfterARestart) {
     mWindow.reset(new MainAppWindow());
     w = mWindow.get();
     EXPECT_EQ(20, w->mTextSize.Size());
-    EXPECT_EQ(20, ShownSize(w->mpOriginalEditor));
-    EXPECT_EQ(25, w->mpParodyEditor->mLineHeight);
-    EXPECT_EQ(20, ShownSize(w->mpBotRhymes));
+    EXPECT_EQ(20, ShownSize(w->OriginalEditor()));
+    EXPECT_EQ(25, w->ParodyEditor()->mLineHeight);
+    EXPECT_EQ(20, ShownSize(w->BotRhymes()));
 
     // Typing into the emptied pane at the larger size.
-    Type(w->mpParodyEditor, "m");
-    EXPECT_EQ(20, w->mpParodyEditor->GetChar(0)->ShownSize());
+    Type(w->ParodyEditor(), "m");
+    EXPECT_EQ(20, w->ParodyEditor()->GetChar(0)->ShownSize());
 }
 
 }  // namespace

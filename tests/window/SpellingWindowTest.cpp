@@ -34,7 +34,7 @@ protected:
         const SpellingMarks& marks = w->SpellingOf(editor);
         std::vector<std::string> lines = SpellingUnderline::Lines(editor);
         for (size_t i = 0; i < lines.size(); ++i)
-            for (const auto& span : marks.Line(editor == w->mpOriginalEditor ? 0 : 1, static_cast<int>(i)))
+            for (const auto& span : marks.Line(editor == w->OriginalEditor() ? 0 : 1, static_cast<int>(i)))
                 words.push_back(lines[i].substr(span.first, span.second));
         return words;
     }
@@ -48,13 +48,13 @@ protected:
 
 TEST_F(SpellingWindowTest, MisspeltWordsOfBothPanesGetAWavyRedLine) {
     Load("hello wrold", "love cofee");
-    EXPECT_EQ(std::vector<std::string>{"wrold"}, Misspelt(w->mpOriginalEditor));
-    EXPECT_EQ(std::vector<std::string>{"cofee"}, Misspelt(w->mpParodyEditor));
-    PlaceCursor(w->mpOriginalEditor, 0);
+    EXPECT_EQ(std::vector<std::string>{"wrold"}, Misspelt(w->OriginalEditor()));
+    EXPECT_EQ(std::vector<std::string>{"cofee"}, Misspelt(w->ParodyEditor()));
+    PlaceCursor(w->OriginalEditor(), 0);
     ShowAndDraw();
     Snapshot shot(w);
-    for (Fl_RichTextEditor* e : {w->mpOriginalEditor, w->mpParodyEditor}) {
-        Character* first = e == w->mpOriginalEditor ? e->GetChar(6) : e->GetChar(5);
+    for (Fl_RichTextEditor* e : {w->OriginalEditor(), w->ParodyEditor()}) {
+        Character* first = e == w->OriginalEditor() ? e->GetChar(6) : e->GetChar(5);
         const int y = e->y() + first->mY + e->RowOffset(first->mLine);
         EXPECT_GT(shot.Count(e->x() + first->mX, y + 3, e->x() + first->mX + 30, y + 7, SpellingUnderline::kColor), 8)
             << "under the misspelt word";
@@ -65,7 +65,7 @@ TEST_F(SpellingWindowTest, MisspeltWordsOfBothPanesGetAWavyRedLine) {
 
 TEST_F(SpellingWindowTest, TheMenuOffersSuggestionsAndASuggestionReplacesTheWord) {
     Load("hello wrold again", "love");
-    std::vector<std::string> menu = MenuAt(w->mpOriginalEditor, 8);
+    std::vector<std::string> menu = MenuAt(w->OriginalEditor(), 8);
     ASSERT_GE(menu.size(), 4u);
     EXPECT_EQ("world", menu[0]);
     EXPECT_LE(menu.size(), 8u + 3u + 2u);
@@ -74,22 +74,22 @@ TEST_F(SpellingWindowTest, TheMenuOffersSuggestionsAndASuggestionReplacesTheWord
     EXPECT_EQ("Check spelling", menu[menu.size() - 4]) << "then the language submenu of two";
     EXPECT_EQ("en_US", menu.back());
     w->RunSpellingItem(0);
-    EXPECT_EQ("hello world again", Text(w->mpOriginalEditor));
-    EXPECT_TRUE(w->mFileChanged);
-    EXPECT_EQ(std::vector<std::string>{"again"}, Misspelt(w->mpOriginalEditor)) << "not in the fixture";
+    EXPECT_EQ("hello world again", Text(w->OriginalEditor()));
+    EXPECT_TRUE(w->Doc().Changed());
+    EXPECT_EQ(std::vector<std::string>{"again"}, Misspelt(w->OriginalEditor())) << "not in the fixture";
 
-    std::vector<std::string> right = MenuAt(w->mpOriginalEditor, 2);  // "hello"
+    std::vector<std::string> right = MenuAt(w->OriginalEditor(), 2);  // "hello"
     EXPECT_EQ("Check spelling", right[0]) << "no word items for a right word";
 }
 
 TEST_F(SpellingWindowTest, AddKeepsTheWordIgnoreOnlyForNow) {
     Load("zibble florp", "florp");
-    MenuAt(w->mpOriginalEditor, 2);
+    MenuAt(w->OriginalEditor(), 2);
     w->RunSpellingItem(100);  // Add
-    MenuAt(w->mpOriginalEditor, 9);
+    MenuAt(w->OriginalEditor(), 9);
     w->RunSpellingItem(101);  // Ignore
-    EXPECT_TRUE(Misspelt(w->mpOriginalEditor).empty());
-    EXPECT_TRUE(Misspelt(w->mpParodyEditor).empty()) << "ignored in both panes";
+    EXPECT_TRUE(Misspelt(w->OriginalEditor()).empty());
+    EXPECT_TRUE(Misspelt(w->ParodyEditor()).empty()) << "ignored in both panes";
     EXPECT_EQ("zibble\n", FileText(MainAppWindow::PersonalSpellingPath()));
 
     mWindow.reset();  // the next start knows the added word only
@@ -97,33 +97,33 @@ TEST_F(SpellingWindowTest, AddKeepsTheWordIgnoreOnlyForNow) {
     w = mWindow.get();
     ASSERT_TRUE(w->LoadSpelling({"tests/spelling/data/hunspell"}));
     Load("zibble florp", "");
-    EXPECT_EQ(std::vector<std::string>{"florp"}, Misspelt(w->mpOriginalEditor));
+    EXPECT_EQ(std::vector<std::string>{"florp"}, Misspelt(w->OriginalEditor()));
 }
 
 TEST_F(SpellingWindowTest, LyricFormsAndTheUsersWordsAreRight) {
     Load("goin\u2019 gonna nothin' zibble", "love");
-    EXPECT_EQ((std::vector<std::string>{"nothin", "zibble"}), Misspelt(w->mpOriginalEditor))
+    EXPECT_EQ((std::vector<std::string>{"nothin", "zibble"}), Misspelt(w->OriginalEditor()))
         << "the test word list holds goin' and gonna";
     std::string error;
     ASSERT_TRUE(w->SaveUserWord("zibble zib.ble 0", error)) << error;
-    EXPECT_EQ(std::vector<std::string>{"nothin"}, Misspelt(w->mpOriginalEditor));
+    EXPECT_EQ(std::vector<std::string>{"nothin"}, Misspelt(w->OriginalEditor()));
 }
 
 TEST_F(SpellingWindowTest, TheSettingTurnsItOffAndNoDictionaryGreysIt) {
     Load("wrold", "cofee");
     ASSERT_TRUE(w->SpellingOn());
-    std::vector<std::string> menu = MenuAt(w->mpOriginalEditor, 1);
+    std::vector<std::string> menu = MenuAt(w->OriginalEditor(), 1);
     w->RunSpellingItem(102);  // Check spelling
     EXPECT_FALSE(w->SpellingOn());
     EXPECT_NE(std::string::npos, FileText(w->mSettings.Path()).find("\"checkSpelling\": false"))
         << FileText(w->mSettings.Path());
-    EXPECT_EQ("Check spelling", MenuAt(w->mpOriginalEditor, 1)[0]) << "no suggestions while off";
+    EXPECT_EQ("Check spelling", MenuAt(w->OriginalEditor(), 1)[0]) << "no suggestions while off";
     w->RunSpellingItem(102);
     EXPECT_TRUE(w->SpellingOn());
 
     EXPECT_FALSE(w->LoadSpelling({mFolder.Path()}));
     EXPECT_FALSE(w->SpellingOn());
-    w->BuildSpellingMenu(w->mpOriginalEditor, -1, -1);
+    w->BuildSpellingMenu(w->OriginalEditor(), -1, -1);
     ASSERT_EQ(1u, w->mSpellingMenu.size());
     EXPECT_STREQ("Check spelling (no dictionary: install hunspell-en-us)", w->mSpellingMenu[0].text);
     EXPECT_FALSE(w->mSpellingMenu[0].active());
@@ -141,7 +141,7 @@ TEST_F(SpellingWindowTest, AnUnreadablePersonalListIsTold) {
     EXPECT_NE(std::string::npos, mDesktop.alerts[0].find(list)) << mDesktop.alerts[0];
     ASSERT_TRUE(w->LoadSpelling({"tests/spelling/data/hunspell"}));
     Load("wrold", "");
-    EXPECT_EQ(std::vector<std::string>{"wrold"}, Misspelt(w->mpOriginalEditor)) << "checking goes on";
+    EXPECT_EQ(std::vector<std::string>{"wrold"}, Misspelt(w->OriginalEditor())) << "checking goes on";
 }
 
 // A keystroke re-checks the line it changed, not the song.
@@ -149,13 +149,13 @@ TEST_F(SpellingWindowTest, TypingChecksOnlyTheChangedLine) {
     std::string song;
     for (int i = 0; i < 300; ++i) song += "hello world number " + std::to_string(i) + "\n";
     Load(song, song);
-    w->SpellingOf(w->mpOriginalEditor);
+    w->SpellingOf(w->OriginalEditor());
     const long before = w->mpSpellingMarks->CheckedLines();
-    PlaceCursor(w->mpOriginalEditor, 5);
-    Type(w->mpOriginalEditor, "x");
-    w->SpellingOf(w->mpOriginalEditor);
+    PlaceCursor(w->OriginalEditor(), 5);
+    Type(w->OriginalEditor(), "x");
+    w->SpellingOf(w->OriginalEditor());
     EXPECT_EQ(before + 1, w->mpSpellingMarks->CheckedLines());
-    std::vector<std::string> misspelt = Misspelt(w->mpOriginalEditor);
+    std::vector<std::string> misspelt = Misspelt(w->OriginalEditor());
     ASSERT_FALSE(misspelt.empty());
     EXPECT_EQ("xworld", misspelt[0]) << "typed after the space";
 }

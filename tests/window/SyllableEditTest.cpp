@@ -32,7 +32,7 @@ void ExpectUnstyled(Fl_RichTextEditor* e, int from, int to, const char* where) {
 // back, syllable colours and bold included, on a line that is not current.
 TEST_F(SyllableEditTest, UndoneDeletionBringsBackNoOldSyllableColours) {
     Load("happy\nday\n", "happy day\nsunny\n");
-    Fl_RichTextEditor* p = w->mpParodyEditor;
+    Fl_RichTextEditor* p = w->ParodyEditor();
     PlaceCursor(p, 12);  // after "sun" on row 1, which is styled
     ASSERT_EQ(kSyl1, At(p, 10)->mBackColor);
     p->SelectText(0, 12);
@@ -60,9 +60,9 @@ TEST_F(SyllableEditTest, ShorterLineLeavesTheNextLinesOwnStylesAlone) {
         {"a letter over a selection", "happy day\nsunny\n", 4, 0, 4, "x", "x day\nsunny\n", 6},
     };
     for (const auto& k : cases) {
-        if (w->mFileChanged) mDesktop.choices.push_back(2);  // Don't Save
+        if (w->Doc().Changed()) mDesktop.choices.push_back(2);  // Don't Save
         Load("happy\n", k.parody);
-        Fl_RichTextEditor* p = w->mpParodyEditor;
+        Fl_RichTextEditor* p = w->ParodyEditor();
         PlaceCursor(p, k.cursor);
         const int sunny = static_cast<int>(std::string(k.parody).find("sunny"));
         p->Fl_RichTextDisplay::SetSingleStyle(sunny, sunny + 4, STYLE_ITALIC, true);
@@ -84,7 +84,7 @@ TEST_F(SyllableEditTest, ShorterLineLeavesTheNextLinesOwnStylesAlone) {
 // strike-through on that line took an earlier bold with it).
 TEST_F(SyllableEditTest, TheUsersMarksOnTheCurrentLineOutliveItsStyling) {
     Load("happy day\nsecond line\n", "happy day\nsecond line\n");
-    Fl_RichTextEditor* o = w->mpOriginalEditor;
+    Fl_RichTextEditor* o = w->OriginalEditor();
     PlaceCursor(o, 2);  // row 0, "happy day", is styled: hap is stressed
     const struct {
         int from, to;
@@ -124,7 +124,7 @@ TEST_F(SyllableEditTest, TheUsersMarksOnTheCurrentLineOutliveItsStyling) {
 TEST_F(SyllableEditTest, LongerLineIsRestyledToItsEnd) {
     // day (one syllable) | sun (stressed) against py, ny against hap: red.
     Load("happy happy\n", "day sunny\n");
-    Fl_RichTextEditor* p = w->mpParodyEditor;
+    Fl_RichTextEditor* p = w->ParodyEditor();
     ASSERT_EQ(FL_RED, At(p, 8)->mColor);
     p->SelectText(0, 2);
     static char pasted[] = "happy";
@@ -147,7 +147,7 @@ TEST_F(SyllableEditTest, HomeAndEndAtALineStartRestyleTheLineAbove) {
     } cases[] = {{FL_Home, -1}, {FL_End, 4}};
     for (const auto& k : cases) {
         Load("happy\nday\n", "happy\nsunny\n");
-        Fl_RichTextEditor* p = w->mpParodyEditor;
+        Fl_RichTextEditor* p = w->ParodyEditor();
         PlaceCursor(p, 5);  // after the newline: the start of row 1
         ASSERT_EQ(kSyl1, At(p, 6)->mBackColor);
         Key(p, k.key);
@@ -164,8 +164,8 @@ TEST_F(SyllableEditTest, EachPaneRestylesWhenItsOwnCursorChangesLine) {
     Load("happy\nday\n", "sunny\nabout\n");
     w->mpRowSyncButton->value(0);  // the panes' cursors move on their own
     w->mpRowSyncButton->do_callback();
-    Fl_RichTextEditor* o = w->mpOriginalEditor;
-    Fl_RichTextEditor* p = w->mpParodyEditor;
+    Fl_RichTextEditor* o = w->OriginalEditor();
+    Fl_RichTextEditor* p = w->ParodyEditor();
     PlaceCursor(p, 7);  // row 1 of the parody
     PlaceCursor(o, 7);  // row 1 of the original
     EXPECT_EQ(kSyl1, At(o, 6)->mBackColor);
@@ -178,7 +178,7 @@ TEST_F(SyllableEditTest, EachPaneRestylesWhenItsOwnCursorChangesLine) {
 TEST_F(SyllableEditTest, SyllableStartingBeforeItsWordIsSkipped) {
     // 'jumped' by rule: the first start is -1 (stressed), the second 0.
     Load("happy\n", "jumped\n");
-    Fl_RichTextEditor* p = w->mpParodyEditor;
+    Fl_RichTextEditor* p = w->ParodyEditor();
     for (int pos = 0; pos < 6; pos++) {
         EXPECT_EQ(0, ShownStyle(At(p, pos))) << pos;
         EXPECT_EQ(At(p, 1)->mBackColor, At(p, pos)->mBackColor) << pos;
@@ -195,7 +195,7 @@ TEST_F(SyllableEditTest, EditsFarFromTheTopLeaveStylingOnlyOnTheCurrentRow) {
     std::string song;
     for (int i = 0; i < 40; i++) song += (i % 2 ? "happy day\n" : "sunny love\n");
     Load(song, song);
-    Fl_RichTextEditor* p = w->mpParodyEditor;
+    Fl_RichTextEditor* p = w->ParodyEditor();
     auto lineStart = [&](int line) {
         size_t pos = 0;
         for (int i = 0; i < line; i++) pos = Text(p).find('\n', pos) + 1;

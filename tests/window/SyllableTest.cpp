@@ -29,7 +29,7 @@ Look At(Fl_RichTextDisplay* d, int pos) {
 // against an identical line nothing clashes.
 TEST_F(SyllableTest, ColoursAlternateAndStressedSyllablesAreBold) {
     Load("happy day\nsecond", "happy day\nsecond");
-    Fl_RichTextEditor* e = w->mpOriginalEditor;
+    Fl_RichTextEditor* e = w->OriginalEditor();
     const Fl_Color none = e->color();
     for (int pos : {0, 1, 2}) {  // hap
         EXPECT_EQ(kSyl1, At(e, pos).back) << pos;
@@ -57,16 +57,16 @@ TEST_F(SyllableTest, ANumeralCountsAsTheWordsItIsSungAs) {
     Load("day 99\nsecond", "day ninety-nine\nsecond");
     EXPECT_GT(w->mOriginalLine.mNumSyllables, 2);
     EXPECT_EQ(w->mParodyLine.mNumSyllables, w->mOriginalLine.mNumSyllables);
-    Fl_RichTextEditor* o = w->mpOriginalEditor;
+    Fl_RichTextEditor* o = w->OriginalEditor();
     for (int pos : {4, 5}) EXPECT_NE(o->color(), At(o, pos).back) << pos;  // the digits are coloured
-    for (Character* c = w->mpParodyEditor->mpFirstChar; c && c->mChar != '\n'; c = c->mpNext)
+    for (Character* c = w->ParodyEditor()->mpFirstChar; c && c->mChar != '\n'; c = c->mpNext)
         EXPECT_NE(FL_RED, c->mColor);
 }
 
 TEST_F(SyllableTest, StressMismatchesAndMissingSyllablesAreRed) {
     Load("happy day\n", "about\n");
-    Fl_RichTextEditor* o = w->mpOriginalEditor;
-    Fl_RichTextEditor* p = w->mpParodyEditor;
+    Fl_RichTextEditor* o = w->OriginalEditor();
+    Fl_RichTextEditor* p = w->ParodyEditor();
     // hap (primary) against a (none), py (none) against bout (primary),
     // day has no partner: all red. The parody's two syllables clash too.
     for (int pos : {0, 3, 6}) EXPECT_EQ(FL_RED, At(o, pos).color) << pos;
@@ -98,8 +98,8 @@ TEST_F(SyllableTest, ALineOfMoreThan1024SyllablesIsStyledToItsEnd) {
 }
 
 TEST_F(SyllableTest, TypingRestylesTheLineAtEveryKeystroke) {
-    Type(w->mpParodyEditor, "sunny");
-    Fl_RichTextEditor* p = w->mpParodyEditor;
+    Type(w->ParodyEditor(), "sunny");
+    Fl_RichTextEditor* p = w->ParodyEditor();
     EXPECT_EQ(2, w->mParodyLine.mNumSyllables);
     EXPECT_EQ(kSyl1, At(p, 0).back);
     EXPECT_EQ(kSyl2, At(p, 3).back);
@@ -116,7 +116,7 @@ TEST_F(SyllableTest, TypingRestylesTheLineAtEveryKeystroke) {
 
 TEST_F(SyllableTest, SwitchingHighlightingOffClearsAndOnRestores) {
     Load("happy day\n", "happy day\n");
-    Fl_RichTextEditor* o = w->mpOriginalEditor;
+    Fl_RichTextEditor* o = w->OriginalEditor();
     w->mpSyllableHighlightButton->value(0);
     w->mpSyllableHighlightButton->do_callback();
     EXPECT_EQ(o->color(), At(o, 0).back);
@@ -137,9 +137,9 @@ TEST_F(SyllableTest, ColourChoicesAndTriads) {
     EXPECT_EQ(fl_rgb_color(255, 0, 0), w->mpSylColor1Button->color());
     EXPECT_EQ(fl_rgb_color(0, 0, 255), w->mpSylColor2Button->color());
     EXPECT_EQ(fl_rgb_color(0, 255, 0), w->mpRowColorButton->color());
-    EXPECT_EQ(fl_rgb_color(0, 255, 0), w->mpOriginalEditor->mRowHighlightColor);
-    EXPECT_EQ(fl_rgb_color(0, 255, 0), w->mpParodyEditor->mRowHighlightColor);
-    EXPECT_EQ(fl_rgb_color(255, 0, 0), At(w->mpOriginalEditor, 0).back);
+    EXPECT_EQ(fl_rgb_color(0, 255, 0), w->OriginalEditor()->mRowHighlightColor);
+    EXPECT_EQ(fl_rgb_color(0, 255, 0), w->ParodyEditor()->mRowHighlightColor);
+    EXPECT_EQ(fl_rgb_color(255, 0, 0), At(w->OriginalEditor(), 0).back);
 
     // Cancelling the chooser changes nothing.
     mDesktop.colors.push_back(0xFFFFFFFFu);
@@ -152,7 +152,7 @@ TEST_F(SyllableTest, ColourChoicesAndTriads) {
     mDesktop.colors.push_back(0x000000);
     w->mpSylColor2Button->do_callback();
     EXPECT_EQ(FL_BLACK, w->GetColorBySyllableNum(1));
-    EXPECT_EQ(FL_BLACK, At(w->mpOriginalEditor, 3).back);
+    EXPECT_EQ(FL_BLACK, At(w->OriginalEditor(), 3).back);
     EXPECT_EQ(fl_rgb_color(255, 0, 0), w->mpSylColor1Button->color());
 
     // Triads on again: the syllable colours follow the row colour.
@@ -174,20 +174,20 @@ TEST_F(SyllableTest, TriadHelpExplainsTriads) {
 TEST_F(SyllableTest, TheBandNumbersTheSyllablesAndMarksTheCurrentOneGreen) {
     Load("happy day\n", "sunny\n");
     ShowAndDraw();
-    Fl::focus(w->mpParodyEditor);
-    PlaceCursor(w->mpParodyEditor, 3);  // after "sunn": the second syllable
+    Fl::focus(w->ParodyEditor());
+    PlaceCursor(w->ParodyEditor(), 3);  // after "sunn": the second syllable
     w->redraw();
     Fl::flush();
     Snapshot screen(w);
 
     // The band lies 4 pixels under the first row's baseline (y 20).
-    const int bandTop = w->mpParodyEditor->y() + 20 + 4;
+    const int bandTop = w->ParodyEditor()->y() + 20 + 4;
     const Fl_Color grey = fl_rgb_color(150, 150, 150);
-    EXPECT_EQ(grey, screen.At(w->mpParodyEditor->x() + 300, bandTop + 8));
-    EXPECT_EQ(grey, screen.At(w->mpOriginalEditor->x() + 300, bandTop + 8));
+    EXPECT_EQ(grey, screen.At(w->ParodyEditor()->x() + 300, bandTop + 8));
+    EXPECT_EQ(grey, screen.At(w->OriginalEditor()->x() + 300, bandTop + 8));
     // Syllable 2 is current in both panes: its box is green; syllable 1's
     // box has the first syllable colour.
-    const int px = w->mpParodyEditor->x(), ox = w->mpOriginalEditor->x();
+    const int px = w->ParodyEditor()->x(), ox = w->OriginalEditor()->x();
     const Fl_Color green = Fl::get_color(FL_GREEN);
     EXPECT_GT(screen.Count(px, bandTop, px + 200, bandTop + 14, green), 100);
     EXPECT_GT(screen.Count(px, bandTop, px + 200, bandTop + 14, kSyl1), 100);
@@ -207,24 +207,24 @@ TEST_F(SyllableTest, TheBandNumbersTheSyllablesAndMarksTheCurrentOneGreen) {
 TEST_F(SyllableTest, BothBandsMarkTheSameSyllableWhileTheFocusIsElsewhere) {
     Load("happy day\n", "sunny day\n");
     ShowAndDraw();
-    w->HandleFocusChange(w->mpParodyEditor);
-    Fl::focus(w->mpParodyEditor);
-    PlaceCursor(w->mpParodyEditor, 7);  // in "day": the third syllable of sun|ny|day
-    ASSERT_NE(w->mpOriginalEditor->mpCurrentChar, w->mpOriginalEditor->GetChar(7)) << "the other cursor elsewhere";
+    w->HandleFocusChange(w->ParodyEditor());
+    Fl::focus(w->ParodyEditor());
+    PlaceCursor(w->ParodyEditor(), 7);  // in "day": the third syllable of sun|ny|day
+    ASSERT_NE(w->OriginalEditor()->mpCurrentChar, w->OriginalEditor()->GetChar(7)) << "the other cursor elsewhere";
     const Fl_Color green = Fl::get_color(FL_GREEN);
-    for (Fl_Widget* focus : {static_cast<Fl_Widget*>(w->mpParodyEditor), static_cast<Fl_Widget*>(w->mpTopRhymes)}) {
+    for (Fl_Widget* focus : {static_cast<Fl_Widget*>(w->ParodyEditor()), static_cast<Fl_Widget*>(w->TopRhymes())}) {
         Fl::focus(focus);
         w->redraw();
         Fl::flush();
         Snapshot screen(w);
-        for (Fl_RichTextEditor* e : {w->mpOriginalEditor, w->mpParodyEditor}) {
+        for (Fl_RichTextEditor* e : {w->OriginalEditor(), w->ParodyEditor()}) {
             const int bandTop = e->y() + 20 + 4;
             const int ox = e->x() - e->mHorScrollPos;
             const int third = ox + e->GetChar(6)->mX;  // hap|py|day and sun|ny|day: day starts at 6
             EXPECT_GT(screen.Count(third - 2, bandTop, ox + e->GetChar(9)->mX + 2, bandTop + 14, green), 50)
-                << (e == w->mpParodyEditor ? "parody" : "original") << (focus == w->mpTopRhymes ? " unfocused" : "");
+                << (e == w->ParodyEditor() ? "parody" : "original") << (focus == w->TopRhymes() ? " unfocused" : "");
             EXPECT_EQ(0, screen.Count(ox, bandTop, third - 2, bandTop + 14, green))
-                << (e == w->mpParodyEditor ? "parody" : "original") << (focus == w->mpTopRhymes ? " unfocused" : "");
+                << (e == w->ParodyEditor() ? "parody" : "original") << (focus == w->TopRhymes() ? " unfocused" : "");
         }
     }
 }

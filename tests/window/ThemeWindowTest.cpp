@@ -49,10 +49,10 @@ TEST_F(ThemeWindowTest, TheThemeIsSavedWithTheSongAndRestoredOnOpening) {
     WriteText(path, "draft two\n<ORIGINAL>\nlittle star\n</ORIGINAL>\n<PARODY>\ncoffee cup\n</PARODY>\n");
     w->OpenFile(path.c_str());
     EXPECT_STREQ("", w->mpThemeField->value());
-    EXPECT_FALSE(w->mFileChanged);
+    EXPECT_FALSE(w->Doc().Changed());
 
     SetTheme(w, "coffee, mornings");
-    EXPECT_TRUE(w->mFileChanged) << "a new theme is a change to save";
+    EXPECT_TRUE(w->Doc().Changed()) << "a new theme is a change to save";
     ASSERT_EQ(0, w->SaveFile());
     EXPECT_EQ("Theme: coffee, mornings\ndraft two\n<ORIGINAL>\nlittle star\n</ORIGINAL>\n<PARODY>\ncoffee cup\n"
               "</PARODY>\n",
@@ -62,7 +62,7 @@ TEST_F(ThemeWindowTest, TheThemeIsSavedWithTheSongAndRestoredOnOpening) {
     EXPECT_STREQ("", w->mpThemeField->value()) << "a new song has no theme";
     w->OpenFile(path.c_str());
     EXPECT_STREQ("coffee, mornings", w->mpThemeField->value());
-    EXPECT_FALSE(w->mFileChanged);
+    EXPECT_FALSE(w->Doc().Changed());
 
     // Emptied, the theme line goes and the other notes stay.
     SetTheme(w, "");
@@ -78,97 +78,97 @@ TEST_F(ThemeWindowTest, TheChangedMarkFollowsTheThemeAndThePanesTogether) {
     const std::string saved = Title();
     SetTheme(w, "coffee");
     EXPECT_EQ(saved + "*", Title());
-    Type(w->mpParodyEditor, "x");
-    Key(w->mpParodyEditor, 'z', FL_CTRL, "\x1a");
+    Type(w->ParodyEditor(), "x");
+    Key(w->ParodyEditor(), 'z', FL_CTRL, "\x1a");
     EXPECT_EQ(saved + "*", Title()) << "the theme is still changed";
-    EXPECT_TRUE(w->mFileChanged);
+    EXPECT_TRUE(w->Doc().Changed());
     SetTheme(w, "");
     EXPECT_EQ(saved, Title());
-    EXPECT_FALSE(w->mFileChanged);
+    EXPECT_FALSE(w->Doc().Changed());
 }
 
 TEST_F(ThemeWindowTest, RhymesOnTheThemeComeFirstAndTheOptionTurnsThemOff) {
     Load("twinkle little star", "");
-    w->HandleFocusChange(w->mpOriginalEditor);
-    PlaceCursor(w->mpOriginalEditor, 16);  // inside "star"
-    ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
-    const std::string plain = Text(w->mpTopRhymes);
+    w->HandleFocusChange(w->OriginalEditor());
+    PlaceCursor(w->OriginalEditor(), 16);  // inside "star"
+    ASSERT_EQ(0, w->GetRhymes(w->TopRhymes()));
+    const std::string plain = Text(w->TopRhymes());
     EXPECT_EQ(std::string::npos, plain.find("on the theme")) << "no theme, no section: " << plain;
 
     SetTheme(w, "coffee");
-    const std::string themed = Text(w->mpTopRhymes);  // listed anew with the theme
+    const std::string themed = Text(w->TopRhymes());  // listed anew with the theme
     EXPECT_EQ("rhymes for star:\n\n== on the theme: coffee ==\n1 syllable:\n\xE2\x80\xA2jar\n\n" + plain.substr(18),
               themed);
-    EXPECT_EQ(0u, BoldWords(w->mpTopRhymes).find("jar,")) << "jar fits the slot: " << BoldWords(w->mpTopRhymes);
+    EXPECT_EQ(0u, BoldWords(w->TopRhymes()).find("jar,")) << "jar fits the slot: " << BoldWords(w->TopRhymes());
 
     w->SetRhymeOption("themeRanking", false);
-    EXPECT_EQ(plain, Text(w->mpTopRhymes));
-    ASSERT_EQ(0, w->GetRhymes(w->mpBotRhymes));
-    EXPECT_EQ(plain, Text(w->mpBotRhymes));
+    EXPECT_EQ(plain, Text(w->TopRhymes()));
+    ASSERT_EQ(0, w->GetRhymes(w->BotRhymes()));
+    EXPECT_EQ(plain, Text(w->BotRhymes()));
     w->SetRhymeOption("themeRanking", true);
-    EXPECT_EQ(themed, Text(w->mpTopRhymes));
+    EXPECT_EQ(themed, Text(w->TopRhymes()));
 }
 
 // Left empty, the theme is the parody's own words.
 TEST_F(ThemeWindowTest, WithoutAThemeTheParodysWordsRankTheRhymes) {
     Load("twinkle little star", "coffee coffee");
-    PlaceCursor(w->mpOriginalEditor, 16);
-    w->HandleFocusChange(w->mpOriginalEditor);
-    ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
-    EXPECT_EQ(0u, Text(w->mpTopRhymes).find("rhymes for star:\n\n== on the theme: coffee ==\n1 syllable:\n\xE2\x80\xA2jar\n"))
-        << Text(w->mpTopRhymes);
+    PlaceCursor(w->OriginalEditor(), 16);
+    w->HandleFocusChange(w->OriginalEditor());
+    ASSERT_EQ(0, w->GetRhymes(w->TopRhymes()));
+    EXPECT_EQ(0u, Text(w->TopRhymes()).find("rhymes for star:\n\n== on the theme: coffee ==\n1 syllable:\n\xE2\x80\xA2jar\n"))
+        << Text(w->TopRhymes());
 }
 
 TEST_F(ThemeWindowTest, AThemeOfNoKnownWordIsSaidInThePanel) {
     Load("twinkle little star", "");
-    PlaceCursor(w->mpOriginalEditor, 16);
+    PlaceCursor(w->OriginalEditor(), 16);
     SetTheme(w, "xyzzy plugh");
-    ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
-    EXPECT_EQ(0u, Text(w->mpTopRhymes)
+    ASSERT_EQ(0, w->GetRhymes(w->TopRhymes()));
+    EXPECT_EQ(0u, Text(w->TopRhymes())
                       .find("rhymes for star:\n\n== on the theme: xyzzy, plugh ==\nno word of the theme is in the "
                             "thesaurus\n\n== perfect rhymes =="))
-        << Text(w->mpTopRhymes);
+        << Text(w->TopRhymes());
 }
 
 TEST_F(ThemeWindowTest, WordsLikeGroupsTheRelatedWordsAndBoldsThoseThatFitTheSlot) {
     // "cup" in the parody stands where "star" stands in the original: one stressed syllable.
     Load("little star", "coffee cup");
-    w->HandleFocusChange(w->mpParodyEditor);
-    PlaceCursor(w->mpParodyEditor, 8);  // inside "cup"
-    ASSERT_EQ(0, w->ShowWordsLike(w->mpBotRhymes));
+    w->HandleFocusChange(w->ParodyEditor());
+    PlaceCursor(w->ParodyEditor(), 8);  // inside "cup"
+    ASSERT_EQ(0, w->ShowWordsLike(w->BotRhymes()));
     EXPECT_EQ("words like cup:\n\n1 syllable:\njar, mug, bean, brew\n\n2 syllables:\njava, coffee\n\n",
-              Text(w->mpBotRhymes));
-    EXPECT_EQ("jar,mug,bean,brew", BoldWords(w->mpBotRhymes));
+              Text(w->BotRhymes()));
+    EXPECT_EQ("jar,mug,bean,brew", BoldWords(w->BotRhymes()));
 
     // From the menu of the upper panel.
-    Fl_Menu_Button* menu = w->mpTopRhymeOptions;
+    Fl_Menu_Button* menu = w->TopPanel().Options();
     const Fl_Menu_Item* item = menu->find_item("Words like the word at the cursor");
     ASSERT_NE(nullptr, item);
     menu->picked(item);
-    EXPECT_EQ(0u, Text(w->mpTopRhymes).find("words like cup:")) << Text(w->mpTopRhymes);
+    EXPECT_EQ(0u, Text(w->TopRhymes()).find("words like cup:")) << Text(w->TopRhymes());
 
     // "little", in coffee's place, is not in the word list: coffee's own stress serves.
-    PlaceCursor(w->mpParodyEditor, 3);  // inside "coffee"
-    ASSERT_EQ(0, w->ShowWordsLike(w->mpBotRhymes));
+    PlaceCursor(w->ParodyEditor(), 3);  // inside "coffee"
+    ASSERT_EQ(0, w->ShowWordsLike(w->BotRhymes()));
     EXPECT_EQ("words like coffee:\n\n1 syllable:\njar, bean, brew, mug, cup\n\n2 syllables:\njava\n\n",
-              Text(w->mpBotRhymes));
-    EXPECT_EQ("java", BoldWords(w->mpBotRhymes));
+              Text(w->BotRhymes()));
+    EXPECT_EQ("java", BoldWords(w->BotRhymes()));
 }
 
 // A missing thesaurus: one line in the panel; the rhymes are listed as ever.
 TEST_F(ThemeWindowTest, AMissingThesaurusIsSaidOnceAndTheRhymesStillCome) {
     w->mRelated.SetPath(mFolder / "no-thesaurus.txt");
     Load("twinkle little star", "");
-    PlaceCursor(w->mpOriginalEditor, 16);
+    PlaceCursor(w->OriginalEditor(), 16);
     SetTheme(w, "coffee");
-    ASSERT_EQ(0, w->GetRhymes(w->mpTopRhymes));
-    const std::string text = Text(w->mpTopRhymes);
+    ASSERT_EQ(0, w->GetRhymes(w->TopRhymes()));
+    const std::string text = Text(w->TopRhymes());
     EXPECT_EQ(0u, text.find("rhymes for star:\n\n== on the theme: coffee ==\nthe thesaurus cannot be used: " +
                             (mFolder / "no-thesaurus.txt") + ": cannot be read\n\n== perfect rhymes ==\n"))
         << text;
     EXPECT_NE(std::string::npos, text.find("jar")) << text;
-    EXPECT_EQ(2, w->ShowWordsLike(w->mpBotRhymes));
-    EXPECT_NE(std::string::npos, Text(w->mpBotRhymes).find("cannot be used")) << Text(w->mpBotRhymes);
+    EXPECT_EQ(2, w->ShowWordsLike(w->BotRhymes()));
+    EXPECT_NE(std::string::npos, Text(w->BotRhymes()).find("cannot be used")) << Text(w->BotRhymes());
     EXPECT_TRUE(mDesktop.alerts.empty());
 }
 

@@ -44,27 +44,27 @@ TEST_F(WindowTest, PanesHeadersAndSizes) {
     ASSERT_TRUE(settings.Save(error)) << error;
     mWindow.reset(new MainAppWindow());
     w = mWindow.get();
-    EXPECT_FALSE(w->mpStatusLine->visible());
+    EXPECT_FALSE(w->StatusLineWidget()->visible());
     EXPECT_EQ(1300, w->w());
     EXPECT_EQ(800, w->h());
     const int top = 0;                    // no menu bar above the tool bar
     const int half = (702 - top + 1) / 2;           // the upper rhyme panel, rounded up
     ExpectRect(w->mpTile, 0, top + 98, 1300, 702 - top);
     EXPECT_EQ(w->mpTile, w->resizable());
-    ExpectRect(w->mpOriginalEditor, 0, top + 122, 500, 678 - top);
-    ExpectRect(w->mpParodyEditor, 500, top + 122, 500, 678 - top);
+    ExpectRect(w->OriginalEditor(), 0, top + 122, 500, 678 - top);
+    ExpectRect(w->ParodyEditor(), 500, top + 122, 500, 678 - top);
     // The song's theme has a row of its own above the upper rhyme panel.
     ExpectRect(w->mpThemeField->parent(), 1000, top + 122, 300, 24);
-    ExpectRect(w->mpTopRhymes, 1000, top + 146, 300, half - 48);
-    ExpectRect(w->mpBotRhymes, 1000, top + 98 + half + 24, 300, 702 - top - half - 24);
+    ExpectRect(w->TopRhymes(), 1000, top + 146, 300, half - 48);
+    ExpectRect(w->BotRhymes(), 1000, top + 98 + half + 24, 300, 702 - top - half - 24);
     ExpectRect(FindByLabel(w, "Original Lyrics"), 0, top + 98, 500, 24);
     ExpectRect(FindByLabel(w, "Parody Lyrics"), 500, top + 98, 500, 24);
     EXPECT_EQ(139u, FindByLabel(w, "Parody Lyrics")->color());
-    EXPECT_EQ(w->mpParodyEditor, w->mpOriginalEditor->mpPair);
-    EXPECT_EQ(w->mpOriginalEditor, w->mpParodyEditor->mpPair);
-    EXPECT_FALSE(w->mpOriginalEditor->mWordWrap);
-    EXPECT_TRUE(w->mpParodyEditor->mRowHighlighting);
-    EXPECT_EQ(fl_rgb_color(205, 245, 255), w->mpParodyEditor->mRowHighlightColor);
+    EXPECT_EQ(w->ParodyEditor(), w->OriginalEditor()->mpPair);
+    EXPECT_EQ(w->OriginalEditor(), w->ParodyEditor()->mpPair);
+    EXPECT_FALSE(w->OriginalEditor()->mWordWrap);
+    EXPECT_TRUE(w->ParodyEditor()->mRowHighlighting);
+    EXPECT_EQ(fl_rgb_color(205, 245, 255), w->ParodyEditor()->mRowHighlightColor);
     ExpectRect(FindByLabel(w, "Settings"), 466, top + 8, 324, 82);
     ExpectRect(w->mpRecentMenu, 118, top + 32, 90, 50);
 }
@@ -196,10 +196,10 @@ TEST_F(WindowTest, ShowsItsClassAndIconToTheDesktop) {
 // listing, each pane's header above it.
 TEST_F(WindowTest, ScreenshotShowsFourPanesWithText) {
     Load("happy day\nsunny day\n", "happy day\n");
-    w->HandleFocusChange(w->mpParodyEditor);
-    PlaceCursor(w->mpParodyEditor, 2);
-    w->GetRhymes(w->mpTopRhymes);
-    w->mpBotRhymes->AddText("lower panel\n");
+    w->HandleFocusChange(w->ParodyEditor());
+    PlaceCursor(w->ParodyEditor(), 2);
+    w->GetRhymes(w->TopRhymes());
+    w->BotRhymes()->AddText("lower panel\n");
     ShowAndDraw();
     Snapshot shot(w);
     const int top = WindowLayout::kMenuBarHeight;
@@ -217,8 +217,8 @@ TEST_F(WindowTest, ScreenshotShowsFourPanesWithText) {
     // The panes' white backgrounds below the text.
     EXPECT_EQ(fl_rgb_color(255, 255, 255), at(250, 700));
     EXPECT_EQ(fl_rgb_color(255, 255, 255), at(750, 700));
-    EXPECT_EQ(Fl::get_color(w->mpTopRhymes->color()), at(1100, 400));
-    EXPECT_EQ(Fl::get_color(w->mpBotRhymes->color()), shot.At(1100, 750));  // above its scroll bar
+    EXPECT_EQ(Fl::get_color(w->TopRhymes()->color()), at(1100, 400));
+    EXPECT_EQ(Fl::get_color(w->BotRhymes()->color()), shot.At(1100, 750));  // above its scroll bar
 }
 
 // Every keystroke printed the syllable division's trace (about 950 lines
@@ -226,13 +226,13 @@ TEST_F(WindowTest, ScreenshotShowsFourPanesWithText) {
 TEST_F(WindowTest, TheWindowPrintsNoTraceUnlessAskedTo) {
     testing::internal::CaptureStdout();
     Load("happy birthday to you\n", "");
-    Type(w->mpParodyEditor, "jumped zebra happy");
+    Type(w->ParodyEditor(), "jumped zebra happy");
     fflush(stdout);
     EXPECT_EQ("", testing::internal::GetCapturedStdout());
 
     testing::internal::CaptureStdout();
     w->mSyllableDictionary.SetTrace(true);
-    Type(w->mpParodyEditor, " day");
+    Type(w->ParodyEditor(), " day");
     fflush(stdout);
     EXPECT_NE(std::string::npos, testing::internal::GetCapturedStdout().find("Accented syllable"));
 }

@@ -24,11 +24,11 @@ std::string FileText(const std::string& path) {
 
 TEST_F(WordDialogTest, UnknownWordsAreMarkedWithADottedLine) {
     Load("happy zibbleflorp day", "love");
-    const LineAnalysis& line = w->mpSongMeter->Analysis().Line(SongAnalysis::ORIGINAL, 0);
+    const LineAnalysis& line = w->Meter()->Analysis().Line(SongAnalysis::ORIGINAL, 0);
     ASSERT_EQ(std::vector<std::string>({"zibbleflorp"}), line.unknown);
     ShowAndDraw();
     Snapshot shot(w);
-    Fl_RichTextEditor* e = w->mpOriginalEditor;
+    Fl_RichTextEditor* e = w->OriginalEditor();
     Character* z = e->GetChar(6);
     Character* d = e->GetChar(18);
     const int underline = e->y() + z->mY + 3;
@@ -47,15 +47,15 @@ TEST_F(WordDialogTest, AnAccentedWordIsOfferedWholeWithoutItsAccents) {
         const char* word;
     } cases[] = {{4, "cafe"}, {6, "cafe"}, {10, "naive"}, {15, "oeuvre"}};
     for (const auto& c : cases) {
-        PlaceCursor(w->mpOriginalEditor, c.position);
-        EXPECT_EQ(c.word, w->WordAt(w->mpOriginalEditor, -1, -1)) << c.position;
+        PlaceCursor(w->OriginalEditor(), c.position);
+        EXPECT_EQ(c.word, w->WordAt(w->OriginalEditor(), -1, -1)) << c.position;
     }
 }
 
 TEST_F(WordDialogTest, TheDialogSavesAWordToTheUserListAndBadInputChangesNothing) {
     Load("happy zibbleflorp", "love");
-    PlaceCursor(w->mpOriginalEditor, 8);  // inside "zibbleflorp"
-    EXPECT_EQ("zibbleflorp", w->WordAt(w->mpOriginalEditor, -1, -1));
+    PlaceCursor(w->OriginalEditor(), 8);  // inside "zibbleflorp"
+    EXPECT_EQ("zibbleflorp", w->WordAt(w->OriginalEditor(), -1, -1));
     w->OpenWordDialog("zibbleflorp");
     WordSyllablesDialog* dialog = w->mpWordDialog.get();
     ASSERT_NE(nullptr, dialog);
@@ -90,7 +90,7 @@ TEST_F(WordDialogTest, TheDialogSavesAWordToTheUserListAndBadInputChangesNothing
     dialog->mpSaveButton->do_callback();
     EXPECT_FALSE(dialog->shown());
     EXPECT_EQ("zibbleflorp zibb.le.flo.rp 2\n", FileText(listPath));
-    const LineAnalysis& line = w->mpSongMeter->Analysis().Line(SongAnalysis::ORIGINAL, 0);
+    const LineAnalysis& line = w->Meter()->Analysis().Line(SongAnalysis::ORIGINAL, 0);
     EXPECT_EQ(6, line.syllables) << "the gutter counts with the new division";
     EXPECT_TRUE(line.unknown.empty());
     EXPECT_EQ(6, w->mOriginalLine.mNumSyllables) << "the current line is styled with it too";
@@ -101,7 +101,7 @@ TEST_F(WordDialogTest, TheDialogSavesAWordToTheUserListAndBadInputChangesNothing
     w->mpWordDialog->mpDivision->value("ha.p.py");
     w->mpWordDialog->mpStressed->value(2);
     EXPECT_TRUE(w->mpWordDialog->Save());
-    EXPECT_EQ(7, w->mpSongMeter->Analysis().Line(SongAnalysis::ORIGINAL, 0).syllables);
+    EXPECT_EQ(7, w->Meter()->Analysis().Line(SongAnalysis::ORIGINAL, 0).syllables);
 
     // After a restart the words are still known.
     w->hide();

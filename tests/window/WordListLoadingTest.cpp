@@ -52,79 +52,79 @@ protected:
 
 TEST_F(WordListLoadingTest, TypingWhileTheListsLoadIsKeptAndStyledOnceTheyAreIn) {
     ShowAndDraw();
-    Type(w->mpOriginalEditor, "happy day\nsunny");
-    Type(w->mpParodyEditor, "about\nlove");
-    Key(w->mpOriginalEditor, FL_Up);  // the current line is "happy day"
-    Key(w->mpOriginalEditor, FL_Home);
-    w->HandleFocusChange(w->mpOriginalEditor);
+    Type(w->OriginalEditor(), "happy day\nsunny");
+    Type(w->ParodyEditor(), "about\nlove");
+    Key(w->OriginalEditor(), FL_Up);  // the current line is "happy day"
+    Key(w->OriginalEditor(), FL_Home);
+    w->HandleFocusChange(w->OriginalEditor());
     Fl::flush();
 
     ASSERT_FALSE(w->WordListsReady());
-    EXPECT_EQ("happy day\nsunny", Text(w->mpOriginalEditor));
-    EXPECT_EQ("about\nlove", Text(w->mpParodyEditor));
-    EXPECT_TRUE(Plain(w->mpOriginalEditor));  // not divided by the letter-pattern rule meanwhile
-    EXPECT_TRUE(Plain(w->mpParodyEditor));
-    EXPECT_EQ(0, w->mpSongMeter->Analysis().LineCount(SongAnalysis::ORIGINAL));  // gutters wait
+    EXPECT_EQ("happy day\nsunny", Text(w->OriginalEditor()));
+    EXPECT_EQ("about\nlove", Text(w->ParodyEditor()));
+    EXPECT_TRUE(Plain(w->OriginalEditor()));  // not divided by the letter-pattern rule meanwhile
+    EXPECT_TRUE(Plain(w->ParodyEditor()));
+    EXPECT_EQ(0, w->Meter()->Analysis().LineCount(SongAnalysis::ORIGINAL));  // gutters wait
 
     ReleaseAndWait();
-    EXPECT_EQ("happy day\nsunny", Text(w->mpOriginalEditor));
-    EXPECT_EQ("about\nlove", Text(w->mpParodyEditor));
+    EXPECT_EQ("happy day\nsunny", Text(w->OriginalEditor()));
+    EXPECT_EQ("about\nlove", Text(w->ParodyEditor()));
     // hap|py|day as the list divides it: stressed hap bold, colours alternating.
-    Fl_RichTextEditor* o = w->mpOriginalEditor;
+    Fl_RichTextEditor* o = w->OriginalEditor();
     EXPECT_EQ(3, w->mOriginalLine.mNumSyllables);
     for (int pos : {0, 1, 2}) EXPECT_EQ(kSyl1, o->GetChar(pos)->mBackColor) << pos;
     EXPECT_EQ(STYLE_BOLD, ShownStyle(o->GetChar(0)));
     for (int pos : {3, 4}) EXPECT_EQ(kSyl2, o->GetChar(pos)->mBackColor) << pos;
     // Every line is counted, the lines typed before the current one too.
-    const SongAnalysis& song = w->mpSongMeter->Analysis();
+    const SongAnalysis& song = w->Meter()->Analysis();
     ASSERT_EQ(2, song.LineCount(SongAnalysis::ORIGINAL));
     ASSERT_EQ(2, song.LineCount(SongAnalysis::PARODY));
     EXPECT_EQ(2, song.Line(SongAnalysis::ORIGINAL, 1).syllables);  // sun.ny
     EXPECT_EQ(2, song.Line(SongAnalysis::PARODY, 0).syllables);    // a.bout
 
     // Typing goes on as before.
-    PlaceCursor(w->mpParodyEditor, 9);  // after "love"
-    Type(w->mpParodyEditor, "ly");
-    EXPECT_EQ("about\nlovely", Text(w->mpParodyEditor));
+    PlaceCursor(w->ParodyEditor(), 9);  // after "love"
+    Type(w->ParodyEditor(), "ly");
+    EXPECT_EQ("about\nlovely", Text(w->ParodyEditor()));
 }
 
 TEST_F(WordListLoadingTest, TheStatusLineSaysTheListsAreLoadingUntilTheyAreIn) {
     ShowAndDraw();
-    Type(w->mpParodyEditor, "love");
-    EXPECT_NE(std::string::npos, w->mpStatusLine->Text().find("Loading word lists"));
+    Type(w->ParodyEditor(), "love");
+    EXPECT_NE(std::string::npos, w->StatusLineWidget()->Text().find("Loading word lists"));
     ReleaseAndWait();
-    EXPECT_EQ(std::string::npos, w->mpStatusLine->Text().find("Loading word lists"));
-    EXPECT_NE(std::string::npos, w->mpStatusLine->Text().find("syllables"));  // the song counts
+    EXPECT_EQ(std::string::npos, w->StatusLineWidget()->Text().find("Loading word lists"));
+    EXPECT_NE(std::string::npos, w->StatusLineWidget()->Text().find("syllables"));  // the song counts
 }
 
 TEST_F(WordListLoadingTest, GetRhymesPressedWhileTheListsLoadWaitsForThem) {
     ShowAndDraw();
     w->SetRhymeOption("commonWordsFirst", false);
     w->SetRhymeOption("nearRhymes", false);
-    Type(w->mpParodyEditor, "I Love you");
-    w->HandleFocusChange(w->mpParodyEditor);
-    PlaceCursor(w->mpParodyEditor, 3);
+    Type(w->ParodyEditor(), "I Love you");
+    w->HandleFocusChange(w->ParodyEditor());
+    PlaceCursor(w->ParodyEditor(), 3);
     std::thread release([] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         WordListLoader::Release();
     });
-    MainAppWindow::getRhymesTop_cb(nullptr, w);
+    w->TopPanel().Row().getRhymes->do_callback();
     release.join();
     EXPECT_TRUE(w->WordListsReady());
     EXPECT_EQ("rhymes for love:\n\n1 syllable:\ndove, glove, love, of\n\n2 syllables:\nabove\n\n",
-              Text(w->mpTopRhymes));
+              Text(w->TopRhymes()));
 }
 
 TEST_F(WordListLoadingTest, AFileOpenedWhileTheListsLoadShowsPlainThenStyled) {
     Load("happy day\n", "about\n");
-    EXPECT_EQ("happy day\n", Text(w->mpOriginalEditor));
-    EXPECT_TRUE(Plain(w->mpOriginalEditor));
-    EXPECT_TRUE(Plain(w->mpParodyEditor));
+    EXPECT_EQ("happy day\n", Text(w->OriginalEditor()));
+    EXPECT_TRUE(Plain(w->OriginalEditor()));
+    EXPECT_TRUE(Plain(w->ParodyEditor()));
     ReleaseAndWait();
     EXPECT_EQ(3, w->mOriginalLine.mNumSyllables);
-    EXPECT_EQ(kSyl1, w->mpOriginalEditor->GetChar(0)->mBackColor);
+    EXPECT_EQ(kSyl1, w->OriginalEditor()->GetChar(0)->mBackColor);
     // hap (primary) against a (none): red, as with the lists there at once.
-    EXPECT_EQ(FL_RED, w->mpOriginalEditor->GetChar(0)->mColor);
+    EXPECT_EQ(FL_RED, w->OriginalEditor()->GetChar(0)->mColor);
 }
 
 }  // namespace

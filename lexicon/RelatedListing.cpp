@@ -11,5 +11,6 @@ std::string RelatedListing::Format(const std::string& header, const std::vector<
     words.reserve(entries.size());
     for (const RelatedWords::Entry& e : entries) words.push_back({e.word, e.syllables, e.stress});
     RhymeListing::AppendGroups(text, words, slotStress, marks);
-    return AsciiLetters::Lower(text);
+    AsciiLetters::LowerInPlace(&text[0], text.size());
+    return text;
 }

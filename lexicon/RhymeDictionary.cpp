@@ -109,10 +109,16 @@ int RhymeDictionary::BinarySearch(const char* word, int lo, int hi) {
 }
 
 void RhymeDictionary::GetRhymes(Word* word, List<Word*>& rhymes) {
-    Word** entries = mWords.mpItems;
-    unsigned key = TailKey(word);
-    for (int i = 0, n = mWords.mCount; i < n; i++)
-        if (mpTailKeys[i] == key && SameTail(word, entries[i])) rhymes.Add(entries[i]);
+    // The scan of every key is the whole cost of a lookup. std::find walks
+    // four keys a step: a loop of one compare ran at half its speed whenever
+    // its code happened to straddle a 64-byte line.
+    const unsigned key = TailKey(word);
+    const unsigned* keys = mpTailKeys;
+    const unsigned* end = keys + mWords.mCount;
+    for (const unsigned* k = std::find(keys, end, key); k != end; k = std::find(k + 1, end, key)) {
+        Word* entry = mWords.mpItems[k - keys];
+        if (SameTail(word, entry)) rhymes.Add(entry);
+    }
 }
 
 bool RhymeDictionary::DoesRhyme(Word* a, Word* b) { return SameTail(a, b); }
@@ -122,12 +128,15 @@ char* RhymeDictionary::GetFormattedRhymesListing(List<Word*>& rhymes, const char
     if (header) text += std::string(header) + "\n\n";
     std::vector<RhymeListing::Listed> words;
     words.reserve(static_cast<size_t>(rhymes.mCount));
+    size_t length = text.size();
     for (int i = 0; i < rhymes.mCount; i++) {
         const Word* w = rhymes.mpItems[i];
         words.push_back({w->mName, w->mNumSyllables, ""});
+        length += words.back().name.size() + 2;
     }
+    text.reserve(length + 16 * 16);  // the groups' titles
     RhymeListing::AppendGroups(text, words, "", nullptr);
-    text = AsciiLetters::Lower(text);
+    AsciiLetters::LowerInPlace(&text[0], text.size());
     char* copy = static_cast<char*>(malloc(text.size() + 1));
     if (!copy) {
         fprintf(stderr, "ERROR -- could not allocate formatted rhymes list\n");

@@ -30,22 +30,31 @@ std::string GroupTitle(int syllables) {
 
 void RhymeListing::AppendGroups(std::string& text, const std::vector<Listed>& words, const std::string& slotStress,
                                 std::vector<Mark>* marks, const char* prefix) {
-    // The words' indexes by syllable count, each group keeping their order.
-    std::vector<size_t> order;
-    order.reserve(words.size());
+    // The words' indexes by syllable count, each group keeping their order
+    // (a counting sort: the plain listing may hold a thousand words).
+    int most = 0;
+    for (const Listed& word : words) most = std::max(most, word.syllables);
+    std::vector<size_t> groupStart(static_cast<size_t>(most) + 2, 0);
+    for (const Listed& word : words)
+        if (word.syllables > 0) groupStart[static_cast<size_t>(word.syllables) + 1]++;
+    for (size_t s = 1; s < groupStart.size(); s++) groupStart[s] += groupStart[s - 1];
+    std::vector<size_t> order(groupStart.back());
+    std::vector<size_t> next(groupStart.begin(), groupStart.end() - 1);
     for (size_t i = 0; i < words.size(); i++)
-        if (words[i].syllables > 0) order.push_back(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&words](size_t a, size_t b) { return words[a].syllables < words[b].syllables; });
+        if (words[i].syllables > 0) order[next[static_cast<size_t>(words[i].syllables)]++] = i;
+
     for (size_t k = 0; k < order.size(); k++) {
         const Listed& word = words[order[k]];
         const bool first = k == 0 || words[order[k - 1]].syllables != word.syllables;
         if (first && k > 0) text += "\n\n";
-        text += first ? GroupTitle(word.syllables) : ", ";
-        text += prefix;
+        if (first) text += GroupTitle(word.syllables);
+        else text.append(", ", 2);
+        if (*prefix) text += prefix;
+        const size_t at = text.size();
         if (marks && !slotStress.empty() && word.stress == slotStress)
-            marks->push_back({static_cast<int>(text.size()), static_cast<int>(text.size() + word.name.size())});
-        text += AsciiLetters::Lower(word.name);
+            marks->push_back({static_cast<int>(at), static_cast<int>(at + word.name.size())});
+        text += word.name;
+        AsciiLetters::LowerInPlace(&text[at], word.name.size());
     }
     if (!order.empty()) text += "\n\n";
 }
@@ -73,5 +82,6 @@ std::string RhymeListing::Format(const std::string& header, const std::vector<Rh
         for (const RhymeFinder::Entry& e : section.entries) words.push_back({e.name, e.syllables, e.stress});
         AppendGroups(text, words, slotStress, marks);
     }
-    return AsciiLetters::Lower(text);
+    AsciiLetters::LowerInPlace(&text[0], text.size());
+    return text;
 }

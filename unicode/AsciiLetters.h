@@ -5,6 +5,7 @@
 #ifndef QUORVA_ASCIILETTERS_H
 #define QUORVA_ASCIILETTERS_H
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,12 @@ namespace AsciiLetters {
 
 inline bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 inline char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+inline void LowerInPlace(char* text, size_t length) {
+    for (size_t i = 0; i < length; i++) text[i] = Lower(text[i]);
+}
 inline std::string Lower(std::string_view text) {
     std::string lower(text);
-    for (char& c : lower) c = Lower(c);
+    LowerInPlace(lower.data(), lower.size());
     return lower;
 }
 

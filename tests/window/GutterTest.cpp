@@ -130,13 +130,13 @@ TEST_F(GutterTest, CountsAreWrittenForTheRowsWhoseTextIsDrawnAndNoOthers) {
     ShowAndDraw();
     Fl::focus(w->mpRowSyncButton);  // the selection in a pane without focus
     const Fl_Color kSelection = 0xAAC8FF00;
-    const int lineHeight = w->mpOriginalEditor->mLineHeight;
+    const int lineHeight = w->OriginalEditor()->mLineHeight;
     ASSERT_GT(lineHeight, 10);
     int rowsCut = 0;
     for (int height = 700; height < 700 + lineHeight; height++) {
         w->size(1300, height);
         for (SongAnalysis::Pane pane : {SongAnalysis::ORIGINAL, SongAnalysis::PARODY}) {
-            Fl_RichTextEditor* e = pane == SongAnalysis::ORIGINAL ? w->mpOriginalEditor : w->mpParodyEditor;
+            Fl_RichTextEditor* e = pane == SongAnalysis::ORIGINAL ? w->OriginalEditor() : w->ParodyEditor();
             e->SelectText(0, static_cast<int>(Text(e).size()) - 1);
             e->mHorScrollbar.hide();
             w->redraw();

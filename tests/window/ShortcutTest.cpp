@@ -126,18 +126,18 @@ TEST_F(ShortcutTest, EachFileKeyAsksWhatItsButtonAsks) {
 // the focus is. The close box still exits, asking first about changes.
 TEST_F(ShortcutTest, EscapeNeitherClosesTheWindowNorAsks) {
     for (bool changed : {false, true}) {
-        for (Fl_Widget* focus : {static_cast<Fl_Widget*>(w->mpParodyEditor), static_cast<Fl_Widget*>(w->mpRowSyncButton),
+        for (Fl_Widget* focus : {static_cast<Fl_Widget*>(w->ParodyEditor()), static_cast<Fl_Widget*>(w->mpRowSyncButton),
                                  static_cast<Fl_Widget*>(nullptr)}) {
             SCOPED_TRACE(std::string(changed ? "with unsaved changes, " : "without changes, ") + "focus on " +
                          (focus && focus->label() ? focus->label() : focus ? "the parody" : "nothing"));
             w->MarkFileUnchanged();
             Load("happy day\n", "soggy day\n");
-            if (changed) Type(w->mpParodyEditor, "x");
+            if (changed) Type(w->ParodyEditor(), "x");
             Forget();
             Press(focus, FL_Escape, 0, "\x1b");
             EXPECT_EQ("exits: 0", Asked());
             EXPECT_TRUE(w->shown());
-            EXPECT_EQ(changed, w->mFileChanged);
+            EXPECT_EQ(changed, w->Doc().Changed());
         }
         if (changed) mDesktop.choices.assign({0});  // Cancel
         Fl::handle(FL_CLOSE, w);                    // the close box

@@ -84,8 +84,8 @@ TEST_F(SyllableTest, ALineOfMoreThan1024SyllablesIsStyledToItsEnd) {
     for (int i = 0; i < 1100; i++) go += "go ";
     const int end = static_cast<int>(go.size());
     Load(go + "about\n", go + "happy\n");
-    Fl_RichTextEditor* o = w->mpOriginalEditor;
-    Fl_RichTextEditor* p = w->mpParodyEditor;
+    Fl_RichTextEditor* o = w->OriginalEditor();
+    Fl_RichTextEditor* p = w->ParodyEditor();
     EXPECT_EQ(1102, w->mOriginalLine.mNumSyllables);
     EXPECT_EQ(1102, w->mParodyLine.mNumSyllables);
     EXPECT_EQ(kSyl1, At(o, end).back);        // a: syllable 1101

@@ -41,7 +41,7 @@ on_display() {
   read -r number <"$fifo"
   rm -f "$fifo"
   DISPLAY=:$number "$@" || status=$?
-  kill "$server"
+  kill "$server" 2>/dev/null || true
   return "$status"
 }
 # The window tests take turns on a display, as they share its focus, pointer

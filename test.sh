@@ -46,17 +46,17 @@ on_display() {
 }
 # The window tests take turns on a display, as they share its focus, pointer
 # and clipboard, and spend much of their time waiting on it. The longest of
-# them runs on a display of its own beside the others, so two take turns at
-# once and both cores have work.
+# them runs in two halves (gtest's shards), each on a display of its own,
+# beside the others on a third, so the cores always have work.
 run_tests() {
-  local alone='^app_window_tests$' beside
-  on_display ctest --test-dir "$1" --output-on-failure -R "$alone" &
-  beside=$!
-  if ! on_display ctest --test-dir "$1" --output-on-failure -j "$jobs" -E "$alone"; then
-    wait "$beside" || true
-    return 1
-  fi
-  wait "$beside"
+  local alone='^app_window_tests$' shard pids=() failed=0
+  for shard in 0 1; do
+    GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=$shard on_display ctest --test-dir "$1" --output-on-failure -R "$alone" &
+    pids+=($!)
+  done
+  on_display ctest --test-dir "$1" --output-on-failure -j "$jobs" -E "$alone" || failed=1
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  return "$failed"
 }
 # finish PID LOG: waits for background work; its log is shown when it failed.
 finish() {

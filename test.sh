@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the plain and the sanitizer variants and
-# runs every test of both; widget tests run on a virtual X display. Every
+# runs every test of both; widget tests run on virtual X displays. Every
 # fuzzing harness also runs briefly on its corpus, so none of them rots.
 # The sanitizer build is made with clang and carries the fuzzing harnesses
 # too, so the code is compiled twice, not three times. To save time on a
@@ -30,8 +30,33 @@ build() {
   cmake -S . -B "$dir" "${generator[@]}" "${launcher[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
+# on_display CMD...: runs CMD on a virtual display of its own. Xvfb takes a
+# free number and tells it through a pipe, so displays started at the same
+# time never clash.
+on_display() {
+  local fifo server number status=0
+  fifo=$(mktemp -u) && mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -noreset -nolisten tcp 3>"$fifo" 2>/dev/null &
+  server=$!
+  read -r number <"$fifo"
+  rm -f "$fifo"
+  DISPLAY=:$number "$@" || status=$?
+  kill "$server" 2>/dev/null || true
+  return "$status"
+}
+# The window tests take turns on a display, as they share its focus, pointer
+# and clipboard, and spend much of their time waiting on it. The longest of
+# them runs in two halves (gtest's shards), each on a display of its own,
+# beside the others on a third, so the cores always have work.
 run_tests() {
-  xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" ctest --test-dir "$1" --output-on-failure -j "$jobs"
+  local alone='^app_window_tests$' shard pids=() failed=0
+  for shard in 0 1; do
+    GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=$shard on_display ctest --test-dir "$1" --output-on-failure -R "$alone" &
+    pids+=($!)
+  done
+  on_display ctest --test-dir "$1" --output-on-failure -j "$jobs" -E "$alone" || failed=1
+  for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+  return "$failed"
 }
 # finish PID LOG: waits for background work; its log is shown when it failed.
 finish() {
@@ -40,14 +65,18 @@ finish() {
 step() { echo "== test.sh: $* ($(date +%T), ${SECONDS} s in)"; }
 mkdir -p build-fuzz
 
+# Both builds carry line tables only (-g1): enough for the stack traces of a
+# failed test or a sanitizer's report, and a fifth less compiling than full
+# debug information.
 step "plain build"
-build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVA_BENCH=ON
+build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DQUORVA_BENCH=ON
 # A sanitizer build made by gcc (older versions of this script) starts again with clang.
 grep -qs 'CMAKE_CXX_COMPILER:.*clang' build-asan/CMakeCache.txt || rm -rf build-asan
 (
   renice -n 10 -p "$BASHPID" >/dev/null
   export CC=clang CXX=clang++
-  build build-asan -DCMAKE_BUILD_TYPE=Debug -DQUORVA_SANITIZE=ON -DQUORVA_FUZZ=ON -DQUORVA_BENCH=OFF
+  build build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUORVA_SANITIZE=ON -DQUORVA_FUZZ=ON \
+    -DQUORVA_BENCH=OFF
 ) >build-fuzz/sanitizer-build.log 2>&1 &
 sanitizer_build=$!
 step "plain tests, sanitizer build beside them"

@@ -72,6 +72,8 @@ public:
             setenv("QUORVA_CHILD_ORIGINAL", original.c_str(), 1);
             setenv("QUORVA_CHILD_PARODY", parody.c_str(), 1);
             setenv("QUORVA_CHILD_READY", ready.c_str(), 1);
+            unsetenv("GTEST_TOTAL_SHARDS");  // the child case runs whichever share of the cases runs here
+            unsetenv("GTEST_SHARD_INDEX");
             if (!freopen((ready + ".log").c_str(), "w", stdout)) _exit(126);
             execl("/proc/self/exe", "child", "--gtest_filter=RecoveryChild.DISABLED_TypesThenWaitsToBeKilled",
                   "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));

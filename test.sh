@@ -49,7 +49,7 @@ on_display() {
 # them runs in two halves (gtest's shards), each on a display of its own,
 # beside the others on a third, so the cores always have work.
 run_tests() {
-  local alone='^app_window_tests$' shard pids=() failed=0
+  local alone='^window_tests$' shard pids=() failed=0
   for shard in 0 1; do
     GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=$shard on_display ctest --test-dir "$1" --output-on-failure -R "$alone" &
     pids+=($!)

@@ -128,9 +128,22 @@ void RhymeColours::Paint(Pane& pane, const std::vector<bool>& paint) {
     startLine(0);
     int last = count - 1;
     while (last >= 0 && !paint[static_cast<size_t>(last)]) last--;
-    for (Character* c = editor->mpFirstChar; c && line <= last; c = c->mpNext) {
+    Character* c = editor->mpFirstChar;
+    // Lines left alone are skipped, without a walk when each line is a row.
+    auto skip = [&]() {
+        if (painting || editor->mWordWrap) return;
+        int next = line;
+        while (next <= last && !paint[static_cast<size_t>(next)]) next++;
+        c = next <= last ? editor->GetRowStart(next) : nullptr;
+        line = next;
+        startLine(line);
+    };
+    skip();
+    while (c && line <= last) {
         if (c->mChar == '\n') {
+            c = c->mpNext;
             startLine(++line);
+            skip();
             continue;
         }
         if (painting) {
@@ -142,6 +155,7 @@ void RhymeColours::Paint(Pane& pane, const std::vector<bool>& paint) {
             }
         }
         column++;
+        c = c->mpNext;
     }
     // Typing in the current line changes no colour: the editor draws its own edit.
     if (changed) editor->redraw();
@@ -213,6 +227,7 @@ void RhymeColours::DrawUnderlines(Fl_RichTextEditor* editor) {
     const int thickness = std::max(2, editor->mLineHeight / 10);
     int line = 0;
     const Character* c = editor->mpFirstChar;
+    if (!editor->mWordWrap) c = editor->GetRowStart(line = pane.current);  // a line is a row
     for (; c && line < pane.current; c = c->mpNext)
         if (c->mChar == '\n') line++;
     for (int column = 0; c && c->mChar != '\n'; c = c->mpNext, column++) {

@@ -260,15 +260,25 @@ void RhymeGroups::Regroup(int first, int end) {
 }
 
 std::vector<int> RhymeGroups::SetLines(const std::vector<std::string>& lines) {
+    return SetLines(lines, 0, static_cast<int>(lines.size()) - 1);
+}
+
+std::vector<int> RhymeGroups::SetLines(const std::vector<std::string>& lines, int firstEdited, int lastEdited) {
     if (mReadings.size() > kMaxReadings) Forget();
     const bool sameCount = lines.size() == mLines.size();
+    if (!sameCount) {
+        firstEdited = 0;
+        lastEdited = static_cast<int>(lines.size()) - 1;
+    }
+    const size_t from = static_cast<size_t>(std::max(0, firstEdited));
+    const size_t to = std::min(lines.size(), static_cast<size_t>(std::max(0, lastEdited + 1)));
     std::vector<bool> dirty(lines.size(), !sameCount);
-    for (size_t i = 0; i < lines.size(); i++)
+    for (size_t i = from; i < to; i++)
         if (i >= mLines.size() || mLines[i].text != lines[i]) dirty[i] = true;
     // Words are looked up once each (mReadings): a line read again after
     // an inserted line moved it costs its tokens only.
     mLines.resize(lines.size());
-    for (size_t i = 0; i < lines.size(); i++)
+    for (size_t i = from; i < to; i++)
         if (mLines[i].text != lines[i]) Read(mLines[i], lines[i]);
     // Regroup the stanzas that hold a changed line, and those beside it
     // (a line that became blank or not parts or joins them).

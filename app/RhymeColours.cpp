@@ -73,7 +73,7 @@ std::vector<std::string> RhymeColours::LinesOf(Fl_RichTextEditor* editor, int& c
     return lines;
 }
 
-bool RhymeColours::ReadEditedLines(Pane& pane, int& current) {
+bool RhymeColours::ReadEditedLines(Pane& pane, int& current, int& first, int& last) {
     Fl_RichTextEditor* editor = pane.editor;
     const ChangedLines::Span span = editor->mRhymeLines.Take();
     // Without wrapping a line is a row, found from the editor's row index.
@@ -82,9 +82,11 @@ bool RhymeColours::ReadEditedLines(Pane& pane, int& current) {
     const int cursorLineStart = editor->GetCurrentLine(nullptr);
     const Character* atCursor = editor->GetChar(cursorLineStart);
     current = atCursor ? atCursor->mLine : count + span.added - 1;  // past the end: the last, empty line
-    if (span.first > span.last) return true;
-    // Lines first..span.last of the text now were first..oldLast before.
-    const int first = span.first, newLast = span.last, oldLast = span.last - span.added;
+    first = span.first;
+    last = span.last;
+    if (first > last) return true;
+    // Lines first..last of the text now were first..oldLast before.
+    const int newLast = span.last, oldLast = span.last - span.added;
     if (first < 0 || oldLast >= count || oldLast < first - 1) return false;
     std::vector<std::string> fresh;
     const Character* c = editor->GetRowStart(first);
@@ -162,9 +164,13 @@ void RhymeColours::Paint(Pane& pane, const std::vector<bool>& paint) {
 }
 
 void RhymeColours::UpdatePane(Pane& pane) {
-    int current = -1;
-    if (!ReadEditedLines(pane, current)) pane.lines = LinesOf(pane.editor, current);
-    const std::vector<int> changed = pane.groups.SetLines(pane.lines);
+    int current = -1, first = 0, last = -1;
+    if (!ReadEditedLines(pane, current, first, last)) {
+        pane.lines = LinesOf(pane.editor, current);
+        first = 0;
+        last = static_cast<int>(pane.lines.size()) - 1;
+    }
+    const std::vector<int> changed = pane.groups.SetLines(pane.lines, first, last);
     std::vector<bool> paint(pane.lines.size(), false);
     bool any = false;
     auto mark = [&](int l) {

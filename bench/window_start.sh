@@ -6,6 +6,7 @@
 # before showing the window prints none, and its lists are in at the window).
 #
 #   bench/window_start.sh [build/quorva [SONG [N]]]
+# QUORVA_BENCH_DISPLAY=:NN uses that display instead of a server of its own.
 set -euo pipefail
 quorva=$(realpath "${1:-build/quorva}")
 song=$(realpath "${2:-$(dirname "$0")/../examples/twinkle-coffee-cup.txt}")
@@ -16,6 +17,8 @@ work=$(mktemp -d)
 xvfb=""
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 5); do
+  # A display of one's own that is known to stay up: QUORVA_BENCH_DISPLAY=:NN
+  [ -n "${QUORVA_BENCH_DISPLAY:-}" ] && { export DISPLAY=$QUORVA_BENCH_DISPLAY; break; }
   : >"$work/display"
   Xvfb -displayfd 3 -screen 0 1600x1000x24 3>"$work/display" 2>/dev/null &
   xvfb=$!

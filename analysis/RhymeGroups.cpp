@@ -245,19 +245,25 @@ void RhymeGroups::Regroup(int first, int end) {
 }
 
 std::vector<int> RhymeGroups::SetLines(const std::vector<std::string>& lines) {
+    return SetLines(lines, 0, static_cast<int>(lines.size()) - 1);
+}
+
+std::vector<int> RhymeGroups::SetLines(const std::vector<std::string>& lines, int firstEdited, int lastEdited) {
     if (mReadings.size() > kMaxReadings) Forget();
     const bool sameCount = lines.size() == mLines.size();
-    std::vector<bool> dirty(lines.size(), !sameCount);
-    std::vector<std::vector<Member>> before(lines.size());
-    for (size_t i = 0; i < lines.size(); i++) {
-        if (i < mLines.size()) before[i] = mLines[i].members;
-        if (i < mLines.size() && mLines[i].text == lines[i]) continue;
-        dirty[i] = true;
+    if (!sameCount) {
+        firstEdited = 0;
+        lastEdited = static_cast<int>(lines.size()) - 1;
     }
+    const size_t from = static_cast<size_t>(std::max(0, firstEdited));
+    const size_t to = std::min(lines.size(), static_cast<size_t>(std::max(0, lastEdited + 1)));
+    std::vector<bool> dirty(lines.size(), !sameCount);
+    for (size_t i = from; i < to; i++)
+        if (i >= mLines.size() || mLines[i].text != lines[i]) dirty[i] = true;
     // Words are looked up once each (mReadings): a line read again after
     // an inserted line moved it costs its tokens only.
     mLines.resize(lines.size());
-    for (size_t i = 0; i < lines.size(); i++)
+    for (size_t i = from; i < to; i++)
         if (mLines[i].text != lines[i]) Read(mLines[i], lines[i]);
     // Regroup the stanzas that hold a changed line, and those beside it
     // (a line that became blank or not parts or joins them).
@@ -282,6 +288,7 @@ std::vector<int> RhymeGroups::SetLines(const std::vector<std::string>& lines) {
         starts[static_cast<size_t>(end[static_cast<size_t>(std::min(n - 1, i + 1))])]--;
     }
     std::vector<bool> regroup(lines.size(), false);
+    std::vector<std::vector<Member>> before(lines.size());  // of the lines regrouped
     for (int i = 0, open = 0; i < n; i++) {
         open += starts[static_cast<size_t>(i)];
         regroup[static_cast<size_t>(i)] = open > 0;
@@ -294,6 +301,9 @@ std::vector<int> RhymeGroups::SetLines(const std::vector<std::string>& lines) {
         }
         int end = i;
         while (end < n && !mLines[static_cast<size_t>(end)].blank) end++;
+        // A line read again is repainted anyway; the others only if their members change.
+        for (int l = i; l < end; l++)
+            if (!dirty[static_cast<size_t>(l)]) before[static_cast<size_t>(l)] = mLines[static_cast<size_t>(l)].members;
         Regroup(i, end);
         i = end;
     }

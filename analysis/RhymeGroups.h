@@ -50,6 +50,10 @@ public:
     // The pane's lines, without their newlines. Returns the lines whose
     // members changed, ascending.
     std::vector<int> SetLines(const std::vector<std::string>& lines);
+    // The same, told that no line outside first..last differs from the
+    // lines given last time, so the others are not compared (a keystroke
+    // in a long song). A count of lines unlike the last is read as above.
+    std::vector<int> SetLines(const std::vector<std::string>& lines, int first, int last);
     // The same for a text whose lines end with "\n".
     std::vector<int> SetText(const std::string& text);
     // Forgets every line and reading (the word lists changed).

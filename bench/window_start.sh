@@ -6,25 +6,36 @@
 # before showing the window prints none, and its lists are in at the window).
 #
 #   bench/window_start.sh [build/quorva [SONG [N]]]
+# QUORVA_BENCH_DISPLAY=:NN uses that display instead of a server of its own.
 set -euo pipefail
 quorva=$(realpath "${1:-build/quorva}")
 song=$(realpath "${2:-$(dirname "$0")/../examples/twinkle-coffee-cup.txt}")
 runs=${3:-11}
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1600x1000x24 3>"$work/display" 2>/dev/null &
-xvfb=$!
+# On a shared machine another server may take the number this one chose at
+# the same moment: a display that does not answer is started again.
+xvfb=""
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$work/display")
+for _ in $(seq 5); do
+  # A display of one's own that is known to stay up: QUORVA_BENCH_DISPLAY=:NN
+  [ -n "${QUORVA_BENCH_DISPLAY:-}" ] && { export DISPLAY=$QUORVA_BENCH_DISPLAY; break; }
+  : >"$work/display"
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 3>"$work/display" 2>/dev/null &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+  export DISPLAY=:$(cat "$work/display")
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true
+done
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 for _ in $(seq "$runs"); do
   rm -rf "$work/settings" && mkdir "$work/settings"
   start=$(now_ms)
-  LOCALAPPDATA="$work/settings" QUORVA_TRACE=1 "$quorva" "$song" >"$work/out" 2>/dev/null &
+  LOCALAPPDATA="$work/settings" QUORVA_TRACE=1 "$quorva" "$song" >"$work/out" 2>"$work/err" &
   pid=$!
   until xdotool search --onlyvisible --class quorva >/dev/null 2>&1; do
-    kill -0 "$pid" 2>/dev/null || { echo "quorva ended before its window showed" >&2; exit 1; }
+    kill -0 "$pid" 2>/dev/null || { echo "quorva ended before its window showed: $(cat "$work/err")" >&2; exit 1; }
     sleep 0.002
   done
   window=$(( $(now_ms) - start ))

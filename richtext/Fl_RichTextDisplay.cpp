@@ -261,11 +261,13 @@ void Fl_RichTextDisplay::RecordEdit(const Character* before, int removedBreaks, 
     const int line = before ? before->mLine + (before->mChar == '\n' ? 1 : 0) : 0;
     mChangedLines.Edited(line, removedBreaks, addedBreaks);
     mRestyleLines.Edited(line, removedBreaks, addedBreaks);
+    mRhymeLines.Edited(line, removedBreaks, addedBreaks);
 }
 
 void Fl_RichTextDisplay::RecordAllLinesChanged() {
     mChangedLines.All();
     mRestyleLines.All();
+    mRhymeLines.All();
 }
 
 void Fl_RichTextDisplay::InsertionBookkeeping() {

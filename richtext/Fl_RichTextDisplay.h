@@ -66,6 +66,7 @@ public:
     RowIndex mRows;                   // where each row starts; the nodes and the edits keep it told
     ChangedLines mChangedLines;       // lines edited since a reader last took them (the meter)
     ChangedLines mRestyleLines;       // the same for a second reader (the styling of the current line)
+    ChangedLines mRhymeLines;         // and a third (the rhyme colours)
 
     // Shared by all displays.
     static List<Hyperlink*> mHyperlinkList;

@@ -102,13 +102,19 @@ std::string SpellChecker::ChooseLanguage(const std::vector<Dictionary>& installe
     return installed.empty() ? "" : installed.front().language;
 }
 
-bool SpellChecker::Load(const Dictionary& dictionary) {
+bool SpellChecker::Load(const Dictionary& dictionary) { return Use(Open(dictionary), dictionary.language); }
+
+std::unique_ptr<Hunspell> SpellChecker::Open(const Dictionary& dictionary) {
+    if (!IsFile(dictionary.aff) || !IsFile(dictionary.dic)) return nullptr;
+    return std::make_unique<Hunspell>(dictionary.aff.c_str(), dictionary.dic.c_str());
+}
+
+bool SpellChecker::Use(std::unique_ptr<Hunspell> hunspell, const std::string& language) {
     mMisspelt.clear();
-    mpHunspell.reset();
+    mpHunspell = std::move(hunspell);
     mLanguage.clear();
-    if (!IsFile(dictionary.aff) || !IsFile(dictionary.dic)) return false;
-    mpHunspell = std::make_unique<Hunspell>(dictionary.aff.c_str(), dictionary.dic.c_str());
-    mLanguage = dictionary.language;
+    if (!mpHunspell) return false;
+    mLanguage = language;
     for (const std::string& word : mAccepted) mpHunspell->add(word);
     return true;
 }

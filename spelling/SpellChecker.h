@@ -49,6 +49,11 @@ public:
                                       const std::string& locale);
 
     bool Load(const Dictionary& dictionary);
+    // Load in two steps, for reading the files on another thread: Open
+    // reads them (nullptr when they are missing) and touches nothing else;
+    // Use makes the checker check with what Open gave.
+    static std::unique_ptr<Hunspell> Open(const Dictionary& dictionary);
+    bool Use(std::unique_ptr<Hunspell> hunspell, const std::string& language);
     bool Loaded() const { return mpHunspell != nullptr; }
     const std::string& Language() const { return mLanguage; }
 

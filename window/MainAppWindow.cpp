@@ -4,6 +4,7 @@
 #include "DataFolder.h"
 #include "ExportDialog.h"
 #include "SettingKeys.h"
+#include "SpellingLoader.h"
 #include "SpellingMarks.h"
 #include "FltkDesktop.h"
 #include "HelpWindow.h"
@@ -98,6 +99,7 @@ MainAppWindow::~MainAppWindow() {
     Fl::remove_timeout(configTimer_cb, this);
     Fl::remove_timeout(diskCheck_cb, this);
     Fl::remove_timeout(wordListsCheck_cb, this);
+    Fl::remove_timeout(spellingCheck_cb, this);
     ClearLine(mOriginalLine);
     ClearLine(mParodyLine);
     if (mpRecentMenu) mpRecentMenu->clear();

@@ -48,6 +48,7 @@ class FindBar;
 class Fl_Menu_Bar;
 class HelpWindow;
 class ExportDialog;
+class SpellingLoader;
 class SpellingMarks;
 class RecoveryStore;
 class StatusLine;
@@ -323,6 +324,14 @@ public:
     static std::string PersonalSpellingPath();
     void setupSpelling();
     bool LoadSpelling(const std::vector<std::string>& folders);  // false: no dictionary there
+    // The chosen dictionary of the usual folders is read on another thread
+    // once the word lists are in (no marks are drawn before); a menu that
+    // needs it waits for it.
+    void StartSpelling();
+    static std::vector<SpellChecker::Dictionary> UsableDictionaries(const std::vector<std::string>& folders);
+    const SpellChecker::Dictionary* ChosenDictionary() const;  // of mDictionaries; nullptr: none
+    void AwaitSpelling();
+    static void spellingCheck_cb(void* window);
     bool SpellingOn() const;
     void SetSpellingOn(bool on);
     void SpellingWordsChanged();  // the user's word list changed
@@ -339,6 +348,8 @@ public:
     std::unique_ptr<SpellChecker> mpSpellChecker;
     std::unique_ptr<SpellingMarks> mpSpellingMarks;
     std::vector<SpellChecker::Dictionary> mDictionaries;
+    bool mSpellingAwaitsLists = false;  // the usual dictionary is read once the word lists are in
+    std::unique_ptr<SpellingLoader> mpSpellingLoader;  // while it is read
     MisspeltWord mMenuMisspelt;
     std::vector<Fl_Menu_Item> mSpellingMenu;
     std::vector<std::string> mSpellingLabels;

@@ -7,6 +7,7 @@
 #include "LyricForms.h"
 #include "SettingKeys.h"
 #include "SpellChecker.h"
+#include "SpellingLoader.h"
 #include "SpellingMarks.h"
 #include "SpellingUnderline.h"
 #include "UserFolders.h"
@@ -23,6 +24,7 @@ using namespace window_parts;
 namespace {
 
 const size_t kMaxLanguages = 16;
+const double kSpellingCheckEvery = 0.01;  // seconds between looks at the reading thread
 
 // What a spelling item of the context menu does: a suggestion by its number, or one of these.
 enum SpellingItem : long { kAdd = 100, kIgnore, kToggle, kLanguage = 200 };
@@ -53,23 +55,64 @@ void MainAppWindow::setupSpelling() {
     if (!mpSpellChecker->LoadPersonal(PersonalSpellingPath(), error))
         Desktop().Alert(("The words you added to the spelling dictionary could not be read (" + error +
                          "); they are marked as misspelt until the file can be read again.").c_str());
-    LoadSpelling(SpellChecker::DefaultFolders());
+    mDictionaries = UsableDictionaries(SpellChecker::DefaultFolders());
+    mSpellingAwaitsLists = true;  // read on another thread once the lists are in: see StartSpelling
     mpOriginalEditor->AddDrawCallback(spellingDraw_cb, this);
     mpParodyEditor->AddDrawCallback(spellingDraw_cb, this);
 }
 
 bool MainAppWindow::LoadSpelling(const std::vector<std::string>& folders) {
-    mDictionaries = SpellChecker::FindDictionaries(folders);
-    if (mDictionaries.size() > kMaxLanguages) mDictionaries.resize(kMaxLanguages);
-    const std::string language =
-        SpellChecker::ChooseLanguage(mDictionaries, mSettings.GetString(SettingKey::kSpellingLanguage, ""), Locale());
+    mSpellingAwaitsLists = false;
+    Fl::remove_timeout(spellingCheck_cb, this);
+    mpSpellingLoader.reset();  // this choice wins over one being read
+    mDictionaries = UsableDictionaries(folders);
     bool loaded = false;
-    for (const SpellChecker::Dictionary& d : mDictionaries)
-        if (d.language == language) loaded = mpSpellChecker->Load(d);
+    if (const SpellChecker::Dictionary* d = ChosenDictionary()) loaded = mpSpellChecker->Load(*d);
     if (!loaded) mpSpellChecker->Load({"", "", ""});  // none: nothing is misspelt
     mpSpellingMarks->Forget();
     RedrawPanes();
     return loaded;
+}
+
+std::vector<SpellChecker::Dictionary> MainAppWindow::UsableDictionaries(const std::vector<std::string>& folders) {
+    std::vector<SpellChecker::Dictionary> found = SpellChecker::FindDictionaries(folders);
+    if (found.size() > kMaxLanguages) found.resize(kMaxLanguages);
+    return found;
+}
+
+const SpellChecker::Dictionary* MainAppWindow::ChosenDictionary() const {
+    const std::string language =
+        SpellChecker::ChooseLanguage(mDictionaries, mSettings.GetString(SettingKey::kSpellingLanguage, ""), Locale());
+    for (const SpellChecker::Dictionary& d : mDictionaries)
+        if (d.language == language) return &d;
+    return nullptr;
+}
+
+void MainAppWindow::StartSpelling() {
+    if (!mSpellingAwaitsLists) return;
+    mSpellingAwaitsLists = false;
+    const SpellChecker::Dictionary* d = ChosenDictionary();
+    if (!d) return;  // none: nothing is misspelt
+    mpSpellingLoader = std::make_unique<SpellingLoader>(*d);
+    Fl::add_timeout(kSpellingCheckEvery, spellingCheck_cb, this);
+}
+
+void MainAppWindow::spellingCheck_cb(void* window) {
+    MainAppWindow* self = WindowOf(window);
+    if (self->mpSpellingLoader && !self->mpSpellingLoader->Ready())
+        Fl::repeat_timeout(kSpellingCheckEvery, spellingCheck_cb, window);
+    else
+        self->AwaitSpelling();
+}
+
+void MainAppWindow::AwaitSpelling() {
+    StartSpelling();
+    Fl::remove_timeout(spellingCheck_cb, this);
+    if (!mpSpellingLoader) return;
+    mpSpellingLoader->InstallInto(*mpSpellChecker);
+    mpSpellingLoader.reset();
+    mpSpellingMarks->Forget();
+    RedrawPanes();
 }
 
 void MainAppWindow::SpellingWordsChanged() {
@@ -136,6 +179,7 @@ bool MainAppWindow::FindMisspelt(Fl_RichTextEditor* editor, int x, int y) {
 }
 
 void MainAppWindow::BuildSpellingMenu(Fl_RichTextEditor* editor, int x, int y) {
+    AwaitSpelling();  // its items tell the dictionary's state
     mSpellingMenu.clear();
     mSpellingLabels.clear();
     mSpellingLabels.reserve(SpellChecker::kMaxSuggestions + kMaxLanguages + 4);  // labels stay put

@@ -73,6 +73,34 @@ std::vector<std::string> RhymeColours::LinesOf(Fl_RichTextEditor* editor, int& c
     return lines;
 }
 
+bool RhymeColours::ReadEditedLines(Pane& pane, int& current, int& first, int& last) {
+    Fl_RichTextEditor* editor = pane.editor;
+    const ChangedLines::Span span = editor->mRhymeLines.Take();
+    // Without wrapping a line is a row, found from the editor's row index.
+    if (span.all || editor->mWordWrap || pane.lines.empty()) return false;
+    const int count = static_cast<int>(pane.lines.size());
+    const int cursorLineStart = editor->GetCurrentLine(nullptr);
+    const Character* atCursor = editor->GetChar(cursorLineStart);
+    current = atCursor ? atCursor->mLine : count + span.added - 1;  // past the end: the last, empty line
+    first = span.first;
+    last = span.last;
+    if (first > last) return true;
+    // Lines first..last of the text now were first..oldLast before.
+    const int newLast = span.last, oldLast = span.last - span.added;
+    if (first < 0 || oldLast >= count || oldLast < first - 1) return false;
+    std::vector<std::string> fresh;
+    const Character* c = editor->GetRowStart(first);
+    for (int line = first; line <= newLast; line++) {
+        fresh.emplace_back();
+        for (; c && c->mChar != '\n'; c = c->mpNext) c->AppendBytes(fresh.back());
+        if (c) c = c->mpNext;
+    }
+    pane.lines.erase(pane.lines.begin() + first, pane.lines.begin() + oldLast + 1);
+    pane.lines.insert(pane.lines.begin() + first, std::make_move_iterator(fresh.begin()),
+                      std::make_move_iterator(fresh.end()));
+    return true;
+}
+
 std::vector<int> RhymeColours::SlotsOfLine(const Pane& pane, int line) {
     const std::string& text = pane.lines[static_cast<size_t>(line)];
     const std::vector<int> index = Utf8::CharacterIndexes(text.c_str(), text.size());
@@ -92,7 +120,7 @@ void RhymeColours::Paint(Pane& pane, const std::vector<bool>& paint) {
     const int count = static_cast<int>(paint.size());
     int line = 0, column = 0;
     std::vector<int> slots;
-    bool painting = false;
+    bool painting = false, changed = false;
     auto startLine = [&](int l) {
         painting = l < count && paint[static_cast<size_t>(l)];
         // The current line shows its rhymes by underlines only.
@@ -102,26 +130,47 @@ void RhymeColours::Paint(Pane& pane, const std::vector<bool>& paint) {
     startLine(0);
     int last = count - 1;
     while (last >= 0 && !paint[static_cast<size_t>(last)]) last--;
-    for (Character* c = editor->mpFirstChar; c && line <= last; c = c->mpNext) {
+    Character* c = editor->mpFirstChar;
+    // Lines left alone are skipped, without a walk when each line is a row.
+    auto skip = [&]() {
+        if (painting || editor->mWordWrap) return;
+        int next = line;
+        while (next <= last && !paint[static_cast<size_t>(next)]) next++;
+        c = next <= last ? editor->GetRowStart(next) : nullptr;
+        line = next;
+        startLine(line);
+    };
+    skip();
+    while (c && line <= last) {
         if (c->mChar == '\n') {
+            c = c->mpNext;
             startLine(++line);
+            skip();
             continue;
         }
         if (painting) {
             const int slot = column < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(column)] : -1;
-            if (slot >= 0) c->mColor = palette[slot];
-            else if (ours(c->mColor)) c->mColor = FL_BLACK;
+            const Fl_Color colour = slot >= 0 ? palette[slot] : ours(c->mColor) ? FL_BLACK : c->mColor;
+            if (colour != c->mColor) {
+                c->mColor = colour;
+                changed = true;
+            }
         }
         column++;
+        c = c->mpNext;
     }
-    editor->redraw();
+    // Typing in the current line changes no colour: the editor draws its own edit.
+    if (changed) editor->redraw();
 }
 
 void RhymeColours::UpdatePane(Pane& pane) {
-    int current = -1;
-    std::vector<std::string> lines = LinesOf(pane.editor, current);
-    const std::vector<int> changed = pane.groups.SetLines(lines);
-    pane.lines = std::move(lines);
+    int current = -1, first = 0, last = -1;
+    if (!ReadEditedLines(pane, current, first, last)) {
+        pane.lines = LinesOf(pane.editor, current);
+        first = 0;
+        last = static_cast<int>(pane.lines.size()) - 1;
+    }
+    const std::vector<int> changed = pane.groups.SetLines(pane.lines, first, last);
     std::vector<bool> paint(pane.lines.size(), false);
     bool any = false;
     auto mark = [&](int l) {
@@ -184,6 +233,7 @@ void RhymeColours::DrawUnderlines(Fl_RichTextEditor* editor) {
     const int thickness = std::max(2, editor->mLineHeight / 10);
     int line = 0;
     const Character* c = editor->mpFirstChar;
+    if (!editor->mWordWrap) c = editor->GetRowStart(line = pane.current);  // a line is a row
     for (; c && line < pane.current; c = c->mpNext)
         if (c->mChar == '\n') line++;
     for (int column = 0; c && c->mChar != '\n'; c = c->mpNext, column++) {

@@ -60,6 +60,9 @@ private:
     void UpdatePane(Pane& pane);
     // The editor's lines without newlines; the index of the cursor's line.
     static std::vector<std::string> LinesOf(Fl_RichTextEditor* editor, int& current);
+    // Brings pane.lines up to date from the lines the editor says it edited
+    // since the last time, first..last; false when it cannot tell (then LinesOf).
+    static bool ReadEditedLines(Pane& pane, int& current, int& first, int& last);
     // Paints the lines marked in `paint`, one walk along the text.
     void Paint(Pane& pane, const std::vector<bool>& paint);
     // Each character's slot on a line, -1 for none.

@@ -1,6 +1,7 @@
 // Speed of the rhyme colours: a keystroke in the parody pane of a song of
-// 300 lines with "Rhyme colours" on against the same keystroke with it off
-// (the second argument: 1 on, 0 off). The song is the example song's
+// 100, 300 or 3,000 lines with "Rhyme colours" on against the same
+// keystroke with it off (the second argument: 1 on, 0 off). The goal: at
+// most 0.3 ms at 100 lines, and at 3,000 lines at most twice that. The song is the example song's
 // stanzas over and over, so every stanza has its end and internal rhymes.
 // Run under a display:
 //   xvfb-run -a build/bench/app/rhyme_colour_bench
@@ -55,7 +56,7 @@ void BM_KeystrokeWithRhymeColours(benchmark::State& state) {
     w.SetRhymeColours(false);  // the next window starts as a user's would
     w.hide();
 }
-BENCHMARK(BM_KeystrokeWithRhymeColours)->ArgsProduct({{300}, {1, 0}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeWithRhymeColours)->ArgsProduct({{100, 300, 3000}, {1, 0}})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

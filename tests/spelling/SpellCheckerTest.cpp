@@ -1,6 +1,7 @@
 // SpellChecker with the real Hunspell library and a small fixture dictionary.
 #include "LyricForms.h"
 #include "SpellChecker.h"
+#include "SpellingLoader.h"
 #include "SyllableDictionary.h"
 #include "TempFolder.h"
 
@@ -147,6 +148,24 @@ TEST(LyricForms, LyricFormsOfTheWordListsAndTheUsersWordsAreKnown) {
         {"nothin'", false}, {"wanna", false} /* lyric-shaped, but not in the lists */,
     };
     for (const auto& c : cases) EXPECT_EQ(c.known, LyricForms::IsKnown(dictionary, c.word)) << c.word;
+}
+
+TEST(SpellingLoaderTest, ADictionaryReadOnItsThreadChecksAsOneLoadedAtOnce) {
+    const auto found = SpellChecker::FindDictionaries({kFolder});
+    ASSERT_EQ(2u, found.size());
+    SpellChecker checker;
+    std::string error;
+    checker.Ignore("wrold");  // words accepted before the dictionary came stay right
+    SpellingLoader loader(found[1]);
+    ASSERT_TRUE(loader.InstallInto(checker));
+    EXPECT_TRUE(loader.Ready());
+    EXPECT_EQ("en_US", checker.Language());
+    EXPECT_EQ(std::vector<std::string>{"cofee"}, Misspelt(checker, "hello wrold cofee"));
+
+    SpellingLoader missing({"xx_XX", "/no/such.aff", "/no/such.dic"});
+    EXPECT_FALSE(missing.InstallInto(checker));
+    EXPECT_FALSE(checker.Loaded());
+    EXPECT_TRUE(Misspelt(checker, "cofee").empty());
 }
 
 }  // namespace

@@ -65,6 +65,30 @@ TEST_F(RhymeColourTest, TheOtherLinesRhymingSyllablesTakeTheirGroupsColour) {
     EXPECT_EQ(FL_BLACK, ColorAt(e, 25)) << "star";
 }
 
+// Only the lines an edit touched are read again; after edits that add,
+// join and split lines the colours are those of the whole text read afresh.
+TEST_F(RhymeColourTest, EditsThatAddAndJoinLinesColourAsTheWholeTextReadAgain) {
+    Load(kSong, kSong);
+    w->SetRhymeColours(true);
+    Fl_RichTextEditor* e = w->mpParodyEditor;
+    PlaceCursor(e, 28);  // end of "up a star"
+    Type(e, "\nand far\n\nin the car\nthe bright");
+    PlaceCursor(e, 9);  // end of "the night"
+    Key(e, FL_Delete);  // joins "the light" to it
+    Type(e, " so");
+    Key(e, FL_Enter);
+    Key(e, FL_BackSpace);
+    Key(e, FL_Enter);  // and parts them again
+    PlaceCursor(e, 0);
+    const std::vector<Look> edited = Looks(e);
+    w->SetRhymeColours(false);
+    w->SetRhymeColours(true);  // reads every line
+    EXPECT_TRUE(edited == Looks(e)) << Text(e);
+    bool coloured = false;
+    for (const Look& look : edited) coloured = coloured || RhymeColours::IsSlotColour(look.color, e->color());
+    EXPECT_TRUE(coloured) << "the edited song has rhymes";
+}
+
 // Off (the default) the panes look as they always did, and switching the
 // colours on and off again leaves exactly that look.
 TEST_F(RhymeColourTest, OffLeavesTheLookExactlyAsItWas) {

@@ -5,6 +5,8 @@
 #include "AppTestSupport.h"
 
 #include "SongMeter.h"
+#include "SpellingMarks.h"
+#include "SpellingUnderline.h"
 #include "StatusLine.h"
 #include "WordListLoader.h"
 
@@ -12,6 +14,7 @@
 #include <FL/fl_draw.H>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -125,6 +128,43 @@ TEST_F(WordListLoadingTest, AFileOpenedWhileTheListsLoadShowsPlainThenStyled) {
     EXPECT_EQ(kSyl1, w->OriginalEditor()->GetChar(0)->mBackColor);
     // hap (primary) against a (none): red, as with the lists there at once.
     EXPECT_EQ(FL_RED, w->OriginalEditor()->GetChar(0)->mColor);
+}
+
+// The dictionary of the usual folders is read on a thread once the lists
+// are in; marks follow it, and the context menu waits for it.
+TEST_F(WordListLoadingTest, TheSpellingDictionaryIsReadAfterTheListsAndTheMenuWaitsForIt) {
+    const char* before = getenv("DICPATH");
+    const std::string kept = before ? before : "";
+    WordListLoader::Release();  // the fixture's window goes
+    mWindow.reset();
+    WordListLoader::Hold();
+    setenv("DICPATH", "tests/app/data/hunspell", 1);
+    mWindow.reset(new MainAppWindow(true));  // finds its dictionaries where DICPATH says
+    w = mWindow.get();
+    if (before) setenv("DICPATH", kept.c_str(), 1); else unsetenv("DICPATH");
+    w->mSettings.SetString("spellingLanguage", "en_US");
+    Type(w->mpOriginalEditor, "hello wrold");
+    EXPECT_FALSE(w->SpellingOn()) << "not read before the lists are in";
+
+    ReleaseAndWait();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!w->SpellingOn() && std::chrono::steady_clock::now() < until) Fl::wait(0.01);
+    ASSERT_TRUE(w->SpellingOn());
+    EXPECT_EQ("en_US", w->mpSpellChecker->Language());
+    const SpellingMarks& marks = w->SpellingOf(w->mpOriginalEditor);
+    ASSERT_EQ(1u, marks.Line(0, 0).size());
+    EXPECT_EQ(SpellChecker::Span(6, 5), marks.Line(0, 0)[0]);
+
+    // A window whose dictionary is still being read: its menu waits for it.
+    setenv("DICPATH", "tests/app/data/hunspell", 1);
+    mWindow.reset(new MainAppWindow(false));
+    w = mWindow.get();
+    if (before) setenv("DICPATH", kept.c_str(), 1); else unsetenv("DICPATH");
+    Type(w->mpOriginalEditor, "wrold");
+    PlaceCursor(w->mpOriginalEditor, 2);
+    w->BuildSpellingMenu(w->mpOriginalEditor, -1, -1);
+    ASSERT_FALSE(w->mSpellingMenu.empty());
+    EXPECT_STREQ("world", w->mSpellingMenu[0].text);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "SpellingLoader.h"
+
+#include <hunspell.hxx>
+
+SpellingLoader::SpellingLoader(const SpellChecker::Dictionary& dictionary)
+    : mDictionary(dictionary), mThread([this] {
+          mpHunspell = SpellChecker::Open(mDictionary);
+          mReady.store(true, std::memory_order_release);
+      }) {}
+
+SpellingLoader::~SpellingLoader() {
+    if (mThread.joinable()) mThread.join();
+}
+
+bool SpellingLoader::InstallInto(SpellChecker& checker) {
+    if (mThread.joinable()) mThread.join();
+    return checker.Use(std::move(mpHunspell), mDictionary.language);
+}

@@ -70,7 +70,7 @@ TEST_F(RhymeColourTest, TheOtherLinesRhymingSyllablesTakeTheirGroupsColour) {
 TEST_F(RhymeColourTest, EditsThatAddAndJoinLinesColourAsTheWholeTextReadAgain) {
     Load(kSong, kSong);
     w->SetRhymeColours(true);
-    Fl_RichTextEditor* e = w->mpParodyEditor;
+    Fl_RichTextEditor* e = w->ParodyEditor();
     PlaceCursor(e, 28);  // end of "up a star"
     Type(e, "\nand far\n\nin the car\nthe bright");
     PlaceCursor(e, 9);  // end of "the night"

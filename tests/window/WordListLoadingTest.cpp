@@ -143,7 +143,7 @@ TEST_F(WordListLoadingTest, TheSpellingDictionaryIsReadAfterTheListsAndTheMenuWa
     w = mWindow.get();
     if (before) setenv("DICPATH", kept.c_str(), 1); else unsetenv("DICPATH");
     w->mSettings.SetString("spellingLanguage", "en_US");
-    Type(w->mpOriginalEditor, "hello wrold");
+    Type(w->OriginalEditor(), "hello wrold");
     EXPECT_FALSE(w->SpellingOn()) << "not read before the lists are in";
 
     ReleaseAndWait();
@@ -151,7 +151,7 @@ TEST_F(WordListLoadingTest, TheSpellingDictionaryIsReadAfterTheListsAndTheMenuWa
     while (!w->SpellingOn() && std::chrono::steady_clock::now() < until) Fl::wait(0.01);
     ASSERT_TRUE(w->SpellingOn());
     EXPECT_EQ("en_US", w->mpSpellChecker->Language());
-    const SpellingMarks& marks = w->SpellingOf(w->mpOriginalEditor);
+    const SpellingMarks& marks = w->SpellingOf(w->OriginalEditor());
     ASSERT_EQ(1u, marks.Line(0, 0).size());
     EXPECT_EQ(SpellChecker::Span(6, 5), marks.Line(0, 0)[0]);
 
@@ -160,9 +160,9 @@ TEST_F(WordListLoadingTest, TheSpellingDictionaryIsReadAfterTheListsAndTheMenuWa
     mWindow.reset(new MainAppWindow(false));
     w = mWindow.get();
     if (before) setenv("DICPATH", kept.c_str(), 1); else unsetenv("DICPATH");
-    Type(w->mpOriginalEditor, "wrold");
-    PlaceCursor(w->mpOriginalEditor, 2);
-    w->BuildSpellingMenu(w->mpOriginalEditor, -1, -1);
+    Type(w->OriginalEditor(), "wrold");
+    PlaceCursor(w->OriginalEditor(), 2);
+    w->BuildSpellingMenu(w->OriginalEditor(), -1, -1);
     ASSERT_FALSE(w->mSpellingMenu.empty());
     EXPECT_STREQ("world", w->mSpellingMenu[0].text);
 }

@@ -244,8 +244,6 @@ public:
     // Styles one current line; `compared`: its clashes with the other pane's line are red.
     void styleSingleLine(Fl_RichTextEditor* editor, LineData& line, bool compared);
     void TakeDivision(LineData& line, const LineAnalysis& analysis);
-    void DrawSungBand(const std::vector<SungPair::Syllable>& sung, const std::vector<int>& left, int ox, int top,
-                      int box, int currentPlace);
     void unstyleSingleLine(Fl_RichTextEditor* editor);
     void UnstyleCurrentLine();
     void UnstyleAfterChange(Fl_RichTextEditor* changed);

@@ -3,6 +3,7 @@
 
 #include "ColorSetting.h"
 #include "SettingKeys.h"
+#include "SyllableBand.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
@@ -83,11 +84,6 @@ std::vector<int> CharacterIndexes(const char* text) {
     return Utf8::CharacterIndexes(text, strlen(text));
 }
 
-int CharacterAt(const std::vector<int>& index, int byte) {
-    const int last = static_cast<int>(index.size()) - 1;
-    return index[static_cast<size_t>(byte < 0 ? 0 : byte > last ? last : byte)];
-}
-
 // The characters of a remembered line, found with one walk from the start
 // of the text (at most `length`; fewer where the text ends).
 std::vector<Character*> LineNodes(Fl_RichTextDisplay* editor, int start, int length) {
@@ -135,8 +131,8 @@ void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, b
         const bool bold = line.mAccents[i] == ACCENT_PRIMARY;
         // An empty line (or none) has nothing to compare with: neutral, not all red.
         const bool clash = compared && red[static_cast<size_t>(i)];
-        const int last = CharacterAt(index, to);
-        for (int k = CharacterAt(index, from); k <= last && k < known; k++) {
+        const int last = SyllableBand::CharacterAt(index, to);
+        for (int k = SyllableBand::CharacterAt(index, from); k <= last && k < known; k++) {
             Character* c = nodes[static_cast<size_t>(k)];
             c->mBackColor = back;
             if (bold) stylesChanged |= c->SetMarkBold(true);  // over the user's own marks
@@ -228,10 +224,19 @@ void MainAppWindow::draw_cb(Fl_RichTextDisplay* display, void* window) {
     WindowOf(window)->DrawSyllableOverlay(static_cast<Fl_RichTextEditor*>(display));
 }
 
+namespace {
+
+SyllableBand::Line BandLine(const MainAppWindow::LineData& line) {
+    const int placed = static_cast<int>(line.mPositions.size());
+    return {line.mpText, line.mLineStart, line.mPositions.data(), std::min(line.mNumSyllables, placed)};
+}
+
+}  // namespace
+
 void MainAppWindow::DrawSyllableOverlay(Fl_RichTextEditor* editor) {
     if (!mSyllableHighlighting) return;
     const bool isOriginal = (editor == mpOriginalEditor);
-    LineData& line = isOriginal ? mOriginalLine : mParodyLine;
+    const LineData& line = isOriginal ? mOriginalLine : mParodyLine;
     if (!line.mpText || line.mNumSyllables <= 0) return;
 
     // The syllable under the cursor of the pane being written in is marked
@@ -241,120 +246,18 @@ void MainAppWindow::DrawSyllableOverlay(Fl_RichTextEditor* editor) {
     Fl_RichTextEditor* reference = Fl::focus() == mpOriginalEditor || Fl::focus() == mpParodyEditor
                                        ? static_cast<Fl_RichTextEditor*>(Fl::focus())
                                        : mpActiveEditor ? mpActiveEditor : editor;
-    LineData* refLine = reference == mpOriginalEditor ? &mOriginalLine : &mParodyLine;
+    const LineData& refLine = reference == mpOriginalEditor ? mOriginalLine : mParodyLine;
+    int current = SyllableBand::SyllableAtCursor(reference, BandLine(refLine));
 
-    // Left edges of the syllables, one walk along the line.
-    const int count = line.mNumSyllables;
-    const std::vector<int> lineIndex = CharacterIndexes(line.mpText);
-    const int lastIndex = lineIndex.back() - 1;
-    std::vector<int> left(static_cast<size_t>(count) + 1, 0);
-    int baseline = 0;
-    Character* c = editor->GetChar(line.mLineStart);
-    const int lineRow = c ? c->mLine : 0;  // rows below a room for a band sit lower
-    int index = 0;  // index within the line of c
-    int lineX = c ? c->mX : 0;
-    auto edgeAt = [&](int wanted, int& x) {
-        if (wanted < 0) {  // a start the division could not place
-            x = lineX;
-            return;
-        }
-        while (c && index < wanted) {
-            c = c->mpNext;
-            index++;
-        }
-        if (c && index == wanted) {
-            x = c->mX;
-            baseline = c->mY;
-        }
-    };
-    for (int i = 0; i < count; i++) {
-        const int at = line.mPositions[i];
-        edgeAt(at < 0 ? at : CharacterAt(lineIndex, at), left[static_cast<size_t>(i)]);
+    const std::vector<SungPair::Syllable>* sung = mElasticLines.Line(isOriginal, line.mNumSyllables);
+    if (sung) {  // the band counts sung places: the current one is where the cursor's syllable is sung
+        const std::vector<SungPair::Syllable>* refSung =
+            mElasticLines.Line(&refLine == &mOriginalLine, refLine.mNumSyllables);
+        if (refSung && current < static_cast<int>(refSung->size()))
+            current = (*refSung)[static_cast<size_t>(current)].place;
     }
-    edgeAt(lastIndex, left[static_cast<size_t>(count)]);
-
-    int current = 0;
-    if (reference->mpCurrentChar && refLine->mpText && refLine->mNumSyllables > 0) {
-        int pos = reference->GetCharNum(reference->mpCurrentChar);
-        const std::vector<int> refIndex = CharacterIndexes(refLine->mpText);
-        auto start = [&](int u) { return refLine->mLineStart + CharacterAt(refIndex, refLine->mPositions[u]); };
-        if (pos >= start(0)) {
-            for (int u = 0; u < refLine->mNumSyllables; u++)
-                if (start(u) <= pos) current = u;
-        }
-    }
-
-    // The band and its boxes grow with the text (lengths for the default size).
-    const TextSize& size = mTextSize;
-    const int box = size.Scaled(14);
-    const int ox = editor->x() - editor->mHorScrollPos;
-    const int top = editor->y() - editor->mTopLine * editor->mLineHeight + baseline + size.Scaled(4) +
-                    editor->RowOffset(lineRow);
-    fl_color(fl_rgb_color(150, 150, 150));
-    fl_rectf(ox, top, editor->w(), size.Scaled(16));
-    const std::vector<SungPair::Syllable>* sung = mElasticLines.Line(isOriginal, count);
-    if (sung) {
-        const std::vector<SungPair::Syllable>* refSung = mElasticLines.Line(refLine == &mOriginalLine, refLine->mNumSyllables);
-        const int currentPlace = refSung && current < static_cast<int>(refSung->size())
-                                     ? (*refSung)[static_cast<size_t>(current)].place
-                                     : current;
-        DrawSungBand(*sung, left, ox, top, box, currentPlace);
-        return;
-    }
-    for (int i = 0; i < count; i++) {
-        int cx = (left[static_cast<size_t>(i)] + left[static_cast<size_t>(i) + 1]) / 2;
-        int bx = ox + cx - box / 2;
-        bool isCurrent = (i == current);
-        fl_color(isCurrent ? FL_GREEN : GetColorBySyllableNum(i));
-        fl_rectf(bx, top, box, box);
-        fl_color(FL_BLUE);
-        fl_font(isCurrent ? FL_HELVETICA_BOLD : FL_HELVETICA, size.Scaled(isCurrent ? 11 : 10));
-        char number[16];
-        snprintf(number, sizeof number, "%d", i + 1);
-        fl_draw(number, bx, top, box, box, FL_ALIGN_CENTER, nullptr, 1);
-    }
-}
-
-// The band of a line with elastic words: one box per sung place. A dropped
-// syllable has no box (its letters join the box before it), a stretched
-// one two side by side, and every elastic syllable's box a dotted frame.
-void MainAppWindow::DrawSungBand(const std::vector<SungPair::Syllable>& sung, const std::vector<int>& left, int ox,
-                                 int top, int box, int currentPlace) {
-    const int count = static_cast<int>(sung.size());
-    auto drawBox = [&](int cx, int place, bool elastic) {
-        const int bx = ox + cx - box / 2;
-        const bool isCurrent = place == currentPlace;
-        fl_color(isCurrent ? FL_GREEN : GetColorBySyllableNum(place));
-        fl_rectf(bx, top, box, box);
-        if (elastic) {
-            fl_color(FL_BLACK);
-            fl_line_style(FL_DOT, 1);
-            fl_rect(bx - 1, top - 1, box + 2, box + 2);
-            fl_line_style(FL_SOLID);
-        }
-        fl_color(FL_BLUE);
-        fl_font(isCurrent ? FL_HELVETICA_BOLD : FL_HELVETICA, mTextSize.Scaled(isCurrent ? 11 : 10));
-        char number[16];
-        snprintf(number, sizeof number, "%d", place + 1);
-        fl_draw(number, bx, top, box, box, FL_ALIGN_CENTER, nullptr, 1);
-    };
-    for (int i = 0; i < count; i++) {
-        const SungPair::Syllable& s = sung[static_cast<size_t>(i)];
-        if (s.dropped) continue;
-        int end = i + 1;  // the letters of the dropped syllables after it join it
-        bool joined = false;
-        while (end < count && sung[static_cast<size_t>(end)].dropped) {
-            end++;
-            joined = true;
-        }
-        const int from = left[static_cast<size_t>(i)], to = left[static_cast<size_t>(end)];
-        if (s.stretched) {
-            drawBox(from + (to - from) / 4, s.place, true);
-            drawBox(from + 3 * (to - from) / 4, s.place + 1, true);
-        } else {
-            drawBox((from + to) / 2, s.place, s.elastic || joined);
-        }
-    }
+    const SyllableBand band(mTextSize, GetColorBySyllableNum(0), GetColorBySyllableNum(1));
+    band.Draw(editor, BandLine(line), current, sung);
 }
 
 void MainAppWindow::syllableHighlight_cb(Fl_Widget* w, void* window) {

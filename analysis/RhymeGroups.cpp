@@ -266,53 +266,65 @@ std::vector<int> RhymeGroups::SetLines(const std::vector<std::string>& lines, in
     for (size_t i = from; i < to; i++)
         if (mLines[i].text != lines[i]) Read(mLines[i], lines[i]);
     // Regroup the stanzas that hold a changed line, and those beside it
-    // (a line that became blank or not parts or joins them).
-    // Linear in the lines however long a stanza: its bounds are found once,
-    // and the ranges to regroup are summed up from their ends.
+    // (a line that became blank or not parts or joins them). Only the
+    // window of stanzas around the compared lines is looked at, so a
+    // keystroke costs its stanza, not the song; inside it, linear however
+    // long a stanza: bounds are found once, and the ranges to regroup are
+    // summed up from their ends.
     const int n = static_cast<int>(mLines.size());
-    std::vector<int> first(lines.size()), end(lines.size());
-    for (int i = 0; i < n; i++)
-        first[static_cast<size_t>(i)] =
-            i > 0 && !mLines[static_cast<size_t>(i)].blank && !mLines[static_cast<size_t>(i - 1)].blank
-                ? first[static_cast<size_t>(i - 1)]
-                : i;
-    for (int i = n - 1; i >= 0; i--)
-        end[static_cast<size_t>(i)] =
-            i + 1 < n && !mLines[static_cast<size_t>(i)].blank && !mLines[static_cast<size_t>(i + 1)].blank
-                ? end[static_cast<size_t>(i + 1)]
-                : i + 1;
-    std::vector<int> starts(lines.size() + 1, 0);
-    for (int i = 0; i < n; i++) {
+    if (to <= from) return {};
+    const int lo = StanzaFirst(std::max(0, static_cast<int>(from) - 1));
+    const int hi = StanzaEnd(std::min(n - 1, static_cast<int>(to)));
+    const size_t size = static_cast<size_t>(hi - lo);
+    auto at = [lo](int i) { return static_cast<size_t>(i - lo); };  // into the window's vectors
+    std::vector<int> first(size), end(size);
+    for (int i = lo; i < hi; i++)
+        first[at(i)] = i > lo && !Blank(i) && !Blank(i - 1) ? first[at(i - 1)] : i;
+    for (int i = hi - 1; i >= lo; i--)
+        end[at(i)] = i + 1 < hi && !Blank(i) && !Blank(i + 1) ? end[at(i + 1)] : i + 1;
+    std::vector<int> starts(size + 1, 0);
+    for (int i = lo; i < hi; i++) {
         if (!dirty[static_cast<size_t>(i)]) continue;
-        starts[static_cast<size_t>(first[static_cast<size_t>(std::max(0, i - 1))])]++;
-        starts[static_cast<size_t>(end[static_cast<size_t>(std::min(n - 1, i + 1))])]--;
+        starts[at(first[at(std::max(lo, i - 1))])]++;
+        starts[at(end[at(std::min(hi - 1, i + 1))])]--;
     }
-    std::vector<bool> regroup(lines.size(), false);
-    std::vector<std::vector<Member>> before(lines.size());  // of the lines regrouped
-    for (int i = 0, open = 0; i < n; i++) {
-        open += starts[static_cast<size_t>(i)];
-        regroup[static_cast<size_t>(i)] = open > 0;
+    std::vector<bool> regroup(size, false);
+    std::vector<std::vector<Member>> before(size);  // of the lines regrouped
+    for (int i = lo, open = 0; i < hi; i++) {
+        open += starts[at(i)];
+        regroup[at(i)] = open > 0;
     }
-    for (int i = 0; i < n;) {
-        if (!regroup[static_cast<size_t>(i)] || mLines[static_cast<size_t>(i)].blank) {
-            if (regroup[static_cast<size_t>(i)]) mLines[static_cast<size_t>(i)].members.clear();
+    for (int i = lo; i < hi;) {
+        if (!regroup[at(i)] || Blank(i)) {
+            if (regroup[at(i)]) mLines[static_cast<size_t>(i)].members.clear();
             i++;
             continue;
         }
-        int end = i;
-        while (end < n && !mLines[static_cast<size_t>(end)].blank) end++;
+        int stop = i;
+        while (stop < hi && !Blank(stop)) stop++;
         // A line read again is repainted anyway; the others only if their members change.
-        for (int l = i; l < end; l++)
-            if (!dirty[static_cast<size_t>(l)]) before[static_cast<size_t>(l)] = mLines[static_cast<size_t>(l)].members;
-        Regroup(i, end);
-        i = end;
+        for (int l = i; l < stop; l++)
+            if (!dirty[static_cast<size_t>(l)]) before[at(l)] = mLines[static_cast<size_t>(l)].members;
+        Regroup(i, stop);
+        i = stop;
     }
     // A changed text is repainted whatever its members: pasted letters may
     // bring another line's colours.
     std::vector<int> changed;
-    for (int i = 0; i < n; i++)
-        if (dirty[static_cast<size_t>(i)] ||
-            (regroup[static_cast<size_t>(i)] && mLines[static_cast<size_t>(i)].members != before[static_cast<size_t>(i)]))
+    for (int i = lo; i < hi; i++)
+        if (dirty[static_cast<size_t>(i)] || (regroup[at(i)] && mLines[static_cast<size_t>(i)].members != before[at(i)]))
             changed.push_back(i);
     return changed;
+}
+
+int RhymeGroups::StanzaFirst(int line) const {
+    if (Blank(line)) return line;
+    while (line > 0 && !Blank(line - 1)) line--;
+    return line;
+}
+
+int RhymeGroups::StanzaEnd(int line) const {
+    if (Blank(line)) return line + 1;
+    while (line + 1 < LineCount() && !Blank(line + 1)) line++;
+    return line + 1;
 }

@@ -99,6 +99,9 @@ private:
     void Read(Line& line, const std::string& text);
     const std::vector<Key>& KeysOf(const std::string& word);
     void Regroup(int first, int end);
+    // Bounds of the stanza holding `line`; a blank line is a stanza of its own.
+    int StanzaFirst(int line) const;
+    int StanzaEnd(int line) const;
     int IdOf(const std::string& sound, std::vector<bool>& usedSlots);
 
     RhymeDictionary* mpRhymes;

@@ -47,6 +47,8 @@ void SongAnalysis::SetText(Pane pane, const std::string& text) {
         else lines.push_back(mAnalyzer.Analyze(text));
     }
     mLines[pane] = std::move(lines);
+    mCounts[pane] = PaneCounts();
+    for (const LineAnalysis& line : mLines[pane]) mCounts[pane].Add(line, 1);
     RhymeScheme::MarkAll(mLines[ORIGINAL], mLines[PARODY], mMarks[ORIGINAL], mMarks[PARODY], mNearRhymes);
 }
 
@@ -59,6 +61,7 @@ void SongAnalysis::SetNearRhymes(bool on) {
 void SongAnalysis::Forget() {
     for (auto& lines : mLines) lines.clear();
     for (auto& marks : mMarks) marks.clear();
+    for (auto& counts : mCounts) counts = PaneCounts();
 }
 
 void SongAnalysis::SetLine(Pane pane, int index, const std::string& line) {
@@ -76,6 +79,8 @@ void SongAnalysis::SetLine(Pane pane, int index, const std::string& line) {
     LineAnalysis fresh = mAnalyzer.Analyze(text);
     const bool stanzasMove = pane == ORIGINAL && fresh.blank != lines[at].blank;
     const bool schemeKept = wasThere && SameForTheScheme(fresh, lines[at]);
+    mCounts[pane].Add(lines[at], -1);
+    mCounts[pane].Add(fresh, 1);
     lines[at] = std::move(fresh);
     if (schemeKept) return;  // a change before the last word: no stanza is marked again
     if (stanzasMove)

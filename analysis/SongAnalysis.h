@@ -8,6 +8,7 @@
 #include "LineAnalysis.h"
 #include "LineAnalyzer.h"
 #include "PairComparison.h"
+#include "PaneCounts.h"
 #include "SchemeMark.h"
 
 #include <string>
@@ -30,6 +31,8 @@ public:
     int LineCount(Pane pane) const { return static_cast<int>(mLines[pane].size()); }
     // A line's analysis; a line past the pane's end reads as blank.
     const LineAnalysis& Line(Pane pane, int index) const;
+    // The pane's lines with words, words and syllables, kept as lines change.
+    const PaneCounts& Counts(Pane pane) const { return mCounts[pane]; }
     // Line `index` of the parody against line `index` of the original.
     PairComparison Compare(int index) const;
     // True when the line's range of sung counts does not meet the other
@@ -49,6 +52,7 @@ private:
     LineAnalyzer& mAnalyzer;
     std::vector<LineAnalysis> mLines[2];
     std::vector<SchemeMark> mMarks[2];
+    PaneCounts mCounts[2];
     bool mNearRhymes = true;
 };
 

@@ -1,23 +1,14 @@
 // SongCounts: how long a pane of the song is — lines with words, words and
-// syllables — taken from the song analysis, which already holds each line's
-// counts: nothing is divided again. The status line and `--report` show the
+// syllables — as the song analysis keeps them while lines change: nothing
+// is divided or summed again. The status line and `--report` show the
 // same counts.
 #ifndef QUORVA_SONGCOUNTS_H
 #define QUORVA_SONGCOUNTS_H
 
+#include "PaneCounts.h"
 #include "SongAnalysis.h"
 
 #include <string>
-
-struct PaneCounts {
-    int lines = 0;      // lines with a word (blank lines and lines of punctuation are not counted)
-    int words = 0;
-    int syllables = 0;
-
-    bool operator==(const PaneCounts& other) const {
-        return lines == other.lines && words == other.words && syllables == other.syllables;
-    }
-};
 
 class SongCounts {
 public:

@@ -7,6 +7,8 @@
 
 void RowIndex::Clear() {
     mRows.clear();
+    mWidest = 0;
+    mWidestKnown = true;
     mKnown = 0;
     mTailFrom = 0;
     mTailDelta = 0;
@@ -18,7 +20,7 @@ void RowIndex::Clear() {
 }
 
 void RowIndex::DropTail() {
-    mRows.resize(static_cast<size_t>(mKnown));
+    Shrink(mKnown);
     mTailFrom = mKnown;
     mTailDelta = 0;
     mTailComplete = false;
@@ -41,7 +43,7 @@ void RowIndex::Changed(const Character* before, int delta) {
         if (hasTail) {
             mTailDelta += delta;
         } else {
-            mRows.resize(static_cast<size_t>(mKnown));
+            Shrink(mKnown);
             mTailFrom = mKnown;
         }
         mComplete = false;
@@ -50,7 +52,7 @@ void RowIndex::Changed(const Character* before, int delta) {
     if (!hasTail) {
         // The known rows from the edit on become the tail; the layout's
         // stop then tells how many of them stay.
-        mRows.resize(static_cast<size_t>(mKnown));
+        Shrink(mKnown);
         mTailFrom = row;
         mTailDelta = delta;
         mTailComplete = mComplete;
@@ -125,10 +127,7 @@ void RowIndex::ReadThrough(Character* first, int row) {
         Row r{c, pos, 0};
         const int line = c->mLine;
         for (; c && c->mLine == line; c = c->mpNext, pos++) r.right = std::max(r.right, c->mX + c->mWidth);
-        if (mKnown < static_cast<int>(mRows.size()))
-            mRows[static_cast<size_t>(mKnown)] = r;
-        else
-            mRows.push_back(r);
+        Put(mKnown, r);
         mKnown++;
         if (row >= 0 && row < mKnown && c) return;
     }
@@ -202,9 +201,31 @@ Character* RowIndex::Last(Character* first) {
 
 int RowIndex::Widest(Character* first) {
     ReadThrough(first, -1);
-    int widest = 0;
-    for (int i = 0; i < mKnown; i++) widest = std::max(widest, mRows[static_cast<size_t>(i)].right);
-    return widest;
+    if (!mWidestKnown) {
+        mWidest = 0;
+        for (const Row& r : mRows) mWidest = std::max(mWidest, r.right);
+        mWidestKnown = true;
+    }
+    return mWidest;
+}
+
+// A row as wide as the widest that leaves or narrows makes the widest
+// unknown until asked; any other change is folded in at once.
+void RowIndex::Put(int i, const Row& r) {
+    const size_t at = static_cast<size_t>(i);
+    if (at < mRows.size()) {
+        if (mRows[at].right == mWidest && r.right < mWidest) mWidestKnown = false;
+        mRows[at] = r;
+    } else {
+        mRows.push_back(r);
+    }
+    mWidest = std::max(mWidest, r.right);
+}
+
+void RowIndex::Shrink(int rows) {
+    for (size_t i = static_cast<size_t>(rows); i < mRows.size(); i++)
+        if (mRows[i].right == mWidest) mWidestKnown = false;
+    mRows.resize(static_cast<size_t>(rows));
 }
 
 bool RowIndex::Matches(Character* first) const {

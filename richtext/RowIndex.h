@@ -2,7 +2,7 @@
 // of the list, so that a position's row, a row's first node and the node at
 // a position are found by a binary search or from the nearest row start
 // instead of a walk from the first node. It also keeps each row's right
-// edge (for the widest row) and finds the last node from the last row.
+// edge (the widest row is kept as rows change) and finds the last node from the last row.
 //
 // The list stays the truth: the index reads the rows the layout wrote into
 // the nodes (Character::mLine). An edit tells the index before the list
@@ -58,6 +58,9 @@ private:
     void ReadToPosition(Character* first, int pos);
     void JoinTail();
     void DropTail();
+    // Row `i` written (at the end: added); the rows from `rows` on dropped.
+    void Put(int i, const Row& r);
+    void Shrink(int rows);
 
     std::vector<Row> mRows;
     int mKnown = 0;             // rows 0..mKnown-1 are right
@@ -68,6 +71,8 @@ private:
     const Character* mpFirst = nullptr;  // the list read
     bool mAwaitingLayout = false;
     bool mFirstMayChange = false;  // an edit at the start: the list's first node may be another
+    int mWidest = 0;               // widest right edge of all rows in mRows, when known
+    bool mWidestKnown = true;
 };
 
 #endif

@@ -95,6 +95,12 @@ bool RhymeColours::ReadEditedLines(Pane& pane, int& current, int& first, int& la
         for (; c && c->mChar != '\n'; c = c->mpNext) c->AppendBytes(fresh.back());
         if (c) c = c->mpNext;
     }
+    // A keystroke keeps the count of lines: replaced in place, the lines
+    // after it are not shifted out and back.
+    if (fresh.size() == static_cast<size_t>(oldLast + 1 - first)) {
+        std::move(fresh.begin(), fresh.end(), pane.lines.begin() + first);
+        return true;
+    }
     pane.lines.erase(pane.lines.begin() + first, pane.lines.begin() + oldLast + 1);
     pane.lines.insert(pane.lines.begin() + first, std::make_move_iterator(fresh.begin()),
                       std::make_move_iterator(fresh.end()));

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,33 @@ TEST_F(RhymeGroupsTest, ALineThatBecomesBlankPartsTheStanza) {
     EXPECT_EQ(mGroups.SetLines({"night", "", "light"}), (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(mGroups.Members(0).empty());
     EXPECT_TRUE(mGroups.Members(2).empty());
+}
+
+// A seeded walk of one-line edits, told only the edited line as after a
+// keystroke, lines becoming blank or not so stanzas part and join: the
+// groups always read as those of the whole song read afresh, and every
+// line whose members changed is reported.
+TEST_F(RhymeGroupsTest, EditedLinesGroupAsTheWholeSongReadAfresh) {
+    const char* const pool[] = {"", "the night", "is bright", "a cup", "so hot", "a day", "away today",
+                                "ever", "better", "so happy", "my daddy", "free to be me", "I love you"};
+    std::mt19937 random(7);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40; i++) lines.push_back(pool[random() % std::size(pool)]);
+    mGroups.SetLines(lines);
+    for (int step = 0; step < 300; step++) {
+        const int at = static_cast<int>(random() % lines.size());
+        lines[static_cast<size_t>(at)] = pool[random() % std::size(pool)];
+        std::vector<std::vector<RhymeGroups::Member>> before;
+        for (int l = 0; l < mGroups.LineCount(); l++) before.push_back(mGroups.Members(l));
+        const std::vector<int> changed = mGroups.SetLines(lines, at, at);
+        RhymeGroups fresh(sRhymes, sSyllables);
+        fresh.SetLines(lines);
+        ASSERT_EQ(Shown(mGroups, lines), Shown(fresh, lines)) << "step " << step << ", line " << at;
+        for (int l = 0; l < mGroups.LineCount(); l++) {
+            const bool reported = std::count(changed.begin(), changed.end(), l) > 0;
+            ASSERT_TRUE(reported || mGroups.Members(l) == before[static_cast<size_t>(l)]) << "step " << step << ", line " << l;
+        }
+    }
 }
 
 TEST_F(RhymeGroupsTest, WithoutADictionaryNothingGroups) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,29 @@ TEST_F(AnalysisTest, PaneCountsFollowLineEdits) {
     EXPECT_EQ(7, counts.words);
     EXPECT_EQ(divided + 1, mAnalyzer.DividedLines());
     EXPECT_EQ("7 words, 1 syllable, 1 line", SongCounts::Describe({1, 7, 1}));
+}
+
+// The counts kept through a seeded walk of line edits, texts set anew and
+// lines added past the end are always the sum over the pane's lines.
+TEST_F(AnalysisTest, KeptCountsAreTheSumOfTheLines) {
+    const char* const pool[] = {"", "...", "cup of tea", "a hot day", "little star", "how I wonder what you are"};
+    auto summed = [&](SongAnalysis::Pane pane) {
+        PaneCounts sum;
+        for (int i = 0; i < mSong.LineCount(pane); i++) sum.Add(mSong.Line(pane, i), 1);
+        return sum;
+    };
+    std::mt19937 random(11);
+    mSong.SetText(SongAnalysis::PARODY, "cup of tea\n\nhot day");
+    for (int step = 0; step < 200; step++) {
+        const auto pane = static_cast<SongAnalysis::Pane>(random() % 2);
+        const std::string line = pool[random() % std::size(pool)];
+        if (step % 50 == 49) mSong.SetText(pane, line + "\n" + line);
+        else mSong.SetLine(pane, static_cast<int>(random() % 12), line);
+        for (SongAnalysis::Pane p : {SongAnalysis::ORIGINAL, SongAnalysis::PARODY})
+            ASSERT_EQ(SongCounts::Of(mSong, p), summed(p)) << "step " << step;
+    }
+    mSong.Forget();
+    EXPECT_EQ(SongCounts::Of(mSong, SongAnalysis::PARODY), PaneCounts());
 }
 
 // An edit before a line's last word marks nothing again; the marks stay

@@ -14,7 +14,11 @@
 
 inline ::testing::AssertionResult RowIndexAgrees(Fl_RichTextDisplay* d) {
     if (!d->mRows.Matches(d->mpFirstChar)) return ::testing::AssertionFailure() << "the index kept a wrong row";
-    int pos = 0, row = -1, widest = 0;
+    int widest = 0;
+    for (Character* c = d->mpFirstChar; c; c = c->mpNext) widest = std::max(widest, c->mX + c->mWidth);
+    // Asked first, the widest reads the rows the edit left unknown itself.
+    if (d->GetCharMaxX() != widest) return ::testing::AssertionFailure() << "GetCharMaxX first";
+    int pos = 0, row = -1;
     Character* last = nullptr;
     for (Character* c = d->mpFirstChar; c; c = c->mpNext, pos++) {
         if (d->GetChar(pos) != c) return ::testing::AssertionFailure() << "GetChar(" << pos << ")";
@@ -24,7 +28,6 @@ inline ::testing::AssertionResult RowIndexAgrees(Fl_RichTextDisplay* d) {
             if (d->GetRowStart(row) != c) return ::testing::AssertionFailure() << "GetRowStart(" << row << ")";
             if (d->GetRowPosition(row) != pos) return ::testing::AssertionFailure() << "GetRowPosition(" << row << ")";
         }
-        widest = std::max(widest, c->mX + c->mWidth);
         last = c;
     }
     if (d->GetChar(pos) != nullptr) return ::testing::AssertionFailure() << "a node past the end";

@@ -45,11 +45,13 @@ on_display() {
   return "$status"
 }
 # The window tests take turns on a display, as they share its focus, pointer
-# and clipboard, and spend much of their time waiting on it. The longest of
-# them runs in two halves (gtest's shards), each on a display of its own,
-# beside the others on a third, so the cores always have work.
+# and clipboard, and spend much of their time waiting on it. The two longest
+# of them (the window's cases in process, and the program driven by xdotool)
+# run in two halves (gtest's shards), one after the other on a display of
+# their own for each half, beside the others on a third, so the cores always
+# have work.
 run_tests() {
-  local alone='^window_tests$' shard pids=() failed=0
+  local alone='^(window_tests|end_to_end_tests)$' shard pids=() failed=0
   for shard in 0 1; do
     GTEST_TOTAL_SHARDS=2 GTEST_SHARD_INDEX=$shard on_display ctest --test-dir "$1" --output-on-failure -R "$alone" &
     pids+=($!)

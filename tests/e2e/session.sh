@@ -41,6 +41,9 @@ click() { xdotool mousemove --sync --window "$window" "$1" "$(($2 + top))" click
 keys() { xdotool windowfocus --sync "$window"; xdotool key --delay 60 "$@"; settle; }
 type_text() { xdotool windowfocus --sync "$window"; xdotool type --delay 40 "$1"; settle; }
 title() { xdotool getwindowname "$window"; }
+# Waits up to 10 s for the title to read $1: under the sanitizers, on a busy
+# machine, the program may take longer than a settle to get there.
+title_is() { for _ in $(seq 1 100); do [ "$(title)" = "$1" ] && return 0; sleep 0.1; done; return 1; }
 finish() {
   # Exit button of the tool bar; the program must end by itself, normally.
   click 425 56
@@ -52,7 +55,7 @@ finish() {
 
 # --- first run: edit and save
 start
-[ "$(title)" = "Quorva 2.0.1 - $song" ] || fail "title after open: $(title)"
+title_is "Quorva 2.0.1 - $song" || fail "title after open: $(title)"
 click 900 132                 # end of the parody line
 type_text " oh"
 keys shift+Home               # select the whole line, type over it, undo
@@ -62,7 +65,7 @@ click 180 132                 # after "love" in the original
 click 1070 110                # Get Rhymes, upper panel
 click 1030 214                # the first one-syllable rhyme, under the section title
 click 1186 110                # Replace
-[ "$(title)" = "Quorva 2.0.1 - $song*" ] || fail "title after replacing: $(title)"
+title_is "Quorva 2.0.1 - $song*" || fail "title after replacing: $(title)"
 click 180 132                 # back in the original: undo the insertion
 keys ctrl+z                   # of the rhyme and the deletion of the word
 keys ctrl+z
@@ -70,9 +73,9 @@ keys ctrl+y ctrl+shift+z      # redo both with the very nodes, and undo
 keys ctrl+z ctrl+z            # them again
 click 900 132
 type_text " yeah"
-[ "$(title)" = "Quorva 2.0.1 - $song*" ] || fail "title after editing: $(title)"
+title_is "Quorva 2.0.1 - $song*" || fail "title after editing: $(title)"
 keys ctrl+s                   # Save by key
-[ "$(title)" = "Quorva 2.0.1 - $song" ] || fail "title after saving: $(title)"
+title_is "Quorva 2.0.1 - $song" || fail "title after saving: $(title)"
 finish
 # Typing over the selection is one undo step, so one undo gives the line
 # back; the two undos in the original took back the rhyme.
@@ -87,7 +90,7 @@ all you knead is dough oh yeah
 
 # --- second run: open the saved file again, then exit
 start
-[ "$(title)" = "Quorva 2.0.1 - $song" ] || fail "title after reopening: $(title)"
+title_is "Quorva 2.0.1 - $song" || fail "title after reopening: $(title)"
 finish
 
 # Anything the sanitizers wrote is a failure.

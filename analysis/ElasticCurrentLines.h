@@ -37,7 +37,7 @@ public:
 
 private:
     LineAnalyzer mAnalyzer;
-    LineAnalysis mLines[2];     // original, parody
+    LineAnalysis mLines[2];  // original, parody
     std::vector<bool> mRed[2];
     SungPair mPair;
     bool mOn = true;

@@ -92,8 +92,7 @@ void LineAnalyzer::AddToken(int start, int length, LineAnalysis& result) {
     result.unknownSpans.emplace_back(start, length);
 }
 
-void LineAnalyzer::AddSungRange(int start, int length, int first, int added, DivisionStep step,
-                                LineAnalysis& result) {
+void LineAnalyzer::AddSungRange(int start, int length, int first, int added, DivisionStep step, LineAnalysis& result) {
     ElasticWords::Sung sung{added, added, -1};
     // A word of letters only: a form with apostrophes is already written
     // as it is sung ("heav'n", "ev'ry").

@@ -14,9 +14,9 @@
 
 class PairComparison {
 public:
-    int countDifference = 0;       // parody syllables minus original syllables
-    bool fits = true;              // the lines' ranges of sung counts meet
-    std::vector<int> clashes;      // sung syllable positions from 0, ascending
+    int countDifference = 0;   // parody syllables minus original syllables
+    bool fits = true;          // the lines' ranges of sung counts meet
+    std::vector<int> clashes;  // sung syllable positions from 0, ascending
 
     static PairComparison Compare(const LineAnalysis& original, const LineAnalysis& parody);
 

@@ -7,7 +7,7 @@
 #include "LineAnalysis.h"
 
 struct PaneCounts {
-    int lines = 0;      // lines with a word (blank lines and lines of punctuation are not counted)
+    int lines = 0;  // lines with a word (blank lines and lines of punctuation are not counted)
     int words = 0;
     int syllables = 0;
 

@@ -17,13 +17,12 @@ namespace {
 // Words that carry the grammar of a line; rhymed on, they still rhyme
 // (me / free), but only perfectly, and never only with each other inside lines.
 const std::set<std::string> kFunctionWords = {
-    "a",     "am",    "an",   "and",  "are",   "as",    "at",   "be",    "been",  "but",  "by",   "can",
-    "could", "did",   "do",   "does", "for",   "from",  "had",  "has",   "have",  "he",   "her",  "him",
-    "his",   "i",     "i'm",  "if",   "in",    "into",  "is",   "it",    "it's",  "its",  "me",   "my",
-    "no",    "nor",   "not",  "of",   "on",    "or",    "our",  "she",   "so",    "than", "that", "the",
-    "their", "them",  "then", "they", "this",  "those", "thy",  "to",    "too",   "up",   "us",   "was",
-    "we",    "were",  "what", "when", "where", "which", "who",  "whom",  "why",   "will", "with", "would",
-    "ye",    "yet",   "you",  "your", "you're",
+    "a",     "am",    "an",   "and",  "are",  "as",   "at",    "be",   "been", "but",   "by",   "can",    "could",
+    "did",   "do",    "does", "for",  "from", "had",  "has",   "have", "he",   "her",   "him",  "his",    "i",
+    "i'm",   "if",    "in",   "into", "is",   "it",   "it's",  "its",  "me",   "my",    "no",   "nor",    "not",
+    "of",    "on",    "or",   "our",  "she",  "so",   "than",  "that", "the",  "their", "them", "then",   "they",
+    "this",  "those", "thy",  "to",   "too",  "up",   "us",    "was",  "we",   "were",  "what", "when",   "where",
+    "which", "who",   "whom", "why",  "will", "with", "would", "ye",   "yet",  "you",   "your", "you're",
 };
 
 // Pronunciations a word may have in the dictionary: WORD, WORD(1), ...
@@ -278,10 +277,8 @@ std::vector<int> RhymeGroups::SetLines(const std::vector<std::string>& lines, in
     const size_t size = static_cast<size_t>(hi - lo);
     auto at = [lo](int i) { return static_cast<size_t>(i - lo); };  // into the window's vectors
     std::vector<int> first(size), end(size);
-    for (int i = lo; i < hi; i++)
-        first[at(i)] = i > lo && !Blank(i) && !Blank(i - 1) ? first[at(i - 1)] : i;
-    for (int i = hi - 1; i >= lo; i--)
-        end[at(i)] = i + 1 < hi && !Blank(i) && !Blank(i + 1) ? end[at(i + 1)] : i + 1;
+    for (int i = lo; i < hi; i++) first[at(i)] = i > lo && !Blank(i) && !Blank(i - 1) ? first[at(i - 1)] : i;
+    for (int i = hi - 1; i >= lo; i--) end[at(i)] = i + 1 < hi && !Blank(i) && !Blank(i + 1) ? end[at(i + 1)] : i + 1;
     std::vector<int> starts(size + 1, 0);
     for (int i = lo; i < hi; i++) {
         if (!dirty[static_cast<size_t>(i)]) continue;
@@ -312,7 +309,8 @@ std::vector<int> RhymeGroups::SetLines(const std::vector<std::string>& lines, in
     // bring another line's colours.
     std::vector<int> changed;
     for (int i = lo; i < hi; i++)
-        if (dirty[static_cast<size_t>(i)] || (regroup[at(i)] && mLines[static_cast<size_t>(i)].members != before[at(i)]))
+        if (dirty[static_cast<size_t>(i)] ||
+            (regroup[at(i)] && mLines[static_cast<size_t>(i)].members != before[at(i)]))
             changed.push_back(i);
     return changed;
 }

@@ -35,8 +35,8 @@ public:
         int group = -1;      // the group's id
 
         bool operator==(const Member& o) const {
-            return start == o.start && length == o.length && rhymeStart == o.rhymeStart &&
-                   syllables == o.syllables && group == o.group;
+            return start == o.start && length == o.length && rhymeStart == o.rhymeStart && syllables == o.syllables &&
+                   group == o.group;
         }
     };
 

@@ -175,8 +175,8 @@ std::string_view Sound(const LineAnalysis& line) {
 
 // What the old whole-group loop finds among group.lines[from, to): the
 // first other line, and the first other line that rhymes or nearly does.
-void Compare(const std::vector<LineAnalysis>& parody, const LineAnalysis& line, int self,
-             const std::vector<int>& lines, size_t from, size_t to, int& firstOther, int& rhyming) {
+void Compare(const std::vector<LineAnalysis>& parody, const LineAnalysis& line, int self, const std::vector<int>& lines,
+             size_t from, size_t to, int& firstOther, int& rhyming) {
     for (size_t k = from; k < to && rhyming < 0; k++) {
         const int j = lines[k];
         if (j == self) continue;
@@ -187,8 +187,8 @@ void Compare(const std::vector<LineAnalysis>& parody, const LineAnalysis& line, 
 
 // A rhyming line of a large group: one nearby in the group, or one of the
 // same sound anywhere in it.
-int RhymingInLargeGroup(const std::vector<LineAnalysis>& parody, const LineAnalysis& line, int self,
-                        LetterGroup& group, int& firstOther) {
+int RhymingInLargeGroup(const std::vector<LineAnalysis>& parody, const LineAnalysis& line, int self, LetterGroup& group,
+                        int& firstOther) {
     const std::vector<int>& lines = group.lines;
     const size_t at = static_cast<size_t>(std::lower_bound(lines.begin(), lines.end(), self) - lines.begin());
     const size_t from = at > static_cast<size_t>(kNearby) ? at - kNearby : 0;

@@ -97,8 +97,7 @@ void SongAnalysis::Remark(Pane pane, int index) {
     int first = 0, end = 0;
     RhymeScheme::StanzaAround(original, index, first, end);
     if (pane == PARODY) RhymeScheme::MarkParody(mLines[PARODY], first, end, mMarks[ORIGINAL], mMarks[PARODY]);
-    else
-        RhymeScheme::MarkStanza(original, mLines[PARODY], first, end, mMarks[ORIGINAL], mMarks[PARODY], mNearRhymes);
+    else RhymeScheme::MarkStanza(original, mLines[PARODY], first, end, mMarks[ORIGINAL], mMarks[PARODY], mNearRhymes);
 }
 
 const LineAnalysis& SongAnalysis::Line(Pane pane, int index) const {

@@ -20,12 +20,8 @@ std::string Join(const std::vector<std::string>& words) {
 }
 
 nlohmann::json LineJson(const LineAnalysis& line) {
-    return {{"text", line.text},
-            {"syllables", line.syllables},
-            {"shortest", line.shortest},
-            {"longest", line.longest},
-            {"stress", line.stress},
-            {"lastWord", line.lastWord},
+    return {{"text", line.text},       {"syllables", line.syllables}, {"shortest", line.shortest},
+            {"longest", line.longest}, {"stress", line.stress},       {"lastWord", line.lastWord},
             {"unknown", line.unknown}};
 }
 
@@ -42,7 +38,8 @@ nlohmann::json GroupsJson(const RhymeGroups& groups, const SongAnalysis& song, S
             const auto key = std::make_pair(stanza, m.group);
             if (!at.count(key)) {
                 at[key] = list.size();
-                list.push_back({{"sound", groups.Sound(m.group)}, {"colour", groups.Slot(m.group)},
+                list.push_back({{"sound", groups.Sound(m.group)},
+                                {"colour", groups.Slot(m.group)},
                                 {"words", nlohmann::json::array()}});
             }
             const size_t end = static_cast<size_t>(m.start + m.length);

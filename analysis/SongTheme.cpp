@@ -11,11 +11,12 @@ namespace {
 
 // Words that carry no subject: a parody about coffee says "the" and "you" too.
 const std::set<std::string> kFunctionWords = {
-    "about", "after", "again", "all", "and", "any", "are", "been", "but", "can", "could", "did", "does", "don",
-    "down", "for", "from", "get", "got", "had", "has", "have", "her", "here", "him", "his", "how", "into", "its",
-    "just", "let", "like", "more", "not", "now", "off", "one", "our", "out", "over", "she", "some", "than", "that",
-    "the", "their", "them", "then", "there", "they", "this", "too", "was", "way", "were", "what", "when", "where",
-    "which", "who", "why", "will", "with", "won", "would", "yes", "you", "your",
+    "about", "after", "again", "all",  "and",   "any",  "are",  "been", "but",  "can",   "could", "did",
+    "does",  "don",   "down",  "for",  "from",  "get",  "got",  "had",  "has",  "have",  "her",   "here",
+    "him",   "his",   "how",   "into", "its",   "just", "let",  "like", "more", "not",   "now",   "off",
+    "one",   "our",   "out",   "over", "she",   "some", "than", "that", "the",  "their", "them",  "then",
+    "there", "they",  "this",  "too",  "was",   "way",  "were", "what", "when", "where", "which", "who",
+    "why",   "will",  "with",  "won",  "would", "yes",  "you",  "your",
 };
 
 bool StartsWithPrefix(const std::string& line) { return line.compare(0, 7, SongTheme::kPrefix) == 0; }

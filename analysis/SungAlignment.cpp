@@ -6,9 +6,7 @@
 
 namespace {
 
-AccentType AccentOf(const SungAlignment::Line& line, int sung) {
-    return sung < 0 ? ACCENT_NONE : line.accents[sung];
-}
+AccentType AccentOf(const SungAlignment::Line& line, int sung) { return sung < 0 ? ACCENT_NONE : line.accents[sung]; }
 
 bool Holds(const std::vector<int>* list, int value) {
     return list && std::find(list->begin(), list->end(), value) != list->end();

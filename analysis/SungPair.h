@@ -13,7 +13,7 @@
 class SungPair {
 public:
     struct Syllable {
-        int place = 0;           // from 0; a dropped syllable has the place of the one it joins
+        int place = 0;  // from 0; a dropped syllable has the place of the one it joins
         bool dropped = false;
         bool stretched = false;  // takes places `place` and `place + 1`
         bool elastic = false;

@@ -39,8 +39,7 @@ int main(int argc, char** argv) {
                                       std::cerr);
     if (command.mode == CommandLine::Mode::Export) return ExportCommand::Run(command.exportRequest, std::cerr);
     if (command.mode == CommandLine::Mode::Report)
-        return StandardOutput::Finish(ReportCommand::Run(command.file, command.json, std::cout, std::cerr),
-                                      std::cerr);
+        return StandardOutput::Finish(ReportCommand::Run(command.file, command.json, std::cout, std::cerr), std::cerr);
 
     Fl::option(Fl::OPTION_VISIBLE_FOCUS, false);
     WordSyllable::SetFormatErrorHook(ShowFormatError);  // before the dictionaries load

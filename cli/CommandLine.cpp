@@ -30,8 +30,7 @@ bool TraceAskedByEnvironment() {
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CommandLine result;
-    CLI::App app("Quorva " QUORVA_VERSION ": write parody song lyrics line for line beside the original.",
-                 "quorva");
+    CLI::App app("Quorva " QUORVA_VERSION ": write parody song lyrics line for line beside the original.", "quorva");
     app.set_version_flag("--version", "quorva " QUORVA_VERSION);
     app.add_option("FILE", result.file, "Lyrics file to open in the window");
     // Long descriptions go on lines of their own under the option: CLI11
@@ -71,15 +70,17 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
     bool exportSheet = false;
     std::string paper;
     CLI::Option* exportOptions[] = {
-        app.add_option("--pdf", result.exportRequest.pdf, "With --export: the PDF lyric sheet to write")->type_name("OUT"),
-        app.add_option("--text", result.exportRequest.text, "With --export: the parody as plain text")->type_name("OUT"),
+        app.add_option("--pdf", result.exportRequest.pdf, "With --export: the PDF lyric sheet to write")
+            ->type_name("OUT"),
+        app.add_option("--text", result.exportRequest.text, "With --export: the parody as plain text")
+            ->type_name("OUT"),
         app.add_flag("--side-by-side", result.exportRequest.sheet.sideBySide,
                      "With --pdf: original and parody side by side\n"
                      "(else the parody alone)"),
         app.add_flag("--syllable-counts", result.exportRequest.sheet.syllableCounts,
                      "With --pdf: each line's syllable count in the\nmargin"),
-        app.add_option("--title", result.exportRequest.sheet.title,
-                       "With --pdf: the sheet's title (else FILE's name)")->type_name("TEXT"),
+        app.add_option("--title", result.exportRequest.sheet.title, "With --pdf: the sheet's title (else FILE's name)")
+            ->type_name("TEXT"),
         app.add_option("--paper", paper, "With --pdf: a4 or letter (else by the locale)")->type_name("SIZE"),
     };
     app.add_flag("--export", exportSheet,
@@ -106,7 +107,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
     result.trace = result.trace || TraceAskedByEnvironment();
     if (*rhymes && report) return UsageError(err, "--rhymes and --report cannot be used together");
     if (*related && (*rhymes || report)) return UsageError(err, "--related cannot be used with --rhymes or --report");
-    if (*json && !*rhymes && !*related && !report) return UsageError(err, "--json needs --rhymes, --related or --report");
+    if (*json && !*rhymes && !*related && !report)
+        return UsageError(err, "--json needs --rhymes, --related or --report");
     if (*theme && !*rhymes && !*related) return UsageError(err, "--theme needs --rhymes or --related");
     const int exportModes = (*rhymes ? 1 : 0) + (*related ? 1 : 0) + (report ? 1 : 0) + (exportSheet ? 1 : 0);
     if (exportModes > 1) return UsageError(err, "--export cannot be used with --rhymes, --related or --report");
@@ -117,7 +119,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
         if (*json) return UsageError(err, "--json needs --rhymes, --related or --report");
         if (result.file.empty()) return UsageError(err, "--export needs a FILE");
         ExportCommand::Request& request = result.exportRequest;
-        if (request.pdf.empty() && request.text.empty()) return UsageError(err, "--export needs --pdf OUT or --text OUT");
+        if (request.pdf.empty() && request.text.empty())
+            return UsageError(err, "--export needs --pdf OUT or --text OUT");
         request.file = result.file;
         request.titleGiven = exportOptions[4]->count() > 0;
         request.sheet.paper = PaperSize::FromEnvironment();

@@ -12,11 +12,11 @@
 class CommandLine {
 public:
     enum class Mode {
-        Window,  // open the window, with `file` when it is not empty
-        Exit,    // already answered (help, version, or a usage error): exit with `exitCode`
-        Rhymes,  // print the rhymes of `rhymesWord` (RhymesCommand), as JSON when `json`
-        Report,  // print the song report of `file` (as JSON with `json`)
-        Export,  // write the lyric sheet or plain text of `exportRequest.file`
+        Window,   // open the window, with `file` when it is not empty
+        Exit,     // already answered (help, version, or a usage error): exit with `exitCode`
+        Rhymes,   // print the rhymes of `rhymesWord` (RhymesCommand), as JSON when `json`
+        Report,   // print the song report of `file` (as JSON with `json`)
+        Export,   // write the lyric sheet or plain text of `exportRequest.file`
         Related,  // print the words related to `relatedWord` (RelatedCommand), on `theme` when given
     };
 
@@ -25,9 +25,9 @@ public:
     std::string file;
     std::string rhymesWord;
     std::string relatedWord;
-    std::string theme;  // --theme: words, with --related or --rhymes
-    bool json = false;  // --json with --rhymes, --related or --report
-    bool trace = false;  // --trace or QUORVA_TRACE: the syllable division's trace on stdout
+    std::string theme;                     // --theme: words, with --related or --rhymes
+    bool json = false;                     // --json with --rhymes, --related or --report
+    bool trace = false;                    // --trace or QUORVA_TRACE: the syllable division's trace on stdout
     ExportCommand::Request exportRequest;  // --export and its options
 
     // Reads the arguments. Help and version text go to `out`; a usage

@@ -33,8 +33,8 @@ bool CommandWordLists::Find(const std::string& dataFolder, CommandWordLists& lis
             looked += (looked.empty() ? "" : ", ") + candidate + "/data";
     }
     if (!HoldsBoth(folder)) {
-        error = std::string("no word lists found: looked for ") + kSyllableList + " and " + kPronouncingList +
-                " in " + looked;
+        error = std::string("no word lists found: looked for ") + kSyllableList + " and " + kPronouncingList + " in " +
+                looked;
         return false;
     }
     lists.syllables = folder + "/" + kSyllableList;

@@ -51,7 +51,8 @@ LyricSheet ExportCommand::SheetOf(const std::string& original, const std::string
                                   const LyricSheet::Options& options, const SongAnalysis* song) {
     const bool counts = options.syllableCounts && song;
     LyricSheet sheet(options);
-    sheet.SetOriginal(LyricSheet::ColumnOf(original, counts ? Counts(*song, SongAnalysis::ORIGINAL) : std::vector<int>()));
+    sheet.SetOriginal(
+        LyricSheet::ColumnOf(original, counts ? Counts(*song, SongAnalysis::ORIGINAL) : std::vector<int>()));
     sheet.SetParody(LyricSheet::ColumnOf(parody, counts ? Counts(*song, SongAnalysis::PARODY) : std::vector<int>()));
     return sheet;
 }

@@ -21,9 +21,9 @@ public:
     static const int kNotWritten = 3;
 
     struct Request {
-        std::string file;       // the lyrics file
-        std::string pdf;        // where the sheet goes; "" for none
-        std::string text;       // where the parody as plain text goes; "" for none
+        std::string file;  // the lyrics file
+        std::string pdf;   // where the sheet goes; "" for none
+        std::string text;  // where the parody as plain text goes; "" for none
         LyricSheet::Options sheet;
         bool titleGiven = false;  // else the title is the file's name without folder and extension
     };

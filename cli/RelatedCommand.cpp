@@ -31,9 +31,8 @@ public:
         mFound = CommandWordLists::Find("", mPaths, mError);
         if (!mFound) return;
         std::string folder = mPaths.rhymes.substr(0, mPaths.rhymes.rfind('/') + 1);
-        mThesaurusRead = std::async(std::launch::async, [this, folder] {
-            return thesaurus.Load(folder + "thesaurus.txt", mThesaurusError);
-        });
+        mThesaurusRead = std::async(
+            std::launch::async, [this, folder] { return thesaurus.Load(folder + "thesaurus.txt", mThesaurusError); });
         dictionary = std::make_unique<RhymeDictionary>(mPaths.rhymes.c_str());
     }
     ~Lists() {
@@ -191,9 +190,8 @@ int RelatedCommand::RunRelated(const std::string& word, const std::string& theme
     Thesaurus thesaurus;
     std::string thesaurusError;
     std::string folder = paths.rhymes.substr(0, paths.rhymes.rfind('/') + 1);
-    std::future<bool> read = std::async(std::launch::async, [&] {
-        return thesaurus.Load(folder + "thesaurus.txt", thesaurusError);
-    });
+    std::future<bool> read =
+        std::async(std::launch::async, [&] { return thesaurus.Load(folder + "thesaurus.txt", thesaurusError); });
     // The lists' bytes are read meanwhile; without frequencies the words keep their other order.
     MappedFile pronunciations, frequencies;
     std::string unused;
@@ -203,7 +201,8 @@ int RelatedCommand::RunRelated(const std::string& word, const std::string& theme
         err << "quorva: the thesaurus cannot be used: " << TerminalText::Escape(thesaurusError) << "\n";
         return 1;
     }
-    RelatedWords::Facts facts = RelatedFacts::Read(thesaurus, pronounced ? pronunciations.Bytes() : "", frequencies.Bytes());
+    RelatedWords::Facts facts =
+        RelatedFacts::Read(thesaurus, pronounced ? pronunciations.Bytes() : "", frequencies.Bytes());
     if (RelatedFacts::Pronounced(facts) == 0) {
         err << "quorva: " << TerminalText::Escape(CommandWordLists::Unloadable(paths)) << "\n";
         return 1;
@@ -223,13 +222,14 @@ int RelatedCommand::RunRelated(const std::string& word, const std::string& theme
     return 0;
 }
 
-int RelatedCommand::RunThemedRhymes(const std::string& word, const std::string& themeText, bool json,
-                                    std::ostream& out, std::ostream& err) {
+int RelatedCommand::RunThemedRhymes(const std::string& word, const std::string& themeText, bool json, std::ostream& out,
+                                    std::ostream& err) {
     Lists lists;
     if (!lists.HasDictionary(err)) return 1;
     Word* entry = lists.dictionary->GetWord(word.c_str());
     if (!entry) {
-        err << "quorva: no rhymes found: \"" << TerminalText::Escape(word) << "\" is not in the pronouncing dictionary\n";
+        err << "quorva: no rhymes found: \"" << TerminalText::Escape(word)
+            << "\" is not in the pronouncing dictionary\n";
         return 1;
     }
     if (!lists.Load(err, false)) return 1;

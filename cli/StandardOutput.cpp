@@ -13,7 +13,6 @@ int StandardOutput::Finish(int code, std::ostream& err) {
     const bool flushFailed = fflush(stdout) != 0 || ferror(stdout);
     if (!streamFailed && !flushFailed) return code;
     const int reason = errno;
-    err << "quorva: cannot write the output" << (reason ? std::string(": ") + strerror(reason) : std::string())
-        << "\n";
+    err << "quorva: cannot write the output" << (reason ? std::string(": ") + strerror(reason) : std::string()) << "\n";
     return code == 0 ? 1 : code;
 }

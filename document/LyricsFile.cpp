@@ -14,9 +14,7 @@ const char kParodyOpen[] = "<PARODY>";
 const char kParodyClose[] = "</PARODY>";
 const char* const kTags[] = {kOriginalOpen, kOriginalClose, kParodyOpen, kParodyClose};
 
-bool BeginsWith(const std::string& line, size_t at, const char* tag) {
-    return line.compare(at, strlen(tag), tag) == 0;
-}
+bool BeginsWith(const std::string& line, size_t at, const char* tag) { return line.compare(at, strlen(tag), tag) == 0; }
 
 // The index in kTags of the tag the line begins with, or -1.
 int TagAt(const std::string& line, size_t at) {
@@ -132,8 +130,7 @@ bool LyricsFile::Write(const char* path, const Contents& contents, std::string& 
     return SafeFileWriter::Write(path, Compose(contents), error, SafeFileWriter::kMayWriteInPlace);
 }
 
-bool LyricsFile::Write(const char* path, const std::string& original, const std::string& parody,
-                       std::string& error) {
+bool LyricsFile::Write(const char* path, const std::string& original, const std::string& parody, std::string& error) {
     Contents contents;
     contents.original = original;
     contents.parody = parody;
@@ -148,8 +145,7 @@ bool LyricsFile::Read(const char* path, Contents& contents, std::string& error, 
     return true;
 }
 
-bool LyricsFile::Read(const char* path, std::string& original, std::string& parody, std::string& error,
-                      size_t* bytes) {
+bool LyricsFile::Read(const char* path, std::string& original, std::string& parody, std::string& error, size_t* bytes) {
     Contents contents;
     if (!Read(path, contents, error, bytes)) return false;
     original.swap(contents.original);

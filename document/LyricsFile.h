@@ -48,16 +48,15 @@ public:
         // the order <ORIGINAL>, </ORIGINAL>, <PARODY>, </PARODY>.
         std::string afterTag[4];
         LineEnds::Kind lineEnds = LineEnds::kLf;
-        bool hasSections = true;  // false: no tag at all; the whole text is the original
-        size_t nulBytes = 0;      // NUL bytes read as kNulMark
+        bool hasSections = true;     // false: no tag at all; the whole text is the original
+        size_t nulBytes = 0;         // NUL bytes read as kNulMark
         bool byteOrderMark = false;  // the file began with a UTF-8 byte-order mark
     };
 
     // Writes the file safely (see SafeFileWriter). False on failure, with
     // the reason in `error`; the previous file is then left untouched.
     static bool Write(const char* path, const Contents& contents, std::string& error);
-    static bool Write(const char* path, const std::string& original, const std::string& parody,
-                      std::string& error);
+    static bool Write(const char* path, const std::string& original, const std::string& parody, std::string& error);
 
     // Reads the file. False when it cannot be read, with the reason in
     // `error`. `bytes` receives the file's size.

@@ -17,8 +17,8 @@
 class PreviousVersion {
 public:
     // Keeps the bytes somewhere else; `where` receives the path.
-    using Fallback =
-        std::function<bool(const std::string& document, const std::string& bytes, std::string& where, std::string& error)>;
+    using Fallback = std::function<bool(const std::string& document, const std::string& bytes, std::string& where,
+                                        std::string& error)>;
 
     PreviousVersion(std::string document, Fallback fallback);
 

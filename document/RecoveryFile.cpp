@@ -65,8 +65,7 @@ bool UnescapeName(const std::string& text, std::string& name) {
 
 // FNV-1a over each part with its length, so that parts cannot trade bytes:
 // the header's values and what reading the document back gives.
-uint64_t Checksum(const std::string& name, long long savedAt, LineEnds::Kind lineEnds,
-                  const LyricsFile::Contents& c) {
+uint64_t Checksum(const std::string& name, long long savedAt, LineEnds::Kind lineEnds, const LyricsFile::Contents& c) {
     uint64_t hash = 14695981039346656037ull;
     auto add = [&hash](const std::string& part) {
         std::string bytes = std::to_string(part.size()) + ":" + part;
@@ -104,8 +103,7 @@ std::string RecoveryFile::Compose(const Copy& copy) {
     document.lineEnds = LineEnds::kLf;
     const std::string body = LyricsFile::Compose(document);
     // The checksum is of what reading the copy will give back.
-    const uint64_t check =
-        Checksum(copy.documentName, copy.savedAt, copy.contents.lineEnds, LyricsFile::Parse(body));
+    const uint64_t check = Checksum(copy.documentName, copy.savedAt, copy.contents.lineEnds, LyricsFile::Parse(body));
     std::string text = std::string(kFirstLine) + "\n";
     text += "name: " + EscapeName(copy.documentName) + "\n";
     text += "time: " + std::to_string(copy.savedAt) + "\n";

@@ -20,8 +20,8 @@ public:
     struct Entry {
         std::string copyPath;
         State state = State::Intact;
-        std::string error;        // why a damaged copy cannot be read
-        RecoveryFile::Copy copy;  // what recovering restores; empty when damaged
+        std::string error;             // why a damaged copy cannot be read
+        RecoveryFile::Copy copy;       // what recovering restores; empty when damaged
         bool previousVersion = false;  // the file as it was before a save that did not finish
     };
 

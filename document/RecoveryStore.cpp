@@ -35,11 +35,11 @@ bool IsCopyName(const std::string& name) {
 // A name no other window has: the process and the moment it was made.
 std::string NewCopyName(const char* prefix = kPrefix) {
     static int sCount = 0;
-    long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count();
-    return std::string(prefix) + std::to_string(getpid()) + "-" + std::to_string(now) + "-" +
-           std::to_string(++sCount) + kSuffix;
+    long long now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    return std::string(prefix) + std::to_string(getpid()) + "-" + std::to_string(now) + "-" + std::to_string(++sCount) +
+           kSuffix;
 }
 
 // True when a running program holds the copy's lock.
@@ -129,7 +129,8 @@ bool RecoveryStore::KeepPreviousVersion(const std::string& document, const std::
     copy.savedAt = static_cast<long long>(time(nullptr));
     copy.contents = LyricsFile::Parse(bytes);
     where = mFolder + "/" + NewCopyName(kPreviousPrefix);
-    if (ConfigFile::MakeFolderFor(where, error) && SafeFileWriter::Write(where.c_str(), RecoveryFile::Compose(copy), error))
+    if (ConfigFile::MakeFolderFor(where, error) &&
+        SafeFileWriter::Write(where.c_str(), RecoveryFile::Compose(copy), error))
         return true;
     where.clear();
     return false;
@@ -153,8 +154,7 @@ std::vector<RecoveryStore::Found> RecoveryStore::FindLeftCopies() const {
     }
     closedir(dir);
     auto time = [](const Found& f) { return f.damaged ? ModifiedAt(f.path) : f.copy.savedAt; };
-    std::stable_sort(found.begin(), found.end(),
-                     [&time](const Found& a, const Found& b) { return time(a) > time(b); });
+    std::stable_sort(found.begin(), found.end(), [&time](const Found& a, const Found& b) { return time(a) > time(b); });
     return found;
 }
 

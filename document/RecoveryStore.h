@@ -52,7 +52,7 @@ public:
     struct Found {
         std::string path;
         bool damaged = false;
-        std::string error;  // why it is damaged
+        std::string error;             // why it is damaged
         bool previousVersion = false;  // the file before a save that did not finish
         RecoveryFile::Copy copy;
     };

@@ -10,14 +10,14 @@
 // run.sh closes the harnesses' own standard output and error (the program's
 // diagnostics would flood the logs); the sanitizers' report stream stays open.
 
-#define FUZZ_CHECK(condition)                                                               \
-    do {                                                                                    \
-        if (!(condition)) {                                                                 \
-            char what_[512];                                                                \
+#define FUZZ_CHECK(condition)                                                                             \
+    do {                                                                                                  \
+        if (!(condition)) {                                                                               \
+            char what_[512];                                                                              \
             snprintf(what_, sizeof what_, "%s:%d: invariant broken: %s", __FILE__, __LINE__, #condition); \
-            __sanitizer_report_error_summary(what_);                                        \
-            abort();                                                                        \
-        }                                                                                   \
+            __sanitizer_report_error_summary(what_);                                                      \
+            abort();                                                                                      \
+        }                                                                                                 \
     } while (0)
 
 #endif

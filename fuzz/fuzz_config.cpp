@@ -26,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ConfigFile::Geometry parsed;
     bool parsedHasGeometry = false;
     std::vector<std::string> parsedRecent;
-    ConfigFile::Parse(std::string(reinterpret_cast<const char*>(data), size), parsed, parsedHasGeometry,
-                      parsedRecent);
+    ConfigFile::Parse(std::string(reinterpret_cast<const char*>(data), size), parsed, parsedHasGeometry, parsedRecent);
     FUZZ_CHECK(hasGeometry == parsedHasGeometry && recent == parsedRecent);
     if (hasGeometry) FUZZ_CHECK(SameGeometry(geometry, parsed));
     for (const std::string& path : recent) FUZZ_CHECK(!path.empty() && path.find('\n') == std::string::npos);

@@ -56,12 +56,10 @@ struct Model {
 };
 
 // What one key event may carry besides a printable byte.
-const char* const kTypedTexts[] = {"\xC3\xA9", "\xE2\x80\x99", "\xC3\xB1", "\xC3\x9F", "\xE2\x82\xAC",
-                                   "\xF0\x9F\x8E\xB5", "na\xC3\xAFve", "\xE9", "caf\xC3\xA9 ", "\xC5\x93"};
+const char* const kTypedTexts[] = {"\xC3\xA9",         "\xE2\x80\x99", "\xC3\xB1", "\xC3\x9F",     "\xE2\x82\xAC",
+                                   "\xF0\x9F\x8E\xB5", "na\xC3\xAFve", "\xE9",     "caf\xC3\xA9 ", "\xC5\x93"};
 
-int CursorPos() {
-    return sEditor->mpCurrentChar ? sEditor->GetCharPos(sEditor->mpCurrentChar) + 1 : 0;
-}
+int CursorPos() { return sEditor->mpCurrentChar ? sEditor->GetCharPos(sEditor->mpCurrentChar) + 1 : 0; }
 
 bool Selected() { return sEditor->mSelectStart >= 0 && sEditor->mSelectEnd >= sEditor->mSelectStart; }
 
@@ -122,116 +120,116 @@ bool Step(const uint8_t*& p, const uint8_t* end, Model& m) {
     bool redo = false;
 
     switch (op % 16) {
-    case 0: {  // typing a printable byte
-        char typed[2] = {static_cast<char>(' ' + arg() % 95), 0};
-        SendKey(static_cast<unsigned char>(typed[0]), 0, typed);
-        int at = selected ? s : cursor;
-        m.text = selected ? Replace(before, s, e + 1, typed) : Replace(before, cursor, cursor, typed);
-        expectCursor = at + 1;
-        break;
-    }
-    case 1: {  // a key event with several bytes: one character or a word
-        const char* typed = kTypedTexts[arg() % (sizeof kTypedTexts / sizeof kTypedTexts[0])];
-        SendKey(0, 0, typed);
-        int at = selected ? s : cursor;
-        m.text = Replace(before, at, selected ? e + 1 : cursor, typed);
-        expectCursor = at + static_cast<int>(Split(typed).size());
-        break;
-    }
-    case 2: {  // Enter
-        SendKey(FL_Enter, 0, "\r");
-        int at = selected ? s : cursor;
-        m.text = Replace(before, at, selected ? e + 1 : cursor, "\n");
-        expectCursor = at + 1;
-        break;
-    }
-    case 3:  // Backspace
-        SendKey(FL_BackSpace, 0, "\b");
-        if (selected) m.text = Replace(before, s, e + 1, ""), expectCursor = s;
-        else if (cursor > 0) m.text = Replace(before, cursor - 1, cursor, ""), expectCursor = cursor - 1;
-        else expectCursor = 0;
-        break;
-    case 4:  // Delete
-        SendKey(FL_Delete, 0);
-        if (selected) m.text = Replace(before, s, e + 1, ""), expectCursor = s;
-        else if (cursor < n) m.text = Replace(before, cursor, cursor + 1, ""), expectCursor = cursor;
-        else expectCursor = cursor;
-        break;
-    case 5: {  // Ctrl+Delete: some text right after the cursor goes, the cursor stays
-        SendKey(FL_Delete, FL_CTRL);
-        Chars after = Split(CheckedText(sEditor, false));
-        int at = CursorPos();
-        if (!selected) FUZZ_CHECK(at == cursor);
-        int gone = n - static_cast<int>(after.size());
-        FUZZ_CHECK(gone >= 0);
-        FUZZ_CHECK(Join(after) == Join(Replace(before, at, at + gone, "")));
-        m.text = after;
-        break;
-    }
-    case 6:
-    case 7:
-    case 8: {  // movement, with or without Shift and Ctrl
-        uint8_t a = arg();
-        int state = (a & 1 ? FL_SHIFT : 0) | (a & 2 ? FL_CTRL : 0);
-        SendKey(kMoveKeys[(a >> 2) % 6], state);
-        break;
-    }
-    case 9: {  // a selection made by the application
-        if (n == 0) break;
-        int a = arg() % n, b = arg() % n;
-        if (a > b) std::swap(a, b);
-        sEditor->SelectText(a, b);
-        FUZZ_CHECK(sEditor->mSelectStart == a && sEditor->mSelectEnd == b);
-        break;
-    }
-    case 10:  // Ctrl+C
-        SendKey('c', FL_CTRL);
-        if (selected) m.clipboard = Chars(before.begin() + s, before.begin() + e + 1);
-        break;
-    case 11:  // Ctrl+X
-        SendKey('x', FL_CTRL);
-        if (selected) {
-            m.clipboard = Chars(before.begin() + s, before.begin() + e + 1);
-            m.text = Replace(before, s, e + 1, "");
-            expectCursor = s;
+        case 0: {  // typing a printable byte
+            char typed[2] = {static_cast<char>(' ' + arg() % 95), 0};
+            SendKey(static_cast<unsigned char>(typed[0]), 0, typed);
+            int at = selected ? s : cursor;
+            m.text = selected ? Replace(before, s, e + 1, typed) : Replace(before, cursor, cursor, typed);
+            expectCursor = at + 1;
+            break;
         }
-        break;
-    case 12: {  // Ctrl+V: our own copy, styled or plain, in place of the selection;
-                // an empty clipboard pastes nothing and keeps the selection
-        SendKey('v', FL_CTRL);
-        int at = selected ? s : cursor;
-        if (!m.clipboard.empty()) m.text = Replace(before, at, selected ? e + 1 : cursor, m.clipboard);
-        break;
-    }
-    case 13:  // Ctrl+A
-        SendKey('a', FL_CTRL);
-        FUZZ_CHECK(n > 0 ? sEditor->mSelectStart == 0 && sEditor->mSelectEnd == n - 1 : !Selected());
-        break;
-    case 14: {  // Ctrl+B, I, U or S: the selection takes the opposite of its first character's bit
-        static const char keys[] = {'b', 'i', 'u', 's'};
-        int which = arg() % 4;
-        int bit = 1 << which;
-        bool on = selected && !(sEditor->GetChar(s)->mStyle & bit);
-        SendKey(keys[which], FL_CTRL);
-        if (selected)
-            for (int i = s; i <= e; i++) FUZZ_CHECK(((sEditor->GetChar(i)->mStyle & bit) != 0) == on);
-        else  // nothing changed, so nothing is recorded (an inverted range once was)
-            FUZZ_CHECK(sEditor->mpUndoStack->mCount == depth && sEditor->mpUndoStack->Peek() == top);
-        break;
-    }
-    case 15: {  // Ctrl+Z, or a redo with Ctrl+Y or Ctrl+Shift+Z
-        uint8_t a = arg();
-        if (a & 1) {
-            SendKey(a & 2 ? 'y' : 'z', a & 2 ? FL_CTRL : FL_CTRL | FL_SHIFT);
-            redo = true;
-            if (!m.redoTexts.empty()) m.text = m.redoTexts.back();  // exactly the text after that change
-        } else {
-            SendKey('z', FL_CTRL);
-            undo = true;
-            if (depth > 0) m.text = m.undoTexts.back();  // exactly the text before that change
+        case 1: {  // a key event with several bytes: one character or a word
+            const char* typed = kTypedTexts[arg() % (sizeof kTypedTexts / sizeof kTypedTexts[0])];
+            SendKey(0, 0, typed);
+            int at = selected ? s : cursor;
+            m.text = Replace(before, at, selected ? e + 1 : cursor, typed);
+            expectCursor = at + static_cast<int>(Split(typed).size());
+            break;
         }
-        break;
-    }
+        case 2: {  // Enter
+            SendKey(FL_Enter, 0, "\r");
+            int at = selected ? s : cursor;
+            m.text = Replace(before, at, selected ? e + 1 : cursor, "\n");
+            expectCursor = at + 1;
+            break;
+        }
+        case 3:  // Backspace
+            SendKey(FL_BackSpace, 0, "\b");
+            if (selected) m.text = Replace(before, s, e + 1, ""), expectCursor = s;
+            else if (cursor > 0) m.text = Replace(before, cursor - 1, cursor, ""), expectCursor = cursor - 1;
+            else expectCursor = 0;
+            break;
+        case 4:  // Delete
+            SendKey(FL_Delete, 0);
+            if (selected) m.text = Replace(before, s, e + 1, ""), expectCursor = s;
+            else if (cursor < n) m.text = Replace(before, cursor, cursor + 1, ""), expectCursor = cursor;
+            else expectCursor = cursor;
+            break;
+        case 5: {  // Ctrl+Delete: some text right after the cursor goes, the cursor stays
+            SendKey(FL_Delete, FL_CTRL);
+            Chars after = Split(CheckedText(sEditor, false));
+            int at = CursorPos();
+            if (!selected) FUZZ_CHECK(at == cursor);
+            int gone = n - static_cast<int>(after.size());
+            FUZZ_CHECK(gone >= 0);
+            FUZZ_CHECK(Join(after) == Join(Replace(before, at, at + gone, "")));
+            m.text = after;
+            break;
+        }
+        case 6:
+        case 7:
+        case 8: {  // movement, with or without Shift and Ctrl
+            uint8_t a = arg();
+            int state = (a & 1 ? FL_SHIFT : 0) | (a & 2 ? FL_CTRL : 0);
+            SendKey(kMoveKeys[(a >> 2) % 6], state);
+            break;
+        }
+        case 9: {  // a selection made by the application
+            if (n == 0) break;
+            int a = arg() % n, b = arg() % n;
+            if (a > b) std::swap(a, b);
+            sEditor->SelectText(a, b);
+            FUZZ_CHECK(sEditor->mSelectStart == a && sEditor->mSelectEnd == b);
+            break;
+        }
+        case 10:  // Ctrl+C
+            SendKey('c', FL_CTRL);
+            if (selected) m.clipboard = Chars(before.begin() + s, before.begin() + e + 1);
+            break;
+        case 11:  // Ctrl+X
+            SendKey('x', FL_CTRL);
+            if (selected) {
+                m.clipboard = Chars(before.begin() + s, before.begin() + e + 1);
+                m.text = Replace(before, s, e + 1, "");
+                expectCursor = s;
+            }
+            break;
+        case 12: {  // Ctrl+V: our own copy, styled or plain, in place of the selection;
+                    // an empty clipboard pastes nothing and keeps the selection
+            SendKey('v', FL_CTRL);
+            int at = selected ? s : cursor;
+            if (!m.clipboard.empty()) m.text = Replace(before, at, selected ? e + 1 : cursor, m.clipboard);
+            break;
+        }
+        case 13:  // Ctrl+A
+            SendKey('a', FL_CTRL);
+            FUZZ_CHECK(n > 0 ? sEditor->mSelectStart == 0 && sEditor->mSelectEnd == n - 1 : !Selected());
+            break;
+        case 14: {  // Ctrl+B, I, U or S: the selection takes the opposite of its first character's bit
+            static const char keys[] = {'b', 'i', 'u', 's'};
+            int which = arg() % 4;
+            int bit = 1 << which;
+            bool on = selected && !(sEditor->GetChar(s)->mStyle & bit);
+            SendKey(keys[which], FL_CTRL);
+            if (selected)
+                for (int i = s; i <= e; i++) FUZZ_CHECK(((sEditor->GetChar(i)->mStyle & bit) != 0) == on);
+            else  // nothing changed, so nothing is recorded (an inverted range once was)
+                FUZZ_CHECK(sEditor->mpUndoStack->mCount == depth && sEditor->mpUndoStack->Peek() == top);
+            break;
+        }
+        case 15: {  // Ctrl+Z, or a redo with Ctrl+Y or Ctrl+Shift+Z
+            uint8_t a = arg();
+            if (a & 1) {
+                SendKey(a & 2 ? 'y' : 'z', a & 2 ? FL_CTRL : FL_CTRL | FL_SHIFT);
+                redo = true;
+                if (!m.redoTexts.empty()) m.text = m.redoTexts.back();  // exactly the text after that change
+            } else {
+                SendKey('z', FL_CTRL);
+                undo = true;
+                if (depth > 0) m.text = m.undoTexts.back();  // exactly the text before that change
+            }
+            break;
+        }
     }
 
     // QUORVA_FUZZ_TRACE=1 shows each step when replaying an input.
@@ -258,8 +256,8 @@ bool Step(const uint8_t*& p, const uint8_t* end, Model& m) {
 
     // The undo stack against the model's texts.
     int nowDepth = sEditor->mpUndoStack->mCount;
-    bool pushed = nowDepth == depth + 1 ||
-                  (nowDepth == depth && depth == sEditor->mpUndoStack->mCapacity && sEditor->mpUndoStack->Peek() != top);
+    bool pushed = nowDepth == depth + 1 || (nowDepth == depth && depth == sEditor->mpUndoStack->mCapacity &&
+                                            sEditor->mpUndoStack->Peek() != top);
     if (undo && depth > 0) {
         FUZZ_CHECK(nowDepth == depth - 1);
         m.undoTexts.pop_back();

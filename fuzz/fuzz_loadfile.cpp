@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string bytes = "kept", error;
     const bool read = WholeFile::Read(file.path(), bytes, error, limit);
     if (read != (size <= limit)) abort();
-    if (read && (bytes.compare(0, 4, "kept") != 0 || bytes.compare(4, std::string::npos,
-                                                                    reinterpret_cast<const char*>(data), size) != 0))
+    if (read && (bytes.compare(0, 4, "kept") != 0 ||
+                 bytes.compare(4, std::string::npos, reinterpret_cast<const char*>(data), size) != 0))
         abort();
     if (!read && (bytes != "kept" || error.find("too large") == std::string::npos)) abort();
     return 0;

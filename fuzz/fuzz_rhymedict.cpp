@@ -88,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (size_t i = 0; i < names.size(); i++) {
         Word* found = dictionary.GetWord(names[i].c_str());
-        if (sorted && IsFoundByItsName(names[i]))
-            FUZZ_CHECK(found && strcasecmp(found->mName, names[i].c_str()) == 0);
+        if (sorted && IsFoundByItsName(names[i])) FUZZ_CHECK(found && strcasecmp(found->mName, names[i].c_str()) == 0);
         if (i < 8) CheckRhymes(dictionary, dictionary.mWords.mpItems[i]);
     }
     if (dictionary.mWords.mCount == 0) return 0;

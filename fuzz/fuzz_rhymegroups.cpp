@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t cut = input.find('\xff');
     std::vector<std::string> before = Lines(input.substr(0, cut));
     std::vector<std::string> after = before;
-    if (cut != std::string::npos) after[data[0] % after.size()] = input.substr(cut + 1, input.find('\n', cut) - cut - 1);
+    if (cut != std::string::npos)
+        after[data[0] % after.size()] = input.substr(cut + 1, input.find('\n', cut) - cut - 1);
 
     RhymeGroups incremental(&rhymes, &syllables);
     incremental.SetLines(before);

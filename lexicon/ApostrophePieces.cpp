@@ -45,8 +45,8 @@ ApostrophePieces::Kind ApostrophePieces::Of(const char* piece, int length, bool 
             letters++;
         }
     if (leading) {
-        bool sung = letters == 1 && !IsVowel(letter) && IsLetter(next) && !IsVowel(next) &&
-                    !StartsASyllable(letter, next);
+        bool sung =
+            letters == 1 && !IsVowel(letter) && IsLetter(next) && !IsVowel(next) && !StartsASyllable(letter, next);
         return sung ? Kind::SUNG_LETTER : Kind::LEADING_WORD;
     }
     if (HasVowel(piece, length)) return Kind::WORD;

@@ -30,7 +30,8 @@ void BlockAllocator::NewBlock(size_t atLeast) {
         // Map one huge page more than needed and trim, so the block starts on
         // a huge-page boundary and can be backed by huge pages.
         size_t spare = size + kHugePage;
-        char* raw = static_cast<char*>(mmap(nullptr, spare, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+        char* raw =
+            static_cast<char*>(mmap(nullptr, spare, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
         if (raw != MAP_FAILED) {
             char* aligned = reinterpret_cast<char*>(RoundUp(reinterpret_cast<uintptr_t>(raw), kHugePage));
             if (aligned > raw) munmap(raw, static_cast<size_t>(aligned - raw));
@@ -56,7 +57,8 @@ void BlockAllocator::NewBlock(size_t atLeast) {
 }
 
 void* BlockAllocator::Allocate(size_t bytes, size_t align) {
-    size_t skip = mpFree ? RoundUp(reinterpret_cast<uintptr_t>(mpFree), align) - reinterpret_cast<uintptr_t>(mpFree) : 0;
+    size_t skip =
+        mpFree ? RoundUp(reinterpret_cast<uintptr_t>(mpFree), align) - reinterpret_cast<uintptr_t>(mpFree) : 0;
     if (!mpFree || skip + bytes > mLeft) {
         NewBlock(bytes);
         skip = 0;  // blocks start aligned for anything

@@ -22,7 +22,9 @@ public:
     void* Allocate(size_t bytes, size_t align = alignof(std::max_align_t));
 
     template <class T>
-    T* AllocateArray(size_t n) { return static_cast<T*>(Allocate(sizeof(T) * n, alignof(T))); }
+    T* AllocateArray(size_t n) {
+        return static_cast<T*>(Allocate(sizeof(T) * n, alignof(T)));
+    }
 
     // Exchanges every block with another allocator (a list loaded elsewhere
     // moves in with the pieces it points into).

@@ -61,8 +61,7 @@ bool CompoundSplitter::Divide(const char* word, int* starts, int& count, int& ac
     return false;
 }
 
-bool CompoundSplitter::Combine(const char* word, const int* cuts, int parts, int* starts, int& count,
-                               int& accent) {
+bool CompoundSplitter::Combine(const char* word, const int* cuts, int parts, int* starts, int& count, int& accent) {
     int total = 0;
     int stress = -1;
     for (int i = 0; i < parts; i++) {

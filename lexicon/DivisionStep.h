@@ -23,20 +23,34 @@ enum class DivisionStep {
 
 inline const char* DivisionStepName(DivisionStep step) {
     switch (step) {
-        case DivisionStep::NONE: return "none";
-        case DivisionStep::LIST: return "list";
-        case DivisionStep::WHOLE_FORM: return "whole form";
-        case DivisionStep::DROPPED_G: return "dropped g";
-        case DivisionStep::ELIDED_ER: return "'er after a vowel";
-        case DivisionStep::LETTER_NAME: return "letter name";
-        case DivisionStep::SIBILANT_S: return "'s after a sibilant";
-        case DivisionStep::SYLLABIC_TAIL: return "'ve 'll 're 'd sung";
-        case DivisionStep::CONTRACTION_SPLIT: return "split at apostrophes";
-        case DivisionStep::SUFFIX: return "suffix";
-        case DivisionStep::PLURAL: return "plural";
-        case DivisionStep::COMPOUND: return "compound";
-        case DivisionStep::LETTER_RULE: return "letter rule";
-        case DivisionStep::NUMERAL: return "numeral";
+        case DivisionStep::NONE:
+            return "none";
+        case DivisionStep::LIST:
+            return "list";
+        case DivisionStep::WHOLE_FORM:
+            return "whole form";
+        case DivisionStep::DROPPED_G:
+            return "dropped g";
+        case DivisionStep::ELIDED_ER:
+            return "'er after a vowel";
+        case DivisionStep::LETTER_NAME:
+            return "letter name";
+        case DivisionStep::SIBILANT_S:
+            return "'s after a sibilant";
+        case DivisionStep::SYLLABIC_TAIL:
+            return "'ve 'll 're 'd sung";
+        case DivisionStep::CONTRACTION_SPLIT:
+            return "split at apostrophes";
+        case DivisionStep::SUFFIX:
+            return "suffix";
+        case DivisionStep::PLURAL:
+            return "plural";
+        case DivisionStep::COMPOUND:
+            return "compound";
+        case DivisionStep::LETTER_RULE:
+            return "letter rule";
+        case DivisionStep::NUMERAL:
+            return "numeral";
     }
     return "?";
 }

@@ -12,9 +12,32 @@ using AsciiLetters::Lower;
 
 // The phones of each letter's name, a to z.
 const char* const kNamePhones[26] = {
-    "EY",   "B IY", "S IY", "D IY",  "IY",   "EH F", "JH IY",  "EY CH", "AY",   "JH EY", "K EY", "EH L", "EH M",
-    "EH N", "OW",   "P IY", "K Y UW", "AA R", "EH S", "T IY", "Y UW", "V IY", "D AH B AH L Y UW", "EH K S",
-    "W AY", "Z IY",
+    "EY",
+    "B IY",
+    "S IY",
+    "D IY",
+    "IY",
+    "EH F",
+    "JH IY",
+    "EY CH",
+    "AY",
+    "JH EY",
+    "K EY",
+    "EH L",
+    "EH M",
+    "EH N",
+    "OW",
+    "P IY",
+    "K Y UW",
+    "AA R",
+    "EH S",
+    "T IY",
+    "Y UW",
+    "V IY",
+    "D AH B AH L Y UW",
+    "EH K S",
+    "W AY",
+    "Z IY",
 };
 
 // The entry's phones without stress digits, separated by blanks.

@@ -80,6 +80,6 @@ std::string LyricSlot::MatchingWord(const std::string& text, int position, const
         otherStart++;
     }
     size_t otherEnd = otherText.find('\n', otherStart);
-    return WordAt(otherText.substr(otherStart, otherEnd == std::string::npos ? std::string::npos : otherEnd - otherStart),
-                  word);
+    return WordAt(
+        otherText.substr(otherStart, otherEnd == std::string::npos ? std::string::npos : otherEnd - otherStart), word);
 }

@@ -7,9 +7,9 @@
 
 namespace {
 
-const char* const kOnes[] = {"zero",    "one",     "two",       "three",    "four",    "five",    "six",
-                             "seven",   "eight",   "nine",      "ten",      "eleven",  "twelve",  "thirteen",
-                             "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
+const char* const kOnes[] = {"zero",     "one",     "two",     "three",     "four",     "five",    "six",
+                             "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+                             "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
 const char* const kTens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -122,7 +122,7 @@ std::string Ordinal(const std::string& word) {
     static const struct {
         const char* cardinal;
         const char* ordinal;
-    } irregular[] = {{"one", "first"},   {"two", "second"}, {"three", "third"}, {"five", "fifth"},
+    } irregular[] = {{"one", "first"},    {"two", "second"}, {"three", "third"},    {"five", "fifth"},
                      {"eight", "eighth"}, {"nine", "ninth"}, {"twelve", "twelfth"}, {"zero", "zeroth"}};
     for (const auto& k : irregular)
         if (word == k.cardinal) return k.ordinal;
@@ -146,8 +146,8 @@ bool SpeakNumber(std::string part, Words& words) {
     } else if (EndsWith(part, "'s")) {
         plural = true;
         part.resize(part.size() - 2);
-    } else if (part.size() > 2 && (EndsWith(part, "st") || EndsWith(part, "nd") || EndsWith(part, "rd") ||
-                                   EndsWith(part, "th"))) {
+    } else if (part.size() > 2 &&
+               (EndsWith(part, "st") || EndsWith(part, "nd") || EndsWith(part, "rd") || EndsWith(part, "th"))) {
         ordinal = true;
         part.resize(part.size() - 2);
     } else if (part.size() > 1 && EndsWith(part, "s")) {
@@ -175,9 +175,9 @@ bool SpeakNumber(std::string part, Words& words) {
         for (char c : whole)
             if (c != ',') digits += c;
         if (!AllDigits(digits) || (grouped && digits.size() > 12)) return false;
-        words = grouped || point != std::string::npos ? (digits.size() > 12 ? DigitByDigit(digits, "zero")
-                                                                            : Cardinal(std::stoll(digits)))
-                                                      : WholeNumber(digits);
+        words = grouped || point != std::string::npos
+                    ? (digits.size() > 12 ? DigitByDigit(digits, "zero") : Cardinal(std::stoll(digits)))
+                    : WholeNumber(digits);
         if (!fraction.empty()) {
             words.push_back("point");
             Append(words, DigitByDigit(fraction, "zero"));

@@ -47,7 +47,8 @@ int FirstVowel(const Word& word) {
 // word or an interjection there makes no phrase (for hinge, oh it).
 std::string Name(const Word& w) {
     std::string name;
-    for (const char* p = w.mName; *p && *p != '('; p++) name += static_cast<char>(*p >= 'A' && *p <= 'Z' ? *p - 'A' + 'a' : *p);
+    for (const char* p = w.mName; *p && *p != '('; p++)
+        name += static_cast<char>(*p >= 'A' && *p <= 'Z' ? *p - 'A' + 'a' : *p);
     return name;
 }
 
@@ -59,8 +60,8 @@ bool IsFiller(const std::string& name) {
 
 bool CanLead(const Word& w) {
     const std::string name = Name(w);
-    for (const char* filler : {"anymore", "before", "ago", "hello", "hey", "no", "okay", "re", "so", "though", "yeah",
-                               "yes"})
+    for (const char* filler :
+         {"anymore", "before", "ago", "hello", "hey", "no", "okay", "re", "so", "though", "yeah", "yes"})
         if (name == filler) return false;
     return !IsFiller(name) && !RhymeMatch::IsFunctionWord(name);
 }

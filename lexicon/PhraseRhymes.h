@@ -19,9 +19,9 @@ class WordFrequencies;
 class PhraseRhymes {
 public:
     struct Phrase {
-        int first;   // entries of the dictionary
+        int first;  // entries of the dictionary
         int second;
-        int rank;    // the rarer word's frequency rank
+        int rank;  // the rarer word's frequency rank
     };
 
     // The most frequent words that may be part of a phrase.

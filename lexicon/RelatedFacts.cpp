@@ -108,5 +108,6 @@ RelatedWords::Facts RelatedFacts::Read(const Thesaurus& thesaurus, std::string_v
 }
 
 int RelatedFacts::Pronounced(const RelatedWords::Facts& facts) {
-    return static_cast<int>(std::count_if(facts.syllables.begin(), facts.syllables.end(), [](int8_t s) { return s >= 0; }));
+    return static_cast<int>(
+        std::count_if(facts.syllables.begin(), facts.syllables.end(), [](int8_t s) { return s >= 0; }));
 }

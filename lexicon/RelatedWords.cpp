@@ -11,15 +11,15 @@ namespace {
 // (coffee -> espresso) and parts (cup -> handle) serve a theme as well as
 // broader words; a topic is loose.
 const float kWeight[Thesaurus::kRelations] = {
-    1.0f,   // Synonym
-    0.7f,   // Hypernym
-    0.8f,   // Hyponym
-    0.8f,   // Similar
-    0.7f,   // Derived
-    0.7f,   // Part
-    0.5f,   // Topic
-    0.6f,   // Gloss
-    0.6f,   // GlossedBy
+    1.0f,  // Synonym
+    0.7f,  // Hypernym
+    0.8f,  // Hyponym
+    0.8f,  // Similar
+    0.7f,  // Derived
+    0.7f,  // Part
+    0.5f,  // Topic
+    0.6f,  // Gloss
+    0.6f,  // GlossedBy
 };
 // A word two steps away counts this share of the path's two weights.
 const float kSecondStep = 0.3f;
@@ -34,8 +34,8 @@ struct Ending {
     const char* suffix;
     const char* replacement;
 };
-const Ending kEndings[] = {{"ies", "y"}, {"ied", "y"}, {"es", ""}, {"s", ""}, {"ed", ""}, {"ed", "e"},
-                           {"ing", ""}, {"ing", "e"}, {"er", ""}, {"est", ""}};
+const Ending kEndings[] = {{"ies", "y"}, {"ied", "y"}, {"es", ""},   {"s", ""},  {"ed", ""},
+                           {"ed", "e"},  {"ing", ""},  {"ing", "e"}, {"er", ""}, {"est", ""}};
 
 }  // namespace
 
@@ -63,8 +63,7 @@ RelatedWords::Facts FactsOf(const Thesaurus& thesaurus, RhymeDictionary& diction
 
 }  // namespace
 
-RelatedWords::RelatedWords(const Thesaurus& thesaurus, RhymeDictionary& dictionary,
-                           const WordFrequencies* frequencies)
+RelatedWords::RelatedWords(const Thesaurus& thesaurus, RhymeDictionary& dictionary, const WordFrequencies* frequencies)
     : RelatedWords(thesaurus, FactsOf(thesaurus, dictionary, frequencies)) {}
 
 RelatedWords::RelatedWords(const Thesaurus& thesaurus, Facts facts) : mThesaurus(thesaurus), mFacts(std::move(facts)) {
@@ -85,8 +84,7 @@ int RelatedWords::Resolve(std::string_view word) const {
         if ((index = mThesaurus.Find(stem)) >= 0) return index;
         // stopped -> stop, running -> run
         size_t n = stem.size();
-        if (n >= 3 && stem[n - 1] == stem[n - 2] && (index = mThesaurus.Find(stem.substr(0, n - 1))) >= 0)
-            return index;
+        if (n >= 3 && stem[n - 1] == stem[n - 2] && (index = mThesaurus.Find(stem.substr(0, n - 1))) >= 0) return index;
     }
     return -1;
 }
@@ -188,6 +186,10 @@ std::vector<RelatedWords::Entry> RelatedWords::Find(const std::vector<std::strin
 
 RelatedWords::Entry RelatedWords::MakeEntry(int index, double score) const {
     size_t i = static_cast<size_t>(index);
-    return Entry{std::string(mThesaurus.Name(index)), score, std::max<int>(0, mFacts.syllables[i]), mFacts.stress[i],
-                 mFacts.rank[i], mFacts.ordinary[i] != 0};
+    return Entry{std::string(mThesaurus.Name(index)),
+                 score,
+                 std::max<int>(0, mFacts.syllables[i]),
+                 mFacts.stress[i],
+                 mFacts.rank[i],
+                 mFacts.ordinary[i] != 0};
 }

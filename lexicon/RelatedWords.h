@@ -20,7 +20,7 @@ class RelatedWords {
 public:
     struct Entry {
         std::string word;
-        double score;        // higher is closer; only the order matters
+        double score;  // higher is closer; only the order matters
         int syllables;
         std::string stress;  // one digit a syllable: 0 none, 1 primary, 2 secondary
         int rank;            // 1 = most frequent; 0 = not in the frequency list

@@ -17,9 +17,7 @@
 
 namespace {
 
-bool StartsWithLetter(const char* line) {
-    return AsciiLetters::IsLetter(line[0]);
-}
+bool StartsWithLetter(const char* line) { return AsciiLetters::IsLetter(line[0]); }
 
 // Both entries' phones from the primary stress to the end, compared by id.
 bool SameTail(const Word* a, const Word* b) {

@@ -17,15 +17,15 @@ namespace {
 // consonant matches only itself.
 constexpr int kStops = 1, kFricatives = 2, kNasals = 3, kAffricates = 4;
 constexpr int kFamily[PhoneLookup::NUM_PHONES] = {
-    0, 0, 0, 0, 0, 0,                          // AA AE AH AO AW AY
-    kStops, kAffricates, kStops, kFricatives,  // B CH D DH
-    0, 0, 0,                                   // EH ER EY
-    kFricatives, kStops, 0, 0, 0,              // F G HH IH IY
-    kAffricates, kStops, 0,                    // JH K L
-    kNasals, kNasals, kNasals, 0, 0,           // M N NG OW OY
-    kStops, 0, kFricatives, kFricatives,       // P R S SH
-    kStops, kFricatives, 0, 0,                 // T TH UH UW
-    kFricatives, 0, 0, kFricatives, kFricatives,  // V W Y Z ZH
+    0,           0,           0,           0,           0,           0,  // AA AE AH AO AW AY
+    kStops,      kAffricates, kStops,      kFricatives,                  // B CH D DH
+    0,           0,           0,                                         // EH ER EY
+    kFricatives, kStops,      0,           0,           0,               // F G HH IH IY
+    kAffricates, kStops,      0,                                         // JH K L
+    kNasals,     kNasals,     kNasals,     0,           0,               // M N NG OW OY
+    kStops,      0,           kFricatives, kFricatives,                  // P R S SH
+    kStops,      kFricatives, 0,           0,                            // T TH UH UW
+    kFricatives, 0,           0,           kFricatives, kFricatives,     // V W Y Z ZH
 };
 
 // The phones of a rhyming tail, and which of them are vowels.
@@ -221,16 +221,26 @@ RhymeType RhymeFinder::Relation(const Word& a, const Word& b) { return RelationO
 
 const char* RhymeFinder::TypeName(RhymeType type) {
     switch (type) {
-    case RhymeType::Perfect: return "perfect";
-    case RhymeType::Family: return "family";
-    case RhymeType::Additive: return "additive";
-    case RhymeType::Subtractive: return "subtractive";
-    case RhymeType::Assonance: return "assonance";
-    case RhymeType::Consonance: return "consonance";
-    case RhymeType::Multisyllabic: return "multisyllabic";
-    case RhymeType::Phrase: return "phrase";
-    case RhymeType::Rare: return "rare";
-    case RhymeType::None: break;
+        case RhymeType::Perfect:
+            return "perfect";
+        case RhymeType::Family:
+            return "family";
+        case RhymeType::Additive:
+            return "additive";
+        case RhymeType::Subtractive:
+            return "subtractive";
+        case RhymeType::Assonance:
+            return "assonance";
+        case RhymeType::Consonance:
+            return "consonance";
+        case RhymeType::Multisyllabic:
+            return "multisyllabic";
+        case RhymeType::Phrase:
+            return "phrase";
+        case RhymeType::Rare:
+            return "rare";
+        case RhymeType::None:
+            break;
     }
     return "none";
 }
@@ -248,8 +258,12 @@ int RhymeFinder::RankOf(int index) const { return mpFrequencies ? mpFrequencies-
 
 RhymeFinder::Entry RhymeFinder::MakeEntry(int index, bool ranked) const {
     const Word& w = *mDictionary.mWords.mpItems[index];
-    return Entry{&w, Lower(ranked ? BaseName(w) : std::string_view(w.mName)), w.mNumSyllables, StressPattern(w),
-                 RankOf(index), IsOrdinary(index)};
+    return Entry{&w,
+                 Lower(ranked ? BaseName(w) : std::string_view(w.mName)),
+                 w.mNumSyllables,
+                 StressPattern(w),
+                 RankOf(index),
+                 IsOrdinary(index)};
 }
 
 // Ordinary words first, each part by frequency, the uncounted last; ties
@@ -354,7 +368,8 @@ void RhymeFinder::AddLongRhymes(const Word& word, std::unordered_set<std::string
                   matches.end());
     std::stable_sort(matches.begin(), matches.end(), [this](const auto& a, const auto& b) {
         if (a.syllables != b.syllables) return a.syllables > b.syllables;
-        const unsigned rankA = static_cast<unsigned>(RankOf(a.index) - 1), rankB = static_cast<unsigned>(RankOf(b.index) - 1);
+        const unsigned rankA = static_cast<unsigned>(RankOf(a.index) - 1),
+                       rankB = static_cast<unsigned>(RankOf(b.index) - 1);
         return rankA < rankB;  // unranked (0) last
     });
     Section multisyllabic{RhymeType::Multisyllabic, {}};

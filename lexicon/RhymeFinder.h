@@ -23,12 +23,12 @@ class WordFrequencies;
 
 // How a second word rhymes with a first; in the order of the listing.
 enum class RhymeType {
-    Perfect,      // the same tail: cat, hat
-    Family,       // same vowels, consonants swapped within their family (b/d/g/p/t/k ...): cat, cap
-    Additive,     // one consonant more after the stressed vowel: cat, cast
-    Subtractive,  // one consonant less after the stressed vowel: cast, cat
-    Assonance,    // same stressed vowel and vowels after it, consonants free: cat, lamp
-    Consonance,   // same consonants in the same places, another stressed vowel: cat, cut
+    Perfect,        // the same tail: cat, hat
+    Family,         // same vowels, consonants swapped within their family (b/d/g/p/t/k ...): cat, cap
+    Additive,       // one consonant more after the stressed vowel: cat, cast
+    Subtractive,    // one consonant less after the stressed vowel: cast, cat
+    Assonance,      // same stressed vowel and vowels after it, consonants free: cat, lamp
+    Consonance,     // same consonants in the same places, another stressed vowel: cat, cut
     Multisyllabic,  // the last two or three syllables rhyme (MultisyllabicRhymes): ordinary, visionary
     Phrase,         // two common words rhyme together (PhraseRhymes): orange, door hinge
     Rare,           // names and rare spellings that rhyme perfectly, listed last
@@ -50,7 +50,7 @@ public:
 
     struct Entry {
         const Word* word;
-        std::string name;    // lower case, without an alternate's "(1)" when ranked
+        std::string name;  // lower case, without an alternate's "(1)" when ranked
         int syllables;
         std::string stress;  // one digit a syllable: 0 none, 1 primary, 2 secondary
         int rank;            // 1 = most frequent; 0 = not in the frequency list
@@ -106,7 +106,7 @@ private:
     std::vector<uint32_t> mTailStart;  // entry i's tail: mTailPhones[mTailStart[i] .. mTailStart[i + 1])
     std::vector<uint8_t> mTailPhones;  // every entry's tail phones side by side
     std::vector<uint32_t> mConsonantKey;
-    std::vector<uint32_t> mVowelKey;  // summary of the tail's vowels
+    std::vector<uint32_t> mVowelKey;    // summary of the tail's vowels
     std::vector<uint8_t> mSecondaryAt;  // where in the tail a last secondary stress starts; 0 = none
     std::vector<uint8_t> mLetters;      // spoken as letters (LetterNames::IsSpokenAsLetters)
     std::vector<uint8_t> mNotAWord;     // has "_" or "."

@@ -8,16 +8,26 @@ namespace {
 
 const char* Description(RhymeType type) {
     switch (type) {
-    case RhymeType::Perfect: return "perfect rhymes";
-    case RhymeType::Family: return "family rhymes (kindred consonants)";
-    case RhymeType::Additive: return "additive rhymes (a consonant added)";
-    case RhymeType::Subtractive: return "subtractive rhymes (a consonant dropped)";
-    case RhymeType::Assonance: return "assonance (same vowels)";
-    case RhymeType::Consonance: return "consonance (same consonants)";
-    case RhymeType::Multisyllabic: return "multisyllabic rhymes (the last syllables)";
-    case RhymeType::Phrase: return "phrase rhymes (two words)";
-    case RhymeType::Rare: return "names and rare words";
-    case RhymeType::None: break;
+        case RhymeType::Perfect:
+            return "perfect rhymes";
+        case RhymeType::Family:
+            return "family rhymes (kindred consonants)";
+        case RhymeType::Additive:
+            return "additive rhymes (a consonant added)";
+        case RhymeType::Subtractive:
+            return "subtractive rhymes (a consonant dropped)";
+        case RhymeType::Assonance:
+            return "assonance (same vowels)";
+        case RhymeType::Consonance:
+            return "consonance (same consonants)";
+        case RhymeType::Multisyllabic:
+            return "multisyllabic rhymes (the last syllables)";
+        case RhymeType::Phrase:
+            return "phrase rhymes (two words)";
+        case RhymeType::Rare:
+            return "names and rare words";
+        case RhymeType::None:
+            break;
     }
     return "other";
 }

@@ -184,10 +184,9 @@ RhymeMatch::Result RhymeMatch::OfWords(RhymeDictionary& dictionary, const char* 
 
 bool RhymeMatch::IsFunctionWord(const std::string& word) {
     static const char* const kWords[] = {
-        "a",    "an",   "and",  "as",   "at",    "but",  "by",   "for",  "from", "he",  "her", "him",
-        "his",  "i",    "in",   "is",   "it",    "its",  "me",   "my",   "nor",  "of",  "on",  "or",
-        "our",  "she",  "so",   "than", "that",  "the",  "their", "them", "they", "to", "us",  "we",
-        "with", "you",  "your",
+        "a",  "an",   "and",  "as",  "at",    "but",  "by",   "for", "from", "he", "her",  "him", "his",
+        "i",  "in",   "is",   "it",  "its",   "me",   "my",   "nor", "of",   "on", "or",   "our", "she",
+        "so", "than", "that", "the", "their", "them", "they", "to",  "us",   "we", "with", "you", "your",
     };
     for (const char* w : kWords)
         if (word == w) return true;
@@ -196,11 +195,16 @@ bool RhymeMatch::IsFunctionWord(const std::string& word) {
 
 std::string RhymeMatch::Describe(const Result& result) {
     switch (result.kind) {
-    case RhymeKind::Perfect: return "perfect";
-    case RhymeKind::Secondary: return "secondary stress";
-    case RhymeKind::Multisyllabic: return "multisyllabic";
-    case RhymeKind::Near: return RhymeFinder::TypeName(result.near);
-    case RhymeKind::None: break;
+        case RhymeKind::Perfect:
+            return "perfect";
+        case RhymeKind::Secondary:
+            return "secondary stress";
+        case RhymeKind::Multisyllabic:
+            return "multisyllabic";
+        case RhymeKind::Near:
+            return RhymeFinder::TypeName(result.near);
+        case RhymeKind::None:
+            break;
     }
     return "none";
 }

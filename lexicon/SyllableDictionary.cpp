@@ -214,8 +214,7 @@ bool SyllableDictionary::StartsBeforeItsWord(const char* line, int position) {
     return WordTokens::IsSeparatorAt(line, position);
 }
 
-void SyllableDictionary::GetSyllableDivisionsInLine(const char* line, int* positions, int& count,
-                                                    AccentType* accents) {
+void SyllableDictionary::GetSyllableDivisionsInLine(const char* line, int* positions, int& count, AccentType* accents) {
     count = 0;
     // Divided as the list spells ("café" as "cafe", "don’t" as "don't");
     // the starts are then given in the line's own bytes.
@@ -229,8 +228,8 @@ void SyllableDictionary::GetSyllableDivisionsInLine(const char* line, int* posit
     for (int k = 0; k < count; k++) positions[k] = folded.OriginalOffset(positions[k]);
 }
 
-DivisionStep SyllableDictionary::GetSyllableDivisionsInToken(const char* line, int offset, int length,
-                                                             int* positions, int& count, AccentType* accents) {
+DivisionStep SyllableDictionary::GetSyllableDivisionsInToken(const char* line, int offset, int length, int* positions,
+                                                             int& count, AccentType* accents) {
     const char* token = line + offset;
     if (NumeralDivision(*this).Divide(line, offset, length, positions, count, accents)) return DivisionStep::NUMERAL;
     if (Initials::IsInitial(line, offset, length)) {
@@ -290,8 +289,8 @@ DivisionStep SyllableDictionary::GetSyllableDivisionsInToken(const char* line, i
     return DivisionStep::CONTRACTION_SPLIT;
 }
 
-void SyllableDictionary::DividePiece(const char* line, int offset, int length, bool leading, char next,
-                                     int* positions, int& count, AccentType* accents) {
+void SyllableDictionary::DividePiece(const char* line, int offset, int length, bool leading, char next, int* positions,
+                                     int& count, AccentType* accents) {
     const int before = count;
     DivideLetters(line, offset, length, positions, count, accents);  // also for its trace line
     const ApostrophePieces::Kind kind = ApostrophePieces::Of(line + offset, length, leading, next);
@@ -309,8 +308,8 @@ void SyllableDictionary::DividePiece(const char* line, int offset, int length, b
     AddWord(start, 1, accent, offset, nullptr, 0, positions, count, accents);
 }
 
-DivisionStep SyllableDictionary::DivideLetters(const char* line, int offset, int length, int* positions,
-                                               int& count, AccentType* accents) {
+DivisionStep SyllableDictionary::DivideLetters(const char* line, int offset, int length, int* positions, int& count,
+                                               AccentType* accents) {
     // The word is the letters; a longer token is divided by its first
     // MAX_WORD_LETTERS letters.
     char word[MAX_WORD_LETTERS + 1];

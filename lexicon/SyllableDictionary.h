@@ -27,9 +27,9 @@ enum AccentType {
 
 class SyllableDictionary {
 public:
-    static constexpr int MAX_WORD_LETTERS = 255;      // letters of a token that are divided
+    static constexpr int MAX_WORD_LETTERS = 255;  // letters of a token that are divided
     static constexpr int MAX_WORD_SYLLABLES = WordSyllable::MAX_SYLLABLES;
-    static constexpr int MAX_LINE_SYLLABLES = 1024;   // syllables recorded for a line
+    static constexpr int MAX_LINE_SYLLABLES = 1024;  // syllables recorded for a line
 
     List<WordSyllable*> mWords;  // the entries in file order; owned
 

@@ -165,8 +165,8 @@ bool Thesaurus::ReadLinks(const std::vector<Line>& lines, std::string& error) {
                 std::string_view word = group.substr(0, length);
                 int index = heads.Find(word, hash);
                 if (index < 0) {
-                    error = LineError(line.number, "\"" + std::string(word.substr(0, kMaxWordLength)) +
-                                                       "\" has no line of its own");
+                    error = LineError(line.number,
+                                      "\"" + std::string(word.substr(0, kMaxWordLength)) + "\" has no line of its own");
                     return false;
                 }
                 if (mLinks.size() - firstLink >= kMaxLinksPerWord) {

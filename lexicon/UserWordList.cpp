@@ -89,11 +89,10 @@ bool TakeOptionalMark(const std::string& division, std::string& plain, int& opti
         plain = division;
         return true;
     }
-    const bool wholeSyllable = open != std::string::npos && close != std::string::npos && open < close &&
-                               (open == 0 || division[open - 1] == '.') &&
-                               (close + 1 == division.size() || division[close + 1] == '.') &&
-                               division.find_first_of("()", close + 1) == std::string::npos &&
-                               division.find_first_of("(.", open + 1) > close;
+    const bool wholeSyllable =
+        open != std::string::npos && close != std::string::npos && open < close &&
+        (open == 0 || division[open - 1] == '.') && (close + 1 == division.size() || division[close + 1] == '.') &&
+        division.find_first_of("()", close + 1) == std::string::npos && division.find_first_of("(.", open + 1) > close;
     if (!wholeSyllable) {
         error = "Brackets mark one whole syllable the word may drop, as in \"ev.(er).y\".";
         return false;

@@ -44,8 +44,8 @@ Word::Word(char* line, BlockAllocator* pool)
         tokens[count++] = token;
     }
 
-    void* storage = pool ? pool->AllocateArray<Symbol>(static_cast<size_t>(count))
-                         : operator new(sizeof(Symbol) * static_cast<size_t>(count));
+    void* storage = pool ? pool->AllocateArray<Symbol>(static_cast<size_t>(count)) :
+                         operator new(sizeof(Symbol) * static_cast<size_t>(count));
     mpSymbols = static_cast<Symbol*>(storage);
     for (int i = 0; i < count; i++) {
         Symbol* symbol = new (&mpSymbols[i]) Symbol(tokens[i]);

@@ -16,8 +16,8 @@ public:
     char mName[MAX_NAME + 1];  // as written in the dictionary, "READ(1)" included
     Symbol* mpSymbols;         // the phones in order, mNumSymbols of them side by side
     int mNumSymbols;
-    int mAccentInd;            // index of the (last) phone with primary stress; -1 while none
-    int mNumSyllables;         // number of vowel phones
+    int mAccentInd;     // index of the (last) phone with primary stress; -1 while none
+    int mNumSyllables;  // number of vowel phones
 
     // Parses one dictionary line; strtok cuts the line's storage into tokens.
     // A line without a word, with an unknown phone or without a primary stress

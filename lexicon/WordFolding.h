@@ -26,7 +26,7 @@ private:
     void Fold();
 
     const char* mpOriginal;
-    bool mFolded;              // false: the text is ASCII and is its own folding
+    bool mFolded;  // false: the text is ASCII and is its own folding
     std::string mText;
     std::vector<int> mOrigin;  // for each folded byte, and one past the end
 };

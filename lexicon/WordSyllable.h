@@ -9,10 +9,10 @@ public:
     static constexpr int MAX_NAME = 31;       // characters of a name
     static constexpr int MAX_SYLLABLES = 16;  // syllables of a word
 
-    char mName[MAX_NAME + 1];                // field 1, hyphens included
-    int mNumSyllables;                       // 1 to MAX_SYLLABLES
-    int mSyllableStarts[MAX_SYLLABLES];      // first letter of each syllable in the undotted word
-    int mAccent;                             // index of the stressed syllable; -1 until parsed
+    char mName[MAX_NAME + 1];            // field 1, hyphens included
+    int mNumSyllables;                   // 1 to MAX_SYLLABLES
+    int mSyllableStarts[MAX_SYLLABLES];  // first letter of each syllable in the undotted word
+    int mAccent;                         // index of the stressed syllable; -1 until parsed
 
     // Parses one line of three blank-separated fields. A line without exactly
     // two blanks is reported (standard output and the format-error hook) and

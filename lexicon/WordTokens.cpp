@@ -23,7 +23,7 @@ bool WordTokens::Next(const char* line, size_t length, size_t& at, size_t& start
     if (at >= length) return false;
     start = at;
     while (at < length && !IsSeparator(line[at])) at++;
-    at = NumberWords::TokenEnd(line, start, at, kSeparators);                                     // "1,000", "3.5"
+    at = NumberWords::TokenEnd(line, start, at, kSeparators);  // "1,000", "3.5"
     at = static_cast<size_t>(Initials::TokenEnd(line, static_cast<int>(start), static_cast<int>(at)));  // "B.'s"
     return true;
 }

@@ -10,10 +10,10 @@
 class ChangedLines {
 public:
     struct Span {
-        bool all;    // anything may have changed: read the whole text
-        int first;   // lines first..last may differ (first > last: none)
+        bool all;   // anything may have changed: read the whole text
+        int first;  // lines first..last may differ (first > last: none)
         int last;
-        int added;   // lines gained since the last take (negative: lost)
+        int added;  // lines gained since the last take (negative: lost)
     };
 
     // An edit at `line` that removed `removedBreaks` line breaks and added

@@ -75,9 +75,22 @@ Character::Character(char c, Fl_RichTextDisplay* display, Character* prev, Chara
     : Character(&c, 1, display, prev, next) {}
 
 Character::Character(const char* bytes, int length, Fl_RichTextDisplay* display, Character* prev, Character* next)
-    : mChar(0), mTail{0, 0, 0}, mMarkBold(false), mFont(kPlainFont), mSize(kPlainSize), mColor(kPlainColor),
-      mBackColor(kNoDisplayBackColor), mStyle(0), mX(-1), mY(-1), mLine(0), mWidth(0), mpPrev(prev), mpNext(next),
-      mpDisplay(display), mpHyperlink(nullptr) {
+    : mChar(0),
+      mTail{0, 0, 0},
+      mMarkBold(false),
+      mFont(kPlainFont),
+      mSize(kPlainSize),
+      mColor(kPlainColor),
+      mBackColor(kNoDisplayBackColor),
+      mStyle(0),
+      mX(-1),
+      mY(-1),
+      mLine(0),
+      mWidth(0),
+      mpPrev(prev),
+      mpNext(next),
+      mpDisplay(display),
+      mpHyperlink(nullptr) {
     SetBytes(bytes, length);
     CopyCurrentCharAttributes();
     mWidth = MeasureWidth();
@@ -90,11 +103,22 @@ Character::Character(const char* bytes, int length, Fl_RichTextDisplay* display,
 }
 
 Character::Character(Character& other)
-    : mChar(other.mChar), mTail{other.mTail[0], other.mTail[1], other.mTail[2]}, mMarkBold(other.mMarkBold),
+    : mChar(other.mChar),
+      mTail{other.mTail[0], other.mTail[1], other.mTail[2]},
+      mMarkBold(other.mMarkBold),
       mFont(other.mFont),
-      mSize(other.mSize), mColor(other.mColor), mBackColor(other.mBackColor), mStyle(other.mStyle), mX(other.mX),
-      mY(other.mY), mLine(other.mLine), mWidth(other.mWidth), mpPrev(other.mpPrev), mpNext(other.mpNext),
-      mpDisplay(other.mpDisplay), mpHyperlink(nullptr) {
+      mSize(other.mSize),
+      mColor(other.mColor),
+      mBackColor(other.mBackColor),
+      mStyle(other.mStyle),
+      mX(other.mX),
+      mY(other.mY),
+      mLine(other.mLine),
+      mWidth(other.mWidth),
+      mpPrev(other.mpPrev),
+      mpNext(other.mpNext),
+      mpDisplay(other.mpDisplay),
+      mpHyperlink(nullptr) {
     TakeHyperlink(other.mpHyperlink);
 }
 
@@ -553,7 +577,7 @@ int Character::LoadFromFile(FILE* file) {
 namespace {
 
 struct Tags {
-    const char* open[5];   // bold, italic, underline, strike, highlight
+    const char* open[5];  // bold, italic, underline, strike, highlight
     const char* close[5];
     const char* linkOpen;
     const char* linkClose;
@@ -561,15 +585,19 @@ struct Tags {
     const char* paraClose;
 };
 
-const Tags kHtmlTags = {
-    {"<b>", "<i>", "<u>", "<strike>", "<font style=\"background-color: yellow;\">"},
-    {"</b>", "</i>", "</u>", "</strike>", "</font>"},
-    "<a href=\"%s\">", "</a>", "<p>", "</p>"};
+const Tags kHtmlTags = {{"<b>", "<i>", "<u>", "<strike>", "<font style=\"background-color: yellow;\">"},
+                        {"</b>", "</i>", "</u>", "</strike>", "</font>"},
+                        "<a href=\"%s\">",
+                        "</a>",
+                        "<p>",
+                        "</p>"};
 
-const Tags kRtfTags = {
-    {"{\\b ", "{\\i ", "\\ul ", "\\strike ", "{\\chshdng0\\chcbpat1 "},
-    {"}", "}", "}", "}", "}"},
-    "{\\field{\\*\\fldinst{HYPERLINK %s}}{\\fldrslt{\\ul\\cf2 ", "}}", "{\\pard\\sa180 ", "\n\\par}"};
+const Tags kRtfTags = {{"{\\b ", "{\\i ", "\\ul ", "\\strike ", "{\\chshdng0\\chcbpat1 "},
+                       {"}", "}", "}", "}", "}"},
+                       "{\\field{\\*\\fldinst{HYPERLINK %s}}{\\fldrslt{\\ul\\cf2 ",
+                       "}}",
+                       "{\\pard\\sa180 ",
+                       "\n\\par}"};
 
 // Bold, italic, underline, strike and highlight of a node, in tag order.
 void Attributes(Character* c, bool on[5]) {

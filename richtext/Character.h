@@ -16,33 +16,25 @@ class Fl_RichTextDisplay;
 class Hyperlink;
 
 // Style bits of Character::mStyle.
-enum StyleType {
-    STYLE_BOLD = 1,
-    STYLE_ITALIC = 2,
-    STYLE_UNDERLINE = 4,
-    STYLE_STRIKE = 8
-};
+enum StyleType { STYLE_BOLD = 1, STYLE_ITALIC = 2, STYLE_UNDERLINE = 4, STYLE_STRIKE = 8 };
 
 // Markup flavours of Character::SaveTaggedToFile.
-enum TaggedType {
-    TAGGED_HTML = 0,
-    TAGGED_RTF = 1
-};
+enum TaggedType { TAGGED_HTML = 0, TAGGED_RTF = 1 };
 
 class Character {
 public:
-    char mChar;                     // the first byte: the whole character when ASCII
-    char mTail[3];                  // the further bytes of a UTF-8 sequence; zeros for one byte
-    bool mMarkBold;                 // bold shown over mStyle, not the text's own (see SetMarkBold)
-    int mFont;                      // FLTK font number, bold (+1) and italic (+2) included
-    int mSize;                      // font size
-    Fl_Color mColor;                // text colour
-    Fl_Color mBackColor;            // background; the display's color() means none
-    int mStyle;                     // StyleType bits
-    int mX;                         // left edge in text coordinates
-    int mY;                         // baseline in text coordinates
-    int mLine;                      // display row from 0
-    int mWidth;                     // advance width; a tab has 0
+    char mChar;           // the first byte: the whole character when ASCII
+    char mTail[3];        // the further bytes of a UTF-8 sequence; zeros for one byte
+    bool mMarkBold;       // bold shown over mStyle, not the text's own (see SetMarkBold)
+    int mFont;            // FLTK font number, bold (+1) and italic (+2) included
+    int mSize;            // font size
+    Fl_Color mColor;      // text colour
+    Fl_Color mBackColor;  // background; the display's color() means none
+    int mStyle;           // StyleType bits
+    int mX;               // left edge in text coordinates
+    int mY;               // baseline in text coordinates
+    int mLine;            // display row from 0
+    int mWidth;           // advance width; a tab has 0
     Character* mpPrev;
     Character* mpNext;
     Fl_RichTextDisplay* mpDisplay;  // owner: layout parameters, hyperlink list
@@ -81,8 +73,8 @@ public:
     int GetBytes(char* out) const;  // out holds 4; returns the count
     void AppendBytes(std::string& out) const;
     bool Holds(const char* bytes, int length) const;
-    bool IsInvalidByte() const;     // a byte that starts no UTF-8 sequence
-    int32_t CodePoint() const;      // -1 for an invalid byte
+    bool IsInvalidByte() const;  // a byte that starts no UTF-8 sequence
+    int32_t CodePoint() const;   // -1 for an invalid byte
     // Joins each run of single-byte nodes that forms a UTF-8 sequence into
     // its first node (a styled file keeps one record per byte).
     static void JoinSequences(Character* first);
@@ -123,11 +115,11 @@ public:
     void CopyHyperlink(Character* from);
 
     // Styled text file and markup export
-    int SaveToFile(FILE* file);      // one record per byte
+    int SaveToFile(FILE* file);  // one record per byte
     // The styled file's integers: four bytes, least significant first.
     static bool WriteInt(FILE* file, int32_t value);
     static bool ReadInt(FILE* file, int32_t& value);
-    int LoadFromFile(FILE* file);    // one record: a character of one byte
+    int LoadFromFile(FILE* file);  // one record: a character of one byte
     int SaveTaggedToFile(FILE* file, TaggedType type);
     int SaveHtmlToFile(FILE* file);
     int SaveRtfToFile(FILE* file);

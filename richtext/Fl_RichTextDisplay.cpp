@@ -309,10 +309,8 @@ void Fl_RichTextDisplay::CutText(int from, int to, Character** outFirst, Charact
     // The layout starts a row above the cut: its first word may now fit there.
     Character* from_ = before ? GetLineStart(before) : nullptr;
     if (from_ && from_->mpPrev) from_ = GetLineStart(from_->mpPrev);
-    if (before)
-        before->mpNext = after;
-    else
-        mpFirstChar = after;
+    if (before) before->mpNext = after;
+    else mpFirstChar = after;
     if (after) after->mpPrev = before;
     if (holdsCurrent) mpCurrentChar = before;
     if (outFirst) *outFirst = first;
@@ -351,10 +349,8 @@ void Fl_RichTextDisplay::CopyCharacters(Character* from, Character* to, Characte
         Character* copy = new Character(*c);
         copy->mpPrev = tail;
         copy->mpNext = nullptr;
-        if (tail)
-            tail->mpNext = copy;
-        else
-            *out = copy;
+        if (tail) tail->mpNext = copy;
+        else *out = copy;
         tail = copy;
         if (c == to) break;
     }
@@ -527,10 +523,8 @@ void Fl_RichTextDisplay::UpdateVertScrollbarValues() {
     int pairTotalBefore = pair->mTotalLines;
     int pairTopBefore = pair->mTopLine;
     pair->RecalcTotalLines();
-    if (pair->mTotalLines > mTotalLines)
-        mTotalLines = pair->mTotalLines;
-    else if (pair->mTotalLines < mTotalLines)
-        pair->mTotalLines = mTotalLines;
+    if (pair->mTotalLines > mTotalLines) mTotalLines = pair->mTotalLines;
+    else if (pair->mTotalLines < mTotalLines) pair->mTotalLines = mTotalLines;
     if (pair->mTopLine != mTopLine) pair->mTopLine = mTopLine;
     mVertScrollbar.scrollvalue(mTopLine, mNumVisibleLines, 0, mTotalLines);
     if (pair->mTotalLines != pairTotalBefore || pair->mTopLine != pairTopBefore) {
@@ -908,10 +902,8 @@ int Fl_RichTextDisplay::SetMouseCursor(int event) {
     if (Fl::event_inside(x(), y(), w() - kScrollbarWidth, TextAreaHeight())) {
         bool past = false;
         Character* c = GetChar(ConvertPixelToCharPos(Fl::event_x(), Fl::event_y(), past));
-        if (c && c->mpHyperlink && !past)
-            shape = FL_CURSOR_HAND;
-        else
-            shape = (event == FL_KEYDOWN) ? FL_CURSOR_NONE : FL_CURSOR_INSERT;
+        if (c && c->mpHyperlink && !past) shape = FL_CURSOR_HAND;
+        else shape = (event == FL_KEYDOWN) ? FL_CURSOR_NONE : FL_CURSOR_INSERT;
     }
     win->cursor(shape, FL_BLACK, FL_WHITE);
     return 1;
@@ -1189,10 +1181,8 @@ void Fl_RichTextDisplay::RemoveUnusedHyperlinks() {
     int kept = 0;
     for (int i = 0; i < mHyperlinkList.mCount; i++) {
         Hyperlink* link = mHyperlinkList.mpItems[i];
-        if (link->mRefCount <= 0)
-            delete link;
-        else
-            mHyperlinkList.mpItems[kept++] = link;
+        if (link->mRefCount <= 0) delete link;
+        else mHyperlinkList.mpItems[kept++] = link;
     }
     mHyperlinkList.mCount = kept;
 }

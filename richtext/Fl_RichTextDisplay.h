@@ -24,49 +24,45 @@ typedef void (*DrawCallback)(Fl_RichTextDisplay* display, void* data);
 class Fl_RichTextDisplay : public Fl_Group {
 public:
     // Where the cursor is drawn when the current node ends a row.
-    enum CursorPlacement {
-        CURSOR_NORMAL = 0,
-        CURSOR_AT_LINE_END = 1,
-        CURSOR_AT_LINE_START = 2
-    };
+    enum CursorPlacement { CURSOR_NORMAL = 0, CURSOR_AT_LINE_END = 1, CURSOR_AT_LINE_START = 2 };
 
-    Fl_Scrollbar mVertScrollbar;      // 20 px wide at the right edge
-    Fl_Scrollbar mHorScrollbar;       // 20 px high at the bottom edge
-    int mTotalLines;                  // rows of the text (1 when empty)
-    int mNumVisibleLines;             // whole rows that fit
-    int mTopLine;                     // first visible row
-    int mHorScrollPos;                // horizontal scroll in pixels
-    int mMaxTextWidth;                // widest mX + mWidth
-    Character* mpFirstChar;           // null when empty
-    Character* mpCurrentChar;         // the cursor stands after it; null = before the first
-    int mHyperlinkStyle;              // style given to linked characters
-    Fl_Color mHyperlinkColor;         // colour given to linked characters
+    Fl_Scrollbar mVertScrollbar;  // 20 px wide at the right edge
+    Fl_Scrollbar mHorScrollbar;   // 20 px high at the bottom edge
+    int mTotalLines;              // rows of the text (1 when empty)
+    int mNumVisibleLines;         // whole rows that fit
+    int mTopLine;                 // first visible row
+    int mHorScrollPos;            // horizontal scroll in pixels
+    int mMaxTextWidth;            // widest mX + mWidth
+    Character* mpFirstChar;       // null when empty
+    Character* mpCurrentChar;     // the cursor stands after it; null = before the first
+    int mHyperlinkStyle;          // style given to linked characters
+    Fl_Color mHyperlinkColor;     // colour given to linked characters
     int mLeftMargin;
     int mRightMargin;
-    int mTopMargin;                   // baseline of row 0
+    int mTopMargin;  // baseline of row 0
     int mBottomMargin;
     int mLineHeight;
-    int mSizeChange;                  // added to every character's size where it is shown (0: as stored)
-    int mDragState;                   // click count of the press, -1 inside the selection
-    int mDragAnchor;                  // position of the last press
-    int mDragPos;                     // position of the last drag
-    int mSelectStart;                 // -1 = no selection
-    int mSelectEnd;                   // inclusive
-    bool mShowCursor;                 // the cursor is drawn now
-    bool mHasCursor;                  // the widget has a text cursor at all
-    int mCursorPlacement;             // CursorPlacement
+    int mSizeChange;       // added to every character's size where it is shown (0: as stored)
+    int mDragState;        // click count of the press, -1 inside the selection
+    int mDragAnchor;       // position of the last press
+    int mDragPos;          // position of the last drag
+    int mSelectStart;      // -1 = no selection
+    int mSelectEnd;        // inclusive
+    bool mShowCursor;      // the cursor is drawn now
+    bool mHasCursor;       // the widget has a text cursor at all
+    int mCursorPlacement;  // CursorPlacement
     bool mWordWrap;
-    Fl_RichTextDisplay* mpPair;       // display kept level with this one
+    Fl_RichTextDisplay* mpPair;  // display kept level with this one
     bool mRowHighlighting;
     Fl_Color mRowHighlightColor;
-    int mRoomRows[2];                 // rows with extra room below them (for a band drawn there); -1 = none
-    int mRoomHeight;                  // pixels of each room
+    int mRoomRows[2];  // rows with extra room below them (for a band drawn there); -1 = none
+    int mRoomHeight;   // pixels of each room
     List<DrawCallback> mDrawCallbacks;
     List<void*> mDrawCallbackData;
-    RowIndex mRows;                   // where each row starts; the nodes and the edits keep it told
-    ChangedLines mChangedLines;       // lines edited since a reader last took them (the meter)
-    ChangedLines mRestyleLines;       // the same for a second reader (the styling of the current line)
-    ChangedLines mRhymeLines;         // and a third (the rhyme colours)
+    RowIndex mRows;              // where each row starts; the nodes and the edits keep it told
+    ChangedLines mChangedLines;  // lines edited since a reader last took them (the meter)
+    ChangedLines mRestyleLines;  // the same for a second reader (the styling of the current line)
+    ChangedLines mRhymeLines;    // and a third (the rhyme colours)
 
     // Shared by all displays.
     static List<Hyperlink*> mHyperlinkList;
@@ -132,7 +128,7 @@ public:
 
     // Positions and nodes
     Character* GetChar(int pos);
-    Character* LastChar();            // null when empty
+    Character* LastChar();  // null when empty
     // The first node of a display row (null past the last) and its position.
     Character* GetRowStart(int row);
     int GetRowPosition(int row);
@@ -181,7 +177,7 @@ public:
     // returned): as ConvertPixelToCharPos, except that below the last row
     // it is the end of the text, not the position of the last character.
     int ConvertPixelToCursorPos(int mx, int my, bool& past);
-    int GetRowAt(int my);             // display row under a window y, rounded down
+    int GetRowAt(int my);  // display row under a window y, rounded down
     int SetMouseCursor(int event);
 
     // Extra room of `height` pixels below up to two rows (the same row

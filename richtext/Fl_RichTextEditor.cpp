@@ -79,13 +79,11 @@ Fl_RichTextEditor::Fl_RichTextEditor(int x, int y, int w, int h)
       mpClipboard(nullptr),
       mClipboardText(nullptr),
       mDragging(false),
-      mUndoTypingRuns(true)
-{
+      mUndoTypingRuns(true) {
     mHasCursor = true;
 }
 
-Fl_RichTextEditor::~Fl_RichTextEditor()
-{
+Fl_RichTextEditor::~Fl_RichTextEditor() {
     delete mpUndoGroup;
     EmptyUndoStack();
     delete mpUndoStack;
@@ -97,26 +95,22 @@ Fl_RichTextEditor::~Fl_RichTextEditor()
 // ---------------------------------------------------------------------------
 // Notification lists
 
-void Fl_RichTextEditor::AddTextModifiedCallback(EditorCallback fn, void* data)
-{
+void Fl_RichTextEditor::AddTextModifiedCallback(EditorCallback fn, void* data) {
     mTextModifiedCallbacks.Add(fn);
     mTextModifiedCallbackData.Add(data);
 }
 
-void Fl_RichTextEditor::AddSelectionModifiedCallback(EditorCallback fn, void* data)
-{
+void Fl_RichTextEditor::AddSelectionModifiedCallback(EditorCallback fn, void* data) {
     mSelectionModifiedCallbacks.Add(fn);
     mSelectionModifiedCallbackData.Add(data);
 }
 
-void Fl_RichTextEditor::AddCursorMovedCallback(EditorCallback fn, void* data)
-{
+void Fl_RichTextEditor::AddCursorMovedCallback(EditorCallback fn, void* data) {
     mCursorMovedCallbacks.Add(fn);
     mCursorMovedCallbackData.Add(data);
 }
 
-void Fl_RichTextEditor::RemoveCallback(List<EditorCallback>& fns, List<void*>& data, EditorCallback fn)
-{
+void Fl_RichTextEditor::RemoveCallback(List<EditorCallback>& fns, List<void*>& data, EditorCallback fn) {
     for (int i = 0; i < fns.mCount; i++) {
         if (fns.mpItems[i] == fn) {
             fns.Remove(i);
@@ -126,70 +120,51 @@ void Fl_RichTextEditor::RemoveCallback(List<EditorCallback>& fns, List<void*>& d
     }
 }
 
-void Fl_RichTextEditor::RemoveTextModifiedCallback(EditorCallback fn)
-{
+void Fl_RichTextEditor::RemoveTextModifiedCallback(EditorCallback fn) {
     RemoveCallback(mTextModifiedCallbacks, mTextModifiedCallbackData, fn);
 }
 
-void Fl_RichTextEditor::RemoveSelectionModifiedCallback(EditorCallback fn)
-{
+void Fl_RichTextEditor::RemoveSelectionModifiedCallback(EditorCallback fn) {
     RemoveCallback(mSelectionModifiedCallbacks, mSelectionModifiedCallbackData, fn);
 }
 
-void Fl_RichTextEditor::RemoveCursorMovedCallback(EditorCallback fn)
-{
+void Fl_RichTextEditor::RemoveCursorMovedCallback(EditorCallback fn) {
     RemoveCallback(mCursorMovedCallbacks, mCursorMovedCallbackData, fn);
 }
 
 // The count is read afresh before each call: a callback may add or remove.
-void Fl_RichTextEditor::RunCallbacks(Fl_RichTextEditor* editor, List<EditorCallback>& fns, List<void*>& data)
-{
+void Fl_RichTextEditor::RunCallbacks(Fl_RichTextEditor* editor, List<EditorCallback>& fns, List<void*>& data) {
     for (int i = 0; i < fns.mCount; i++) {
         void* d = i < data.mCount ? data.mpItems[i] : nullptr;
         fns.mpItems[i](editor, d);
     }
 }
 
-void Fl_RichTextEditor::DoTextModifiedCallbacks()
-{
+void Fl_RichTextEditor::DoTextModifiedCallbacks() {
     RunCallbacks(this, mTextModifiedCallbacks, mTextModifiedCallbackData);
 }
 
-void Fl_RichTextEditor::DoSelectionModifiedCallbacks()
-{
+void Fl_RichTextEditor::DoSelectionModifiedCallbacks() {
     RunCallbacks(this, mSelectionModifiedCallbacks, mSelectionModifiedCallbackData);
 }
 
-void Fl_RichTextEditor::DoCursorMovedCallbacks()
-{
+void Fl_RichTextEditor::DoCursorMovedCallbacks() {
     RunCallbacks(this, mCursorMovedCallbacks, mCursorMovedCallbackData);
 }
 
 // ---------------------------------------------------------------------------
 // Cursor
 
-void Fl_RichTextEditor::SetTextCursor(bool show)
-{
-    mShowCursor = show;
-}
+void Fl_RichTextEditor::SetTextCursor(bool show) { mShowCursor = show; }
 
-void Fl_RichTextEditor::MoveTextCursor(int pos)
-{
-    mpCurrentChar = GetChar(pos);
-}
+void Fl_RichTextEditor::MoveTextCursor(int pos) { mpCurrentChar = GetChar(pos); }
 
-void Fl_RichTextEditor::MoveTextCursor(Character* c)
-{
-    mpCurrentChar = c;
-}
+void Fl_RichTextEditor::MoveTextCursor(Character* c) { mpCurrentChar = c; }
 
-void Fl_RichTextEditor::ScrollToCursor()
-{
+void Fl_RichTextEditor::ScrollToCursor() {
     int row = mpCurrentChar ? mpCurrentChar->mLine : 0;
-    if (row < mTopLine)
-        mTopLine = row;
-    else if (row >= mTopLine + mNumVisibleLines)
-        mTopLine = row - mNumVisibleLines + 1;
+    if (row < mTopLine) mTopLine = row;
+    else if (row >= mTopLine + mNumVisibleLines) mTopLine = row - mNumVisibleLines + 1;
     UpdateVertScrollbarValues();
 
     if (mWordWrap) return;
@@ -209,27 +184,40 @@ void Fl_RichTextEditor::ScrollToCursor()
 // ---------------------------------------------------------------------------
 // Events
 
-int Fl_RichTextEditor::handle(int event)
-{
+int Fl_RichTextEditor::handle(int event) {
     switch (event) {
-    case FL_PUSH: EndTypingRun(); return handleEventPush();
-    case FL_RELEASE: return handleEventRelease();
-    case FL_DRAG: return handleEventDrag();
-    case FL_FOCUS: return handleEventFocus();
-    case FL_UNFOCUS: EndTypingRun(); return handleEventUnfocus();
-    case FL_KEYBOARD: return handleEventKeyboard(event);
-    case FL_HIDE: return 1;
-    case FL_PASTE: return handleEventPaste();
-    case FL_DND_ENTER: return handleEventDndEnter();
-    case FL_DND_DRAG: return handleEventDndDrag();
-    case FL_DND_LEAVE: return handleEventDndLeave();
-    case FL_DND_RELEASE: return handleEventDndRelease();
-    default: return Fl_RichTextDisplay::handle(event);
+        case FL_PUSH:
+            EndTypingRun();
+            return handleEventPush();
+        case FL_RELEASE:
+            return handleEventRelease();
+        case FL_DRAG:
+            return handleEventDrag();
+        case FL_FOCUS:
+            return handleEventFocus();
+        case FL_UNFOCUS:
+            EndTypingRun();
+            return handleEventUnfocus();
+        case FL_KEYBOARD:
+            return handleEventKeyboard(event);
+        case FL_HIDE:
+            return 1;
+        case FL_PASTE:
+            return handleEventPaste();
+        case FL_DND_ENTER:
+            return handleEventDndEnter();
+        case FL_DND_DRAG:
+            return handleEventDndDrag();
+        case FL_DND_LEAVE:
+            return handleEventDndLeave();
+        case FL_DND_RELEASE:
+            return handleEventDndRelease();
+        default:
+            return Fl_RichTextDisplay::handle(event);
     }
 }
 
-int Fl_RichTextEditor::handleEventPush()
-{
+int Fl_RichTextEditor::handleEventPush() {
     if (Fl::e_keysym == kRightButton) return 1;
     bool selected = IsTextSelected();
     int result = Fl_RichTextDisplay::handle(FL_PUSH);
@@ -237,8 +225,7 @@ int Fl_RichTextEditor::handleEventPush()
     return result;
 }
 
-int Fl_RichTextEditor::handleEventRelease()
-{
+int Fl_RichTextEditor::handleEventRelease() {
     if (Fl::e_keysym == kRightButton) return handleEventFocus();
     bool selected = IsTextSelected();
     int result = Fl_RichTextDisplay::handle(FL_RELEASE);
@@ -247,8 +234,7 @@ int Fl_RichTextEditor::handleEventRelease()
     return result;
 }
 
-int Fl_RichTextEditor::handleEventDrag()
-{
+int Fl_RichTextEditor::handleEventDrag() {
     if (mDragState == -1 && !Fl::event_is_click() && Fl::option(Fl::OPTION_DND_TEXT) && IsTextSelected()) {
         mDragging = true;
         FreeClipboard();
@@ -258,8 +244,7 @@ int Fl_RichTextEditor::handleEventDrag()
     return Fl_RichTextDisplay::handle(FL_DRAG);
 }
 
-int Fl_RichTextEditor::handleEventFocus()
-{
+int Fl_RichTextEditor::handleEventFocus() {
     do_callback(this, user_data());
     if (!IsTextSelected()) mShowCursor = true;
     redraw();
@@ -267,26 +252,21 @@ int Fl_RichTextEditor::handleEventFocus()
     return 1;
 }
 
-int Fl_RichTextEditor::handleEventUnfocus()
-{
+int Fl_RichTextEditor::handleEventUnfocus() {
     mShowCursor = false;
     redraw();
     return 1;
 }
 
-int Fl_RichTextEditor::handleEventKeyboard(int event)
-{
-    if (mHyperlinkList.mCount > 0)
-        SetMouseCursor(event);
-    else
-        HidePointerWhileTyping();
+int Fl_RichTextEditor::handleEventKeyboard(int event) {
+    if (mHyperlinkList.mCount > 0) SetMouseCursor(event);
+    else HidePointerWhileTyping();
     int result = HandleKey();
     if (result) redraw();
     return result;
 }
 
-int Fl_RichTextEditor::handleEventDndEnter()
-{
+int Fl_RichTextEditor::handleEventDndEnter() {
     if (Fl::option(Fl::OPTION_VISIBLE_FOCUS) && handle(FL_FOCUS)) Fl::focus(this);
     mShowCursor = true;
     return handleEventDndDrag();
@@ -295,22 +275,19 @@ int Fl_RichTextEditor::handleEventDndEnter()
 // The drop goes where a click would put the cursor: before the character
 // whose middle is the first at or right of the mouse; below the last row
 // it goes to the end of the text.
-int Fl_RichTextEditor::handleEventDndDrag()
-{
+int Fl_RichTextEditor::handleEventDndDrag() {
     bool past = false;
     MoveTextCursor(ConvertPixelToCursorPos(Fl::e_x, Fl::e_y, past) - 1);
     redraw();
     return 1;
 }
 
-int Fl_RichTextEditor::handleEventDndLeave()
-{
+int Fl_RichTextEditor::handleEventDndLeave() {
     mDragging = false;
     return 1;
 }
 
-int Fl_RichTextEditor::handleEventDndRelease()
-{
+int Fl_RichTextEditor::handleEventDndRelease() {
     if (IsTextSelected()) {
         mSelectStart = mSelectEnd = -1;
         mShowCursor = true;
@@ -322,8 +299,7 @@ int Fl_RichTextEditor::handleEventDndRelease()
 // What SetMouseCursor does for a key press when no hyperlink exists: no
 // character can then turn the pointer into a hand, so the character under
 // the pointer need not be looked up (a walk from the first character).
-void Fl_RichTextEditor::HidePointerWhileTyping()
-{
+void Fl_RichTextEditor::HidePointerWhileTyping() {
     Fl_Window* win = window();
     if (!active_r() || !win) return;
     int sb = GetScrollbarWidth();
@@ -334,8 +310,7 @@ void Fl_RichTextEditor::HidePointerWhileTyping()
 // ---------------------------------------------------------------------------
 // Key dispatch
 
-KeyHandler Fl_RichTextEditor::GetKeyHandler(int key, int state)
-{
+KeyHandler Fl_RichTextEditor::GetKeyHandler(int key, int state) {
     for (const KeyBinding& b : DefaultKeyBindings)
         if (b.mKey == key && (b.mState == -1 || b.mState == state)) return b.mHandler;
     for (const KeyBinding& b : ExtraKeyBindings)
@@ -343,8 +318,7 @@ KeyHandler Fl_RichTextEditor::GetKeyHandler(int key, int state)
     return nullptr;
 }
 
-int Fl_RichTextEditor::HandleKey()
-{
+int Fl_RichTextEditor::HandleKey() {
     int del = 0;
     if (Fl::e_text && Fl::compose(del)) {
         // A compose sequence may take back the bytes it showed so far.
@@ -367,8 +341,7 @@ int Fl_RichTextEditor::HandleKey()
 
 // Selects the whole characters before the cursor that hold the last
 // `bytes` bytes, so that the next insertion replaces them.
-void Fl_RichTextEditor::SelectBytesBeforeCursor(int bytes)
-{
+void Fl_RichTextEditor::SelectBytesBeforeCursor(int bytes) {
     Character* first = nullptr;
     int taken = 0;
     for (Character* c = mpCurrentChar; c && taken < bytes; c = c->mpPrev) {
@@ -380,17 +353,13 @@ void Fl_RichTextEditor::SelectBytesBeforeCursor(int bytes)
     mSelectEnd = GetCharPos(mpCurrentChar);
 }
 
-int Fl_RichTextEditor::HandleKeyIgnore(int key, Fl_RichTextEditor*)
-{
-    return key == FL_Escape ? 1 : 0;
-}
+int Fl_RichTextEditor::HandleKeyIgnore(int key, Fl_RichTextEditor*) { return key == FL_Escape ? 1 : 0; }
 
 // ---------------------------------------------------------------------------
 // Plain movement keys. "Clearing" a selection is DeselectText: both ends -1,
 // cursor shown, selection-modified callbacks.
 
-int Fl_RichTextEditor::HandleKeyLeft(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyLeft(int, Fl_RichTextEditor* e) {
     if (e->IsTextSelected()) {
         e->mpCurrentChar = e->GetChar(e->mSelectStart);
         e->DeselectText();
@@ -403,8 +372,7 @@ int Fl_RichTextEditor::HandleKeyLeft(int, Fl_RichTextEditor* e)
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyRight(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyRight(int, Fl_RichTextEditor* e) {
     if (e->IsTextSelected()) {
         e->mpCurrentChar = e->GetChar(e->mSelectEnd);
         e->DeselectText();
@@ -420,8 +388,7 @@ int Fl_RichTextEditor::HandleKeyRight(int, Fl_RichTextEditor* e)
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyHome(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyHome(int, Fl_RichTextEditor* e) {
     e->mCursorPlacement = CURSOR_AT_LINE_START;
     e->DeselectText();
     Character* rowStart = GetLineStart(e->mpCurrentChar);
@@ -429,8 +396,7 @@ int Fl_RichTextEditor::HandleKeyHome(int, Fl_RichTextEditor* e)
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyEnd(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyEnd(int, Fl_RichTextEditor* e) {
     e->DeselectText();
     Character* start = e->mpCurrentChar;
     if (start && e->mCursorPlacement == CURSOR_AT_LINE_START) start = start->mpNext;
@@ -441,16 +407,14 @@ int Fl_RichTextEditor::HandleKeyEnd(int, Fl_RichTextEditor* e)
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyCtrlHome(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyCtrlHome(int, Fl_RichTextEditor* e) {
     e->mpCurrentChar = nullptr;
     e->DeselectText();
     e->DoCursorMovedCallbacks();
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyCtrlEnd(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyCtrlEnd(int, Fl_RichTextEditor* e) {
     if (e->mpFirstChar) e->mpCurrentChar = e->LastChar();
     e->DeselectText();
     e->mCursorPlacement = CURSOR_AT_LINE_END;
@@ -458,8 +422,7 @@ int Fl_RichTextEditor::HandleKeyCtrlEnd(int, Fl_RichTextEditor* e)
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyCtrlLeft(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyCtrlLeft(int, Fl_RichTextEditor* e) {
     Character* cur = e->mpCurrentChar;
     if (!cur) return 1;
     e->DeselectText();
@@ -474,8 +437,7 @@ int Fl_RichTextEditor::HandleKeyCtrlLeft(int, Fl_RichTextEditor* e)
 
 // At the very start the cursor stands at the end of no word: it goes to the
 // end of the first one.
-int Fl_RichTextEditor::HandleKeyCtrlRight(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyCtrlRight(int, Fl_RichTextEditor* e) {
     Character* cur = e->mpCurrentChar;
     Character* next = cur ? cur->mpNext : e->mpFirstChar;
     if (!next) return 1;
@@ -490,8 +452,7 @@ int Fl_RichTextEditor::HandleKeyCtrlRight(int, Fl_RichTextEditor* e)
 }
 
 // Up keeps the column of the cursor character's left edge.
-int Fl_RichTextEditor::HandleKeyUp(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyUp(int, Fl_RichTextEditor* e) {
     e->DeselectText();
     Character* c = e->mpCurrentChar;
     if (!c) return 1;
@@ -515,16 +476,14 @@ int Fl_RichTextEditor::HandleKeyUp(int, Fl_RichTextEditor* e)
         byColumn = true;
     }
     e->mCursorPlacement = e->IsCursorAtLineStart() ? CURSOR_AT_LINE_START : CURSOR_NORMAL;
-    if (byColumn && e->mpCurrentChar && e->mpCurrentChar->mChar == '\n')
-        e->mpCurrentChar = e->mpCurrentChar->mpPrev;
+    if (byColumn && e->mpCurrentChar && e->mpCurrentChar->mChar == '\n') e->mpCurrentChar = e->mpCurrentChar->mpPrev;
     e->ResyncRowHighlighting();
     e->DoCursorMovedCallbacks();
     return 1;
 }
 
 // Down probes the row below at the cursor character's left edge.
-int Fl_RichTextEditor::HandleKeyDown(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyDown(int, Fl_RichTextEditor* e) {
     e->DeselectText();
     Character* c = e->mpCurrentChar ? e->mpCurrentChar : e->mpFirstChar;
     if (!c) return 1;
@@ -558,8 +517,7 @@ int Fl_RichTextEditor::HandleKeyDown(int, Fl_RichTextEditor* e)
 // the keys move; each handler decides which end that is by comparing with
 // one end of the selection.
 
-int Fl_RichTextEditor::HandleKeyShiftLeft(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyShiftLeft(int, Fl_RichTextEditor* e) {
     if (e->mpCurrentChar) e->mShowCursor = false;
     if (e->IsTextSelected()) {
         if (e->mpCurrentChar == e->GetChar(e->mSelectStart)) {
@@ -576,8 +534,7 @@ int Fl_RichTextEditor::HandleKeyShiftLeft(int, Fl_RichTextEditor* e)
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyShiftRight(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyShiftRight(int, Fl_RichTextEditor* e) {
     e->mShowCursor = false;
     if (!e->mpFirstChar) return 1;
     if (e->IsTextSelected()) {
@@ -602,8 +559,7 @@ int Fl_RichTextEditor::HandleKeyShiftRight(int, Fl_RichTextEditor* e)
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyShiftHome(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyShiftHome(int, Fl_RichTextEditor* e) {
     if (!e->mpCurrentChar) return 1;
     e->mShowCursor = false;
     if (e->IsTextSelected()) {
@@ -624,8 +580,7 @@ int Fl_RichTextEditor::HandleKeyShiftHome(int, Fl_RichTextEditor* e)
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyShiftEnd(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyShiftEnd(int, Fl_RichTextEditor* e) {
     if (!e->mpCurrentChar) {
         e->mSelectStart = 0;
         e->mSelectEnd = e->GetLineEnd(0);
@@ -654,16 +609,14 @@ int Fl_RichTextEditor::HandleKeyShiftEnd(int, Fl_RichTextEditor* e)
 // Position of the cursor character as a selection start: a cursor at the
 // very start (no character) starts the selection at the first character,
 // never at -1, which would leave a range that selects nothing.
-static int SelectionStartAtCursor(Fl_RichTextEditor* e)
-{
+static int SelectionStartAtCursor(Fl_RichTextEditor* e) {
     int p = e->GetCharPos(e->mpCurrentChar);
     return p < 0 ? 0 : p;
 }
 
 // Shift+Up and Shift+Down run the plain key (which clears the selection)
 // and then set the range again from the kept end.
-static void ExtendVertically(Fl_RichTextEditor* e, KeyHandler move)
-{
+static void ExtendVertically(Fl_RichTextEditor* e, KeyHandler move) {
     if (!e->mpCurrentChar) return;
     e->mShowCursor = false;
     bool downward = (move == Fl_RichTextEditor::HandleKeyDown);
@@ -694,20 +647,17 @@ static void ExtendVertically(Fl_RichTextEditor* e, KeyHandler move)
     e->DoSelectionModifiedCallbacks();
 }
 
-int Fl_RichTextEditor::HandleKeyShiftUp(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyShiftUp(int, Fl_RichTextEditor* e) {
     ExtendVertically(e, HandleKeyUp);
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyShiftDown(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyShiftDown(int, Fl_RichTextEditor* e) {
     ExtendVertically(e, HandleKeyDown);
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyCtrlShiftLeft(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyCtrlShiftLeft(int, Fl_RichTextEditor* e) {
     if (e->IsTextSelected()) {
         if (e->mpCurrentChar != e->GetChar(e->mSelectEnd)) {
             int keep = e->mSelectEnd;
@@ -731,8 +681,7 @@ int Fl_RichTextEditor::HandleKeyCtrlShiftLeft(int, Fl_RichTextEditor* e)
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyCtrlShiftRight(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyCtrlShiftRight(int, Fl_RichTextEditor* e) {
     bool canMove = e->mpCurrentChar && e->mpCurrentChar->mpNext;
     if (e->IsTextSelected()) {
         if (e->mpCurrentChar != e->GetChar(e->mSelectEnd)) {
@@ -758,8 +707,7 @@ int Fl_RichTextEditor::HandleKeyCtrlShiftRight(int, Fl_RichTextEditor* e)
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyCtrlShiftHome(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyCtrlShiftHome(int, Fl_RichTextEditor* e) {
     // "No selection" is any pair that selects nothing, not only a negative
     // end: Shift+Up on the first row leaves start -1 with an end of the old
     // text, which must not become the end of a selection here.
@@ -771,8 +719,7 @@ int Fl_RichTextEditor::HandleKeyCtrlShiftHome(int, Fl_RichTextEditor* e)
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyCtrlShiftEnd(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyCtrlShiftEnd(int, Fl_RichTextEditor* e) {
     if (!e->mpFirstChar) return 1;
     if (!e->IsTextSelected()) e->mSelectStart = e->mpCurrentChar ? e->GetCharPos(e->mpCurrentChar) : 0;
     Character* last = e->LastChar();
@@ -788,33 +735,25 @@ int Fl_RichTextEditor::HandleKeyCtrlShiftEnd(int, Fl_RichTextEditor* e)
 // Selection removal and insertion
 
 // A new change: what was undone before it can no longer be redone.
-void Fl_RichTextEditor::PushUndo(Undo* record)
-{
+void Fl_RichTextEditor::PushUndo(Undo* record) {
     EmptyRedoStack();
     mpRunRecord = nullptr;  // typing starts a new record after it
-    if (mpUndoGroup)
-        mpUndoGroup->Add(record);
-    else
-        mpUndoStack->Push(record);
+    if (mpUndoGroup) mpUndoGroup->Add(record);
+    else mpUndoStack->Push(record);
 }
 
-void Fl_RichTextEditor::BeginUndoGroup()
-{
+void Fl_RichTextEditor::BeginUndoGroup() {
     if (!mpUndoGroup) mpUndoGroup = new UndoGroup(this);
 }
 
-void Fl_RichTextEditor::EndUndoGroup()
-{
+void Fl_RichTextEditor::EndUndoGroup() {
     UndoGroup* group = mpUndoGroup;
     mpUndoGroup = nullptr;
-    if (group && !group->Empty())
-        PushUndo(group);
-    else
-        delete group;
+    if (group && !group->Empty()) PushUndo(group);
+    else delete group;
 }
 
-void Fl_RichTextEditor::CutSelected(UndoDelete** record)
-{
+void Fl_RichTextEditor::CutSelected(UndoDelete** record) {
     if (!IsTextSelected()) return;
     // A selection left over from text that is gone has nothing to cut.
     if (!GetChar(mSelectStart)) {
@@ -828,30 +767,25 @@ void Fl_RichTextEditor::CutSelected(UndoDelete** record)
     Fl_RichTextDisplay::CutText(mSelectStart, mSelectEnd, &first, &last);
     mSelectStart = mSelectEnd = -1;
     UndoDelete* cut = new UndoDelete(this, first, last, mpCurrentChar);
-    if (record)
-        *record = cut;
-    else
-        PushUndo(cut);
+    if (record) *record = cut;
+    else PushUndo(cut);
     mShowCursor = true;
 }
 
-void Fl_RichTextEditor::DeleteSelected()
-{
+void Fl_RichTextEditor::DeleteSelected() {
     UndoDelete* record = nullptr;
     CutSelected(&record);
     if (record) PushUndo(record);
 }
 
-void Fl_RichTextEditor::DeselectText()
-{
+void Fl_RichTextEditor::DeselectText() {
     if (!IsTextSelected()) return;
     mSelectStart = mSelectEnd = -1;
     mShowCursor = true;
     DoSelectionModifiedCallbacks();
 }
 
-void Fl_RichTextEditor::SelectText(int start, int end)
-{
+void Fl_RichTextEditor::SelectText(int start, int end) {
     mShowCursor = false;
     mSelectEnd = end;
     mSelectStart = start;
@@ -859,8 +793,7 @@ void Fl_RichTextEditor::SelectText(int start, int end)
     DoSelectionModifiedCallbacks();
 }
 
-void Fl_RichTextEditor::InsertText(const char* text)
-{
+void Fl_RichTextEditor::InsertText(const char* text) {
     if (!text || !*text) return;
     UndoDelete* replaced = nullptr;
     if (IsTextSelected()) CutSelected(&replaced);
@@ -875,19 +808,16 @@ void Fl_RichTextEditor::InsertText(const char* text)
 
 // The run's record may grow only while it is the newest change and the
 // cursor stands right after it.
-bool Fl_RichTextEditor::CanJoinTypingRun()
-{
-    return mUndoTypingRuns && mpRunRecord && mpUndoStack->Peek() == mpRunRecord && !IsTextSelected() &&
-           mpCurrentChar && mpCurrentChar == mpRunRecord->mpLast && (!mpRedoStack || mpRedoStack->mCount == 0);
+bool Fl_RichTextEditor::CanJoinTypingRun() {
+    return mUndoTypingRuns && mpRunRecord && mpUndoStack->Peek() == mpRunRecord && !IsTextSelected() && mpCurrentChar &&
+           mpCurrentChar == mpRunRecord->mpLast && (!mpRedoStack || mpRedoStack->mCount == 0);
 }
 
-static double SteadySeconds()
-{
+static double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-void Fl_RichTextEditor::TypeText(const char* text)
-{
+void Fl_RichTextEditor::TypeText(const char* text) {
     if (!text || !*text) return;
     const bool joins = mTypingRun.Joins(text, SteadySeconds()) && CanJoinTypingRun();
     if (!joins) {
@@ -901,14 +831,12 @@ void Fl_RichTextEditor::TypeText(const char* text)
     mpRunRecord->mState = Undo::NewState();  // a text the record did not leave before
 }
 
-void Fl_RichTextEditor::EndTypingRun()
-{
+void Fl_RichTextEditor::EndTypingRun() {
     mTypingRun.End();
     mpRunRecord = nullptr;
 }
 
-int Fl_RichTextEditor::HandleKeyEnter(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyEnter(int, Fl_RichTextEditor* e) {
     e->InsertText("\n");
     e->DoTextModifiedCallbacks();
     e->DoCursorMovedCallbacks();
@@ -918,8 +846,7 @@ int Fl_RichTextEditor::HandleKeyEnter(int, Fl_RichTextEditor* e)
 // ---------------------------------------------------------------------------
 // Deletion keys
 
-int Fl_RichTextEditor::handleDeleteChar(Character* c, UndoDelete::DelType type)
-{
+int Fl_RichTextEditor::handleDeleteChar(Character* c, UndoDelete::DelType type) {
     if (IsTextSelected()) {
         DeleteSelected();
     } else {
@@ -943,21 +870,18 @@ int Fl_RichTextEditor::handleDeleteChar(Character* c, UndoDelete::DelType type)
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyBackspace(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyBackspace(int, Fl_RichTextEditor* e) {
     if (!e->IsTextSelected() && !e->mpCurrentChar) return 1;
     return e->handleDeleteChar(e->mpCurrentChar, UndoDelete::DEL_BACKSPACE);
 }
 
-int Fl_RichTextEditor::HandleKeyDelete(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyDelete(int, Fl_RichTextEditor* e) {
     Character* after = e->mpCurrentChar ? e->mpCurrentChar->mpNext : e->mpFirstChar;
     if (!e->IsTextSelected() && !after) return 1;
     return e->handleDeleteChar(after, UndoDelete::DEL_DELETE);
 }
 
-int Fl_RichTextEditor::HandleKeyCtrlDelete(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyCtrlDelete(int, Fl_RichTextEditor* e) {
     if (e->IsTextSelected()) {
         e->mSelectStart = e->mSelectEnd = -1;
         e->mShowCursor = true;
@@ -980,8 +904,7 @@ int Fl_RichTextEditor::HandleKeyCtrlDelete(int, Fl_RichTextEditor* e)
 // ---------------------------------------------------------------------------
 // Clipboard
 
-int Fl_RichTextEditor::HandleKeyCtrlC(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyCtrlC(int, Fl_RichTextEditor* e) {
     if (!e->IsTextSelected()) return 1;
     char* text = e->GetText(e->mSelectStart, e->mSelectEnd);
     if (text) {
@@ -996,8 +919,7 @@ int Fl_RichTextEditor::HandleKeyCtrlC(int, Fl_RichTextEditor* e)
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyCtrlX(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyCtrlX(int, Fl_RichTextEditor* e) {
     if (e->IsTextSelected()) {
         HandleKeyCtrlC(0, e);
         if (e->IsTextSelected()) e->DeleteSelected();
@@ -1006,14 +928,12 @@ int Fl_RichTextEditor::HandleKeyCtrlX(int, Fl_RichTextEditor* e)
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyCtrlV(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyCtrlV(int, Fl_RichTextEditor* e) {
     Fl::paste(*e, 1);
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyCtrlA(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyCtrlA(int, Fl_RichTextEditor* e) {
     e->mSelectStart = 0;
     e->mSelectEnd = e->GetCharPos(e->LastChar());
     e->mShowCursor = false;
@@ -1023,8 +943,7 @@ int Fl_RichTextEditor::HandleKeyCtrlA(int, Fl_RichTextEditor* e)
     return 1;
 }
 
-void Fl_RichTextEditor::FreeClipboard()
-{
+void Fl_RichTextEditor::FreeClipboard() {
     Character* c = mpClipboard;
     while (c) {
         Character* next = c->mpNext;
@@ -1035,8 +954,7 @@ void Fl_RichTextEditor::FreeClipboard()
 }
 
 // True when the styled chain holds exactly the bytes of `text`.
-bool Fl_RichTextEditor::ClipboardHoldsText(const char* text)
-{
+bool Fl_RichTextEditor::ClipboardHoldsText(const char* text) {
     const char* p = text;
     const char* end = text + strlen(text);
     for (Character* c = mpClipboard; c; c = c->mpNext) {
@@ -1046,8 +964,7 @@ bool Fl_RichTextEditor::ClipboardHoldsText(const char* text)
     return p == end;
 }
 
-void Fl_RichTextEditor::InsertStyledClipboard()
-{
+void Fl_RichTextEditor::InsertStyledClipboard() {
     UndoDelete* replaced = nullptr;
     if (!mDragging) CutSelected(&replaced);
     Character* copy = nullptr;
@@ -1062,17 +979,14 @@ void Fl_RichTextEditor::InsertStyledClipboard()
 // FL_PASTE: keyboard paste, context-menu paste and drops. The event text is
 // FLTK's; we read it only. Our own styled copy is pasted when the text is the
 // one we copied (or for a drop onto its own source).
-int Fl_RichTextEditor::handleEventPaste()
-{
+int Fl_RichTextEditor::handleEventPaste() {
     const char* text = (Fl::e_text && Fl::e_length > 0) ? Fl::e_text : nullptr;
     bool plain = text && ((mClipboardText && !mDragging && strcmp(text, mClipboardText) != 0) || !mpClipboard);
     // A drag start replaces the styled chain but not mClipboardText; never
     // paste a chain that does not hold the text being pasted.
     if (text && !plain && !mDragging && !ClipboardHoldsText(text)) plain = true;
-    if (plain)
-        InsertText(text);
-    else if (mpClipboard)
-        InsertStyledClipboard();
+    if (plain) InsertText(text);
+    else if (mpClipboard) InsertStyledClipboard();
     // A paste from another program or a drop arrives after the key handler
     // has scrolled: bring the cursor into view here.
     ScrollToCursor();
@@ -1084,15 +998,23 @@ int Fl_RichTextEditor::handleEventPaste()
 // ---------------------------------------------------------------------------
 // Styling
 
-int Fl_RichTextEditor::HandleKeyStyle(int key, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyStyle(int key, Fl_RichTextEditor* e) {
     int bit;
     switch (key) {
-    case 'b': bit = STYLE_BOLD; break;
-    case 'i': bit = STYLE_ITALIC; break;
-    case 'u': bit = STYLE_UNDERLINE; break;
-    case 's': bit = STYLE_STRIKE; break;
-    default: return 1;
+        case 'b':
+            bit = STYLE_BOLD;
+            break;
+        case 'i':
+            bit = STYLE_ITALIC;
+            break;
+        case 'u':
+            bit = STYLE_UNDERLINE;
+            break;
+        case 's':
+            bit = STYLE_STRIKE;
+            break;
+        default:
+            return 1;
     }
     Character* first = e->GetChar(e->mSelectStart);
     if (first && e->IsTextSelected()) {
@@ -1104,8 +1026,7 @@ int Fl_RichTextEditor::HandleKeyStyle(int key, Fl_RichTextEditor* e)
     return 1;
 }
 
-void Fl_RichTextEditor::ToggleSingleStyle(int start, int end, int style)
-{
+void Fl_RichTextEditor::ToggleSingleStyle(int start, int end, int style) {
     Character* first = GetChar(start);
     if (!first) return;
     bool on = !(first->mStyle & style);
@@ -1113,81 +1034,66 @@ void Fl_RichTextEditor::ToggleSingleStyle(int start, int end, int style)
     SetSingleStyle(start, end, style, on);
 }
 
-void Fl_RichTextEditor::ToggleHighlighting(int start, int end, unsigned int color)
-{
+void Fl_RichTextEditor::ToggleHighlighting(int start, int end, unsigned int color) {
     Character* first = GetChar(start);
     if (!first) return;
     MakeUndoStyle(start, end);
-    if (first->mBackColor == color)
-        RemoveBackColor(start, end);
-    else
-        SetBackColor(start, end, color);
+    if (first->mBackColor == color) RemoveBackColor(start, end);
+    else SetBackColor(start, end, color);
 }
 
-void Fl_RichTextEditor::SetFont(int start, int end, int face)
-{
+void Fl_RichTextEditor::SetFont(int start, int end, int face) {
     MakeUndoStyle(start, end);
     Fl_RichTextDisplay::SetFont(start, end, face);
 }
 
-void Fl_RichTextEditor::SetSize(int start, int end, int size)
-{
+void Fl_RichTextEditor::SetSize(int start, int end, int size) {
     MakeUndoStyle(start, end);
     Fl_RichTextDisplay::SetSize(start, end, size);
 }
 
-void Fl_RichTextEditor::SetColor(int start, int end, unsigned int color)
-{
+void Fl_RichTextEditor::SetColor(int start, int end, unsigned int color) {
     MakeUndoStyle(start, end);
     Fl_RichTextDisplay::SetColor(start, end, color);
 }
 
 // The display links or unlinks the range in either order; the record
 // must hold the range it changes.
-void Fl_RichTextEditor::SetHyperlink(int start, int end, const char* url, bool flag)
-{
+void Fl_RichTextEditor::SetHyperlink(int start, int end, const char* url, bool flag) {
     if (start >= 0 && end >= 0 && end < start) std::swap(start, end);
     MakeUndoHyperlink(start, end);
-    if (url)
-        Fl_RichTextDisplay::SetHyperlink(start, end, url, flag);
-    else
-        Fl_RichTextDisplay::RemoveHyperlink(start, end);
+    if (url) Fl_RichTextDisplay::SetHyperlink(start, end, url, flag);
+    else Fl_RichTextDisplay::RemoveHyperlink(start, end);
 }
 
 // ---------------------------------------------------------------------------
 // Undo
 
-int Fl_RichTextEditor::HandleKeyUndo(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyUndo(int, Fl_RichTextEditor* e) {
     // The text is no longer what it was: tell the application, as for any
     // other edit, so the document is marked changed.
     if (e->UndoLast()) e->DoTextModifiedCallbacks();
     return 1;
 }
 
-int Fl_RichTextEditor::HandleKeyRedo(int, Fl_RichTextEditor* e)
-{
+int Fl_RichTextEditor::HandleKeyRedo(int, Fl_RichTextEditor* e) {
     if (e->RedoLast()) e->DoTextModifiedCallbacks();
     return 1;
 }
 
-bool Fl_RichTextEditor::UndoLast()
-{
+bool Fl_RichTextEditor::UndoLast() {
     EndTypingRun();
     Undo* record = mpUndoStack->Pop();
     if (!record) return false;
     record->PerformUndo();
-    if (mpRedoStack)
-        mpRedoStack->Push(record);
-    else
-        delete record;
+    if (mpRedoStack) mpRedoStack->Push(record);
+    else delete record;
     return true;
 }
 
 // The record goes back on the undo stack without emptying the redo list:
 // redoing is no new change.
-bool Fl_RichTextEditor::RedoLast()
-{
+bool Fl_RichTextEditor::RedoLast() {
     EndTypingRun();
     Undo* record = mpRedoStack ? mpRedoStack->Pop() : nullptr;
     if (!record) return false;
@@ -1196,8 +1102,7 @@ bool Fl_RichTextEditor::RedoLast()
     return true;
 }
 
-void Fl_RichTextEditor::PerformUndo()
-{
+void Fl_RichTextEditor::PerformUndo() {
     EndTypingRun();
     Undo* record = mpUndoStack->Pop();
     if (!record) return;
@@ -1207,23 +1112,20 @@ void Fl_RichTextEditor::PerformUndo()
 }
 
 // The redo list goes too: its records point into the same text.
-void Fl_RichTextEditor::EmptyUndoStack()
-{
+void Fl_RichTextEditor::EmptyUndoStack() {
     EndTypingRun();
     EmptyRedoStack();
     if (mpUndoStack) mpUndoStack->Clear();
 }
 
-void Fl_RichTextEditor::EmptyRedoStack()
-{
+void Fl_RichTextEditor::EmptyRedoStack() {
     if (!mpRedoStack) return;
     while (Undo* record = mpRedoStack->Pop()) delete record;
 }
 
 // A range that ends before it starts changes nothing, and copying "up to"
 // its end would copy the rest of the text instead: nothing is recorded.
-void Fl_RichTextEditor::MakeUndoStyle(int start, int end)
-{
+void Fl_RichTextEditor::MakeUndoStyle(int start, int end) {
     Character* first = GetChar(start);
     if (!first || end < start) return;
     Character* copy = nullptr;
@@ -1231,8 +1133,7 @@ void Fl_RichTextEditor::MakeUndoStyle(int start, int end)
     PushUndo(new UndoStyle(this, copy, copy->GetLastChar(), first->mpPrev));
 }
 
-void Fl_RichTextEditor::MakeUndoHyperlink(int start, int end)
-{
+void Fl_RichTextEditor::MakeUndoHyperlink(int start, int end) {
     Character* first = GetChar(start);
     if (!first || end < start) return;
     Character* copy = nullptr;
@@ -1241,22 +1142,17 @@ void Fl_RichTextEditor::MakeUndoHyperlink(int start, int end)
 }
 
 // Saving ends the typing run: a character typed after it makes a new text.
-void Fl_RichTextEditor::MarkSavePoint()
-{
+void Fl_RichTextEditor::MarkSavePoint() {
     EndTypingRun();
     mpUndoStack->MarkSaved();
 }
 
-bool Fl_RichTextEditor::IsAtSavePoint()
-{
-    return mpUndoStack->IsSaved();
-}
+bool Fl_RichTextEditor::IsAtSavePoint() { return mpUndoStack->IsSaved(); }
 
 // ---------------------------------------------------------------------------
 // Document swapping
 
-void Fl_RichTextEditor::SaveEditorContent(EditorContent* content)
-{
+void Fl_RichTextEditor::SaveEditorContent(EditorContent* content) {
     EndTypingRun();
     content->mpUndoStack = mpUndoStack;
     content->mpRedoStack = mpRedoStack;
@@ -1266,8 +1162,7 @@ void Fl_RichTextEditor::SaveEditorContent(EditorContent* content)
     content->mSelectEnd = mSelectEnd;
 }
 
-void Fl_RichTextEditor::RestoreEditorContent(EditorContent* content)
-{
+void Fl_RichTextEditor::RestoreEditorContent(EditorContent* content) {
     EndTypingRun();
     mRows.Clear();
     RecordAllLinesChanged();
@@ -1282,41 +1177,35 @@ void Fl_RichTextEditor::RestoreEditorContent(EditorContent* content)
 // ---------------------------------------------------------------------------
 // Unrecorded text changes: the undo records would point into removed nodes.
 
-void Fl_RichTextEditor::CutText(int from, int to, Character** outFirst, Character** outLast)
-{
+void Fl_RichTextEditor::CutText(int from, int to, Character** outFirst, Character** outLast) {
     EmptyUndoStack();
     Fl_RichTextDisplay::CutText(from, to, outFirst, outLast);
 }
 
-void Fl_RichTextEditor::DeleteText(int from, int to)
-{
+void Fl_RichTextEditor::DeleteText(int from, int to) {
     EmptyUndoStack();
     Fl_RichTextDisplay::DeleteText(from, to);
 }
 
-void Fl_RichTextEditor::DeleteText(Character* first, Character* last)
-{
+void Fl_RichTextEditor::DeleteText(Character* first, Character* last) {
     EmptyUndoStack();
     Fl_RichTextDisplay::DeleteText(first, last);
 }
 
-void Fl_RichTextEditor::DeleteAllText()
-{
+void Fl_RichTextEditor::DeleteAllText() {
     EmptyUndoStack();
     Fl_RichTextDisplay::DeleteAllText();
     mSelectStart = mSelectEnd = -1;  // the selected text is gone
 }
 
-int Fl_RichTextEditor::LoadFromFile(FILE* file)
-{
+int Fl_RichTextEditor::LoadFromFile(FILE* file) {
     EmptyUndoStack();
     return Fl_RichTextDisplay::LoadFromFile(file);
 }
 
 // Deleting every hyperlink record would leave the copies held by undo
 // records and the styled clipboard pointing at freed records.
-void Fl_RichTextEditor::EmptyHyperlinkList()
-{
+void Fl_RichTextEditor::EmptyHyperlinkList() {
     EmptyUndoStack();
     FreeClipboard();
     Fl_RichTextDisplay::EmptyHyperlinkList();
@@ -1325,8 +1214,7 @@ void Fl_RichTextEditor::EmptyHyperlinkList()
 // ---------------------------------------------------------------------------
 // Styled text file and markup export. Integers are 32-bit little-endian.
 
-int Fl_RichTextEditor::SaveHyperlinksToFile(FILE* file)
-{
+int Fl_RichTextEditor::SaveHyperlinksToFile(FILE* file) {
     List<Hyperlink*>& links = mHyperlinkList;
     if (!file || !Character::WriteInt(file, links.mCount)) {
         fl_alert("Fl_RichTextEditor::SaveHyperlinksToFile(): could not write # hyperlinks; aborting.\n");
@@ -1352,8 +1240,7 @@ int Fl_RichTextEditor::SaveHyperlinksToFile(FILE* file)
     return 1;
 }
 
-int Fl_RichTextEditor::SaveToFile(FILE* file)
-{
+int Fl_RichTextEditor::SaveToFile(FILE* file) {
     int count = 0;  // records: one per byte
     for (Character* c = mpFirstChar; c; c = c->mpNext) count += c->Length();
     if (!file || !Character::WriteInt(file, count)) {
@@ -1365,8 +1252,7 @@ int Fl_RichTextEditor::SaveToFile(FILE* file)
     return 1;
 }
 
-int Fl_RichTextEditor::SaveHtmlToFile(FILE* file)
-{
+int Fl_RichTextEditor::SaveHtmlToFile(FILE* file) {
     // Browsers guess the encoding of a page that does not name it; an
     // ASCII text reads the same in any guess and is written as it was.
     bool ascii = true;
@@ -1376,14 +1262,12 @@ int Fl_RichTextEditor::SaveHtmlToFile(FILE* file)
     return 1;
 }
 
-int Fl_RichTextEditor::SaveRtfToFile(FILE* file)
-{
+int Fl_RichTextEditor::SaveRtfToFile(FILE* file) {
     for (Character* c = mpFirstChar; c; c = c->mpNext) c->SaveRtfToFile(file);
     return 1;
 }
 
-void Fl_RichTextEditor::DumpContent()
-{
+void Fl_RichTextEditor::DumpContent() {
     List<Hyperlink*>& links = mHyperlinkList;
     printf("%d Hyperlinks in memory:\n", links.mCount);
     for (int i = 0; i < links.mCount; i++) printf("%d: %s\n", i + 1, links.mpItems[i]->mUrl);
@@ -1396,9 +1280,7 @@ void Fl_RichTextEditor::DumpContent()
         std::string at;
         mpCurrentChar->AppendBytes(at);
         printf("Cursor location is %s\n", at.c_str());
-    }
-    else
-        printf("Cursor location is NULL\n");
+    } else printf("Cursor location is NULL\n");
     fflush(stdout);
     printf("Selection range is %d to %d\n", mSelectStart, mSelectEnd);
     fflush(stdout);

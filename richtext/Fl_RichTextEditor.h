@@ -22,8 +22,8 @@ typedef void (*EditorCallback)(Fl_RichTextEditor* editor, void* data);
 typedef int (*KeyHandler)(int key, Fl_RichTextEditor* editor);
 
 struct KeyBinding {
-    int mKey;              // FLTK key symbol; letters in lower case
-    int mState;            // exact modifier combination, -1 for any
+    int mKey;    // FLTK key symbol; letters in lower case
+    int mState;  // exact modifier combination, -1 for any
     KeyHandler mHandler;
 };
 
@@ -35,12 +35,12 @@ public:
     static constexpr int kNumExtraKeyBindings = 2;
     static const KeyBinding ExtraKeyBindings[kNumExtraKeyBindings];
 
-    UndoStack* mpUndoStack;       // owned
-    UndoStack* mpRedoStack;       // owned; what Ctrl+Z undid, the next to redo on top; may be null
-    Character* mpClipboard;       // private styled clipboard chain, owned
-    char* mClipboardText;         // plain text of the last copy, owned
-    bool mDragging;               // a drag of our own selection is under way
-    bool mUndoTypingRuns;         // a run of typed characters undoes as one step; off: each keystroke
+    UndoStack* mpUndoStack;  // owned
+    UndoStack* mpRedoStack;  // owned; what Ctrl+Z undid, the next to redo on top; may be null
+    Character* mpClipboard;  // private styled clipboard chain, owned
+    char* mClipboardText;    // plain text of the last copy, owned
+    bool mDragging;          // a drag of our own selection is under way
+    bool mUndoTypingRuns;    // a run of typed characters undoes as one step; off: each keystroke
     List<EditorCallback> mTextModifiedCallbacks;
     List<void*> mTextModifiedCallbackData;
     List<EditorCallback> mSelectionModifiedCallbacks;

@@ -12,10 +12,10 @@ typedef void (*HyperlinkHandler)(Hyperlink* link, Fl_Widget* data);
 
 class Hyperlink {
 public:
-    char mUrl[256];               // target, at most 255 bytes
-    int mRefCount;                // characters referring to this record
-    HyperlinkHandler mHandler;    // null: the desktop opener is used
-    Fl_Widget* mpHandlerData;     // handed to mHandler
+    char mUrl[256];             // target, at most 255 bytes
+    int mRefCount;              // characters referring to this record
+    HyperlinkHandler mHandler;  // null: the desktop opener is used
+    Fl_Widget* mpHandlerData;   // handed to mHandler
 
     // A record with count 0; url is cut to 255 bytes (null gives "").
     explicit Hyperlink(const char* url, HyperlinkHandler handler = nullptr, Fl_Widget* handlerData = nullptr);

@@ -31,13 +31,13 @@ public:
     void RelaidUntil(const Character* stop);
 
     // Queries on the list starting at `first`.
-    int RowCount(Character* first);                 // 0 for an empty list
+    int RowCount(Character* first);                  // 0 for an empty list
     Character* RowStart(Character* first, int row);  // null past the last row
-    int RowPosition(Character* first, int row);     // position of the row's first node; -1 past the last row
-    Character* NodeAt(Character* first, int pos);   // null when pos holds no node
-    int PositionOf(Character* first, Character* c); // -1 when c is not in the list
+    int RowPosition(Character* first, int row);      // position of the row's first node; -1 past the last row
+    Character* NodeAt(Character* first, int pos);    // null when pos holds no node
+    int PositionOf(Character* first, Character* c);  // -1 when c is not in the list
     Character* Last(Character* first);
-    int Widest(Character* first);                   // widest mX + mWidth of any node
+    int Widest(Character* first);  // widest mX + mWidth of any node
 
     // Whether what the index holds now agrees with a walk of the whole list
     // (a check for tests; reads nothing new into the index).
@@ -63,11 +63,11 @@ private:
     void Shrink(int rows);
 
     std::vector<Row> mRows;
-    int mKnown = 0;             // rows 0..mKnown-1 are right
-    int mTailFrom = 0;          // rows mTailFrom.. are right once moved by mTailDelta; mRows.size() = none
+    int mKnown = 0;     // rows 0..mKnown-1 are right
+    int mTailFrom = 0;  // rows mTailFrom.. are right once moved by mTailDelta; mRows.size() = none
     int mTailDelta = 0;
-    bool mComplete = false;     // the known rows reach the end of the list
-    bool mTailComplete = false; // the tail reaches the end of the list
+    bool mComplete = false;              // the known rows reach the end of the list
+    bool mTailComplete = false;          // the tail reaches the end of the list
     const Character* mpFirst = nullptr;  // the list read
     bool mAwaitingLayout = false;
     bool mFirstMayChange = false;  // an edit at the start: the list's first node may be another

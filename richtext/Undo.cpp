@@ -3,14 +3,12 @@
 #include "Character.h"
 #include "Fl_RichTextEditor.h"
 
-unsigned long Undo::NewState()
-{
+unsigned long Undo::NewState() {
     static unsigned long last = 0;
     return ++last;
 }
 
-void Undo::DestroyChain(Character* first, Character* last)
-{
+void Undo::DestroyChain(Character* first, Character* last) {
     if (!first || !last) return;
     Character* c = first;
     while (c) {
@@ -22,8 +20,7 @@ void Undo::DestroyChain(Character* first, Character* last)
     }
 }
 
-void Undo::DetachChain(Character* first, Character* last)
-{
+void Undo::DetachChain(Character* first, Character* last) {
     if (!first || !last) return;
     int from = mpEditor->GetCharPos(first);
     if (from < 0) return;
@@ -33,8 +30,7 @@ void Undo::DetachChain(Character* first, Character* last)
     mpEditor->Fl_RichTextDisplay::CutText(from, from + length - 1, nullptr, nullptr);
 }
 
-void Undo::RestoreStyling(Character* copy, Character* before, bool withLinks)
-{
+void Undo::RestoreStyling(Character* copy, Character* before, bool withLinks) {
     Fl_RichTextEditor* editor = mpEditor;
     Character* first = before ? before->mpNext : editor->mpFirstChar;
     Character* text = first;
@@ -55,8 +51,7 @@ void Undo::RestoreStyling(Character* copy, Character* before, bool withLinks)
     }
 }
 
-void Undo::SwapStyling(Character*& first, Character*& last, Character* before, bool withLinks)
-{
+void Undo::SwapStyling(Character*& first, Character*& last, Character* before, bool withLinks) {
     Character* textFirst = before ? before->mpNext : mpEditor->mpFirstChar;
     Character* textLast = nullptr;
     Character* text = textFirst;

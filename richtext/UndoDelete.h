@@ -18,7 +18,7 @@ public:
     Character* mpLast;    // end of the chain
     Character* mpBefore;  // text node before the range, null at the start
     DelType mDelType;
-    bool mUndone;         // the chain is back in the text
+    bool mUndone;  // the chain is back in the text
 
     UndoDelete(Fl_RichTextEditor* editor, Character* first, Character* last, Character* before);
     ~UndoDelete() override;

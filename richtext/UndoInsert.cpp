@@ -5,18 +5,14 @@
 
 UndoInsert::UndoInsert(Fl_RichTextEditor* editor, Character* first, Character* last, Character* before,
                        UndoDelete* replaced)
-    : Undo(editor), mpFirst(first), mpLast(last), mpBefore(before), mpUndoDelete(replaced), mUndone(false)
-{
-}
+    : Undo(editor), mpFirst(first), mpLast(last), mpBefore(before), mpUndoDelete(replaced), mUndone(false) {}
 
-UndoInsert::~UndoInsert()
-{
+UndoInsert::~UndoInsert() {
     if (mUndone) DestroyChain(mpFirst, mpLast);
     delete mpUndoDelete;
 }
 
-void UndoInsert::PerformUndo()
-{
+void UndoInsert::PerformUndo() {
     if (mUndone) return;
     Fl_RichTextEditor* editor = mpEditor;
     DetachChain(mpFirst, mpLast);
@@ -31,8 +27,7 @@ void UndoInsert::PerformUndo()
 
 // As the insertion left it: the replaced selection gone, the run in its
 // place and the cursor after it.
-void UndoInsert::PerformRedo()
-{
+void UndoInsert::PerformRedo() {
     if (!mUndone) return;
     Fl_RichTextEditor* editor = mpEditor;
     if (mpUndoDelete) mpUndoDelete->PerformRedo();

@@ -10,14 +10,13 @@ class UndoDelete;
 
 class UndoInsert : public Undo {
 public:
-    Character* mpFirst;         // first inserted node (belongs to the text unless undone)
-    Character* mpLast;          // last inserted node
-    Character* mpBefore;        // node the run follows, null at the start
-    UndoDelete* mpUndoDelete;   // replaced selection, owned, or null
-    bool mUndone;               // the run is out of the text and owned here
+    Character* mpFirst;        // first inserted node (belongs to the text unless undone)
+    Character* mpLast;         // last inserted node
+    Character* mpBefore;       // node the run follows, null at the start
+    UndoDelete* mpUndoDelete;  // replaced selection, owned, or null
+    bool mUndone;              // the run is out of the text and owned here
 
-    UndoInsert(Fl_RichTextEditor* editor, Character* first, Character* last, Character* before,
-               UndoDelete* replaced);
+    UndoInsert(Fl_RichTextEditor* editor, Character* first, Character* last, Character* before, UndoDelete* replaced);
     ~UndoInsert() override;
 
     void PerformUndo() override;

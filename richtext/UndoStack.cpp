@@ -7,18 +7,14 @@ UndoStack::UndoStack(int capacity)
       mCount(0),
       mpItems(new Undo*[mCapacity > 0 ? mCapacity : 1]),
       mBaseState(Undo::NewState()),
-      mSavedState(mBaseState)
-{
-}
+      mSavedState(mBaseState) {}
 
-UndoStack::~UndoStack()
-{
+UndoStack::~UndoStack() {
     while (mCount > 0) delete mpItems[--mCount];
     delete[] mpItems;
 }
 
-void UndoStack::Push(Undo* record)
-{
+void UndoStack::Push(Undo* record) {
     if (!record) return;
     if (mCapacity == 0) {
         mBaseState = record->mState;
@@ -35,34 +31,20 @@ void UndoStack::Push(Undo* record)
     mpItems[mCount++] = record;
 }
 
-Undo* UndoStack::Pop()
-{
+Undo* UndoStack::Pop() {
     if (mCount == 0) return nullptr;
     return mpItems[--mCount];
 }
 
-Undo* UndoStack::Peek()
-{
-    return mCount > 0 ? mpItems[mCount - 1] : nullptr;
-}
+Undo* UndoStack::Peek() { return mCount > 0 ? mpItems[mCount - 1] : nullptr; }
 
-void UndoStack::Clear()
-{
+void UndoStack::Clear() {
     while (mCount > 0) delete mpItems[--mCount];
     mBaseState = Undo::NewState();
 }
 
-unsigned long UndoStack::State()
-{
-    return mCount > 0 ? mpItems[mCount - 1]->mState : mBaseState;
-}
+unsigned long UndoStack::State() { return mCount > 0 ? mpItems[mCount - 1]->mState : mBaseState; }
 
-void UndoStack::MarkSaved()
-{
-    mSavedState = State();
-}
+void UndoStack::MarkSaved() { mSavedState = State(); }
 
-bool UndoStack::IsSaved()
-{
-    return State() == mSavedState;
-}
+bool UndoStack::IsSaved() { return State() == mSavedState; }

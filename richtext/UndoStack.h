@@ -21,7 +21,7 @@ public:
     UndoStack& operator=(const UndoStack&) = delete;
 
     void Push(Undo* record);
-    Undo* Pop();    // the caller owns the result; null when empty
+    Undo* Pop();  // the caller owns the result; null when empty
     Undo* Peek();
     // Destroys every record: the text was changed without them, so it is a
     // text no record names, and not the saved one.
@@ -30,8 +30,8 @@ public:
     // The text as it is now: named by the newest record, or, with none, by
     // the text before the oldest.
     unsigned long State();
-    void MarkSaved();   // the text as it is now is the saved one
-    bool IsSaved();     // the text is the saved one again
+    void MarkSaved();  // the text as it is now is the saved one
+    bool IsSaved();    // the text is the saved one again
 
 private:
     unsigned long mBaseState;   // the text before the oldest record held

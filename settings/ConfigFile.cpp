@@ -32,8 +32,8 @@ bool ConfigFile::MakeFolderFor(const std::string& path, std::string& error) {
     return true;
 }
 
-bool ConfigFile::Write(const std::string& path, const Geometry& geometry,
-                       const std::vector<std::string>& recent, std::string& error) {
+bool ConfigFile::Write(const std::string& path, const Geometry& geometry, const std::vector<std::string>& recent,
+                       std::string& error) {
     SafeFileWriter out(path.c_str());
     FILE* f = out.Stream();
     if (!f) {

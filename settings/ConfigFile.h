@@ -21,13 +21,12 @@ public:
     static bool MakeFolderFor(const std::string& path, std::string& error);
 
     // Writes the file safely; `recent` is oldest first.
-    static bool Write(const std::string& path, const Geometry& geometry,
-                      const std::vector<std::string>& recent, std::string& error);
+    static bool Write(const std::string& path, const Geometry& geometry, const std::vector<std::string>& recent,
+                      std::string& error);
 
     // Reads the file. False when it cannot be opened. `hasGeometry` tells
     // whether the four numbers were read; the paths come oldest first.
-    static bool Read(const std::string& path, Geometry& geometry, bool& hasGeometry,
-                     std::vector<std::string>& recent);
+    static bool Read(const std::string& path, Geometry& geometry, bool& hasGeometry, std::vector<std::string>& recent);
 
     // Splits the bytes of a whole file.
     static void Parse(const std::string& content, Geometry& geometry, bool& hasGeometry,

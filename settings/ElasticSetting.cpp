@@ -5,7 +5,9 @@
 
 #include <string>
 
-bool ElasticSetting::Get(const AppSettings& settings) { return settings.GetBool(SettingKey::kElasticSyllables, kDefault); }
+bool ElasticSetting::Get(const AppSettings& settings) {
+    return settings.GetBool(SettingKey::kElasticSyllables, kDefault);
+}
 
 bool ElasticSetting::Read() {
     AppSettings settings;

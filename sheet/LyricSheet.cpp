@@ -206,9 +206,7 @@ private:
     }
 
     bool RowIsBlank(int row) const {
-        auto blank = [](const std::string& line) {
-            return line.find_first_not_of(" \t\r") == std::string::npos;
-        };
+        auto blank = [](const std::string& line) { return line.find_first_not_of(" \t\r") == std::string::npos; };
         return blank(LineOf(mParody, row)) && (!mOptions.sideBySide || blank(LineOf(mOriginal, row)));
     }
 
@@ -231,8 +229,8 @@ private:
         std::string footer = "page " + std::to_string(number) + " of " + std::to_string(pageCount);
         std::string title = Printable(mOptions.title.substr(0, kMaxTitleBytes));
         if (!title.empty()) footer = title + " \u00b7 " + footer;
-        DrawSmall(footer, kMargin, mOptions.paper.width - 2 * kMargin, mOptions.paper.height - kMargin + kFooterDrop - 12,
-                  PANGO_ALIGN_CENTER);
+        DrawSmall(footer, kMargin, mOptions.paper.width - 2 * kMargin,
+                  mOptions.paper.height - kMargin + kFooterDrop - 12, PANGO_ALIGN_CENTER);
     }
 
     void DrawSmall(const std::string& text, double x, double width, double y, PangoAlignment align) {

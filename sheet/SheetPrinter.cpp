@@ -91,8 +91,7 @@ bool SheetPrinter::Print(const std::string& pdf, const std::string& title, std::
     std::string complaint = FirstLine(pipeFds[0]);
     close(pipeFds[0]);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
     error = mCommand + " did not take the job" + (complaint.empty() ? std::string(".") : ": " + complaint);
     return false;

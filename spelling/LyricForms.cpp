@@ -7,9 +7,9 @@
 
 bool LyricForms::IsLyricShaped(const std::string& word) {
     static const std::unordered_set<std::string> kInformal = {
-        "gonna", "wanna", "gotta", "outta", "kinda", "sorta", "lotta", "dunno", "gimme", "lemme", "tryna",
-        "hafta", "oughta", "whatcha", "gotcha", "betcha", "dontcha", "ya", "yer", "cuz", "till", "til",
-        "nah", "yeah", "yep", "shoulda", "coulda", "woulda", "musta", "mighta"};
+        "gonna", "wanna", "gotta",  "outta",   "kinda",  "sorta",   "lotta",   "dunno",  "gimme", "lemme",
+        "tryna", "hafta", "oughta", "whatcha", "gotcha", "betcha",  "dontcha", "ya",     "yer",   "cuz",
+        "till",  "til",   "nah",    "yeah",    "yep",    "shoulda", "coulda",  "woulda", "musta", "mighta"};
     return word.find('\'') != std::string::npos || kInformal.count(word) > 0;
 }
 

@@ -203,7 +203,8 @@ std::vector<SpellChecker::Span> SpellChecker::Check(const std::string& line) {
                 if (!Utf8::IsApostrophe(k.code)) break;
                 size_t next = end + static_cast<size_t>(k.length);
                 Char after = next < line.size() ? At(line, next) : Char{-1, 0};
-                if (!(Utf8::IsLetter(after.code) || (after.code < 128 && after.code >= 0 && isalpha(after.code)))) break;
+                if (!(Utf8::IsLetter(after.code) || (after.code < 128 && after.code >= 0 && isalpha(after.code))))
+                    break;
             }
             end += static_cast<size_t>(std::max(1, k.length));
         }
@@ -220,7 +221,8 @@ std::vector<SpellChecker::Span> SpellChecker::Check(const std::string& line) {
                 while (back > 0 && (static_cast<unsigned char>(line[back]) & 0xC0) == 0x80) --back;
                 if (Utf8::IsApostrophe(At(line, back).code) && IsKnownForm("'" + Straight(word))) from = back;
             }
-            if (IsMisspelt(line.substr(from, to - from))) spans.emplace_back(static_cast<int>(from), static_cast<int>(to - from));
+            if (IsMisspelt(line.substr(from, to - from)))
+                spans.emplace_back(static_cast<int>(from), static_cast<int>(to - from));
             end = to;
         }
         i = end;

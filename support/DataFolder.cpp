@@ -53,8 +53,7 @@ std::string DataFolder::ForThisProgram() {
         told = true;
         std::string looked;
         for (const std::string& folder : Candidates(program, dirs)) looked += (looked.empty() ? "" : ", ") + folder;
-        fprintf(stderr, "ERROR: no data folder of Quorva found; looked in %s\n",
-                TerminalText::Escape(looked).c_str());
+        fprintf(stderr, "ERROR: no data folder of Quorva found; looked in %s\n", TerminalText::Escape(looked).c_str());
     }
     return found;
 }

@@ -121,7 +121,10 @@ int FileManip::CopyFile(const char* from, const char* to, bool overwrite) {
     while (ok && (got = read(in, block, sizeof block)) > 0) {
         for (ssize_t done = 0; done < got;) {
             ssize_t put = write(out, block + done, static_cast<size_t>(got - done));
-            if (put <= 0) { ok = false; break; }
+            if (put <= 0) {
+                ok = false;
+                break;
+            }
             done += put;
         }
     }
@@ -159,9 +162,7 @@ int FileManip::DeleteFileA(const char* path) {
     return unlink(path) == 0 ? 1 : -1;
 }
 
-bool FileManip::FileExists(const char* path) {
-    return access(path, F_OK) == 0;
-}
+bool FileManip::FileExists(const char* path) { return access(path, F_OK) == 0; }
 
 // ---------------------------------------------------------------- strings
 
@@ -204,7 +205,10 @@ int FileManip::StrAllChr(const char* s, char c, int* out) {
 int FileManip::StrRepChr(char* s, char from, char to) {
     int replaced = 0;
     for (char* p = s; *p; p++)
-        if (*p == from) { *p = to; replaced++; }
+        if (*p == from) {
+            *p = to;
+            replaced++;
+        }
     return replaced;
 }
 

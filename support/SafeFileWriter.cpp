@@ -67,8 +67,7 @@ bool Overwrite(int fd, const char* bytes, size_t size) {
 
 }  // namespace
 
-SafeFileWriter::SafeFileWriter(const char* target, Mode mode)
-    : mTarget(target ? target : ""), mpStream(nullptr) {
+SafeFileWriter::SafeFileWriter(const char* target, Mode mode) : mTarget(target ? target : ""), mpStream(nullptr) {
     if (mTarget.empty()) {
         mError = "no file name given";
         return;
@@ -250,8 +249,8 @@ bool SafeFileWriter::CommitInPlace() {
     }
     // Room for the whole content is claimed before a byte is changed, so
     // that a full disk fails here with the file as it was.
-    if (ok && mBufferSize > 0 && fallocate(fd, 0, 0, static_cast<off_t>(mBufferSize)) != 0 &&
-        errno != EOPNOTSUPP && errno != ENOSYS) {
+    if (ok && mBufferSize > 0 && fallocate(fd, 0, 0, static_cast<off_t>(mBufferSize)) != 0 && errno != EOPNOTSUPP &&
+        errno != ENOSYS) {
         Fail("could not write", errno);
         ok = false;
     }

@@ -20,8 +20,7 @@ std::string RefusedType(mode_t mode) {
 }
 
 std::string TooLarge(unsigned long long size, size_t limit) {
-    return "the file is too large (" + WholeFile::SizeText(size) + "; the limit is " + WholeFile::SizeText(limit) +
-           ")";
+    return "the file is too large (" + WholeFile::SizeText(size) + "; the limit is " + WholeFile::SizeText(limit) + ")";
 }
 
 // Reads up to limit + 1 bytes, so that a file that grew since fstat is still caught.

@@ -18,8 +18,7 @@ public:
     // Appends the bytes of `path` to `bytes`. False when the file cannot be
     // opened or read, is not a regular file, or holds more than `limit`
     // bytes, with the reason in `error` (the system's wording where it has one).
-    static bool Read(const std::string& path, std::string& bytes, std::string& error,
-                     size_t limit = kDefaultLimit);
+    static bool Read(const std::string& path, std::string& bytes, std::string& error, size_t limit = kDefaultLimit);
 
     // The checks of Read without the reading, for readers of their own
     // (line by line): a descriptor of the opened regular file of at most

@@ -66,6 +66,4 @@ std::vector<int> Utf8::CharacterIndexes(const char* text, size_t length) {
 
 bool Utf8::IsLetter(int32_t codePoint) { return codePoint >= 0 && u_isalpha(codePoint); }
 
-bool Utf8::IsApostrophe(int32_t codePoint) {
-    return codePoint == '\'' || codePoint == 0x2019 || codePoint == 0x2018;
-}
+bool Utf8::IsApostrophe(int32_t codePoint) { return codePoint == '\'' || codePoint == 0x2019 || codePoint == 0x2018; }

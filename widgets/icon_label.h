@@ -26,7 +26,8 @@ Fl_Multi_Label* make_icon_label(const char* text, Fl_Image* image = nullptr);
 // Applies the icon label held in the item's text (the widget's label),
 // choosing the normal or greyed image by the item's (widget's) state.
 // Anything that is not an icon label is left alone.
-template <class T> void set_icon_label_(T* o);
+template <class T>
+void set_icon_label_(T* o);
 void set_icon_label(Fl_Menu_Item* item);
 void set_icon_label(Fl_Widget* widget);
 

@@ -55,9 +55,9 @@ EditorFind::Result EditorFind::Find(Fl_RichTextEditor* editor, const TextSearch&
     bool found = false;
     if (forward) {
         // From the character after a selected match: overlapping matches are met one by one.
-        const size_t from = editor->IsTextSelected() ? text.starts[std::min(static_cast<size_t>(point) + 1,
-                                                                            text.starts.size() - 1)]
-                                                     : at;
+        const size_t from = editor->IsTextSelected()
+                                ? text.starts[std::min(static_cast<size_t>(point) + 1, text.starts.size() - 1)]
+                                : at;
         found = search.Next(text.text, from, match, wrapped);
     } else {
         found = search.Previous(text.text, at, match, wrapped);
@@ -69,8 +69,7 @@ EditorFind::Result EditorFind::Find(Fl_RichTextEditor* editor, const TextSearch&
     return wrapped ? kWrapped : kFound;
 }
 
-bool EditorFind::ReplaceSelected(Fl_RichTextEditor* editor, const TextSearch& search,
-                                 const std::string& replacement) {
+bool EditorFind::ReplaceSelected(Fl_RichTextEditor* editor, const TextSearch& search, const std::string& replacement) {
     if (!editor->IsTextSelected()) return false;
     const NodeText text(editor);
     const size_t last = static_cast<size_t>(editor->mSelectEnd) + 1;

@@ -75,7 +75,8 @@ FindBar::FindBar(int x, int y, int w) : Fl_Group(x, y, w, kHeight) {
         Action action;
         const char* tooltip;
     } buttons[] = {
-        {mpPrevious, kPrevious, "Previous (Shift+F3)"}, {mpNext, kNext, "Next (F3)"},
+        {mpPrevious, kPrevious, "Previous (Shift+F3)"},
+        {mpNext, kNext, "Next (F3)"},
         {mpReplaceOne, kReplace, "Replace this match and find the next"},
         {mpReplaceAll, kReplaceAll, "Replace every match in the pane (one undo step)"},
         {mpClose, kClose, "Close the find bar (Esc)"},
@@ -97,9 +98,8 @@ void FindBar::Layout() {
     const struct {
         Fl_Widget* widget;
         int width;
-    } fixed[] = {{mpFindLabel, 34},  {mpReplaceLabel, 84}, {mpMatchCase, 96}, {mpWholeWord, 96},
-                 {mpPrevious, 28},   {mpNext, 28},         {mpReplaceOne, 66}, {mpReplaceAll, 84},
-                 {mpClose, 24}};
+    } fixed[] = {{mpFindLabel, 34}, {mpReplaceLabel, 84}, {mpMatchCase, 96},  {mpWholeWord, 96}, {mpPrevious, 28},
+                 {mpNext, 28},      {mpReplaceOne, 66},   {mpReplaceAll, 84}, {mpClose, 24}};
     int used = 0;
     for (const auto& f : fixed) used += f.width;
     const int gaps = 9 * kGap;

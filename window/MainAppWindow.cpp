@@ -49,8 +49,7 @@ Fl_PNG_Image* LoadIcon(Fl_PNG_Image*& icon, const std::string& path) {
 
 // ---------------------------------------------------------------- building
 
-MainAppWindow::MainAppWindow(bool listsInBackground)
-    : Fl_Double_Window(1300, 800, kTitle) {
+MainAppWindow::MainAppWindow(bool listsInBackground) : Fl_Double_Window(1300, 800, kTitle) {
     StartWordLists();  // first: the lists are read while the window is built
     mRowHighlighting = true;
     mSyllableHighlighting = true;

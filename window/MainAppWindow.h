@@ -76,18 +76,18 @@ public:
 
     // The remembered current line of one editor, as last styled.
     struct LineData {
-        char* mpText;                       // the line with its newline; owned; null = none
-        int mLineStart;                     // position of its first character
-        std::vector<int> mPositions;        // syllable starts within the line (LineAnalysis::starts)
-        int mNumSyllables;                  // -1 = not divided
-        std::vector<AccentType> mAccents;   // stress mark of each syllable
+        char* mpText;                      // the line with its newline; owned; null = none
+        int mLineStart;                    // position of its first character
+        std::vector<int> mPositions;       // syllable starts within the line (LineAnalysis::starts)
+        int mNumSyllables;                 // -1 = not divided
+        std::vector<AccentType> mAccents;  // stress mark of each syllable
     };
 
     std::string mAppPath;  // the folder holding data/, images/ and doc/ (DataFolder)
     List<char*> mRecentFiles;
     RhymeDictionary mRhymeDictionary{RhymeDictionary::EmptyList{}};           // filled by the word-list loader
     SyllableDictionary mSyllableDictionary{SyllableDictionary::EmptyList{}};  // filled by the word-list loader
-    AppSettings mSettings;  // our own settings beyond config.dat; read before the window is built
+    AppSettings mSettings;       // our own settings beyond config.dat; read before the window is built
     WindowShortcuts mShortcuts;  // the keys the window takes before its editors
     TextSize mTextSize;          // of the lyric panes and rhyme panels
     RhymeService mRhymeService{mRhymeDictionary};  // ranked and near rhymes for the panels
@@ -110,11 +110,11 @@ public:
     Fl_Entry_Menu_Button* mpRecentMenu;
     Fl_Tile* mpTile;
     Fl_RichTextEditor* mpActiveEditor;
-    std::unique_ptr<SongMeter> mpSongMeter;  // song analysis, meter gutters and rhyme-scheme letters
-    std::unique_ptr<UserWordList> mpUserWords;          // the user's own syllable divisions
-    std::unique_ptr<WordSyllablesDialog> mpWordDialog;  // "Syllables of 'WORD'", while open
+    std::unique_ptr<SongMeter> mpSongMeter;                  // song analysis, meter gutters and rhyme-scheme letters
+    std::unique_ptr<UserWordList> mpUserWords;               // the user's own syllable divisions
+    std::unique_ptr<WordSyllablesDialog> mpWordDialog;       // "Syllables of 'WORD'", while open
     ElasticCurrentLines mElasticLines{mSyllableDictionary};  // the current lines' elastic syllables
-    RestyleRows mRestyleRows[2];  // where each pane's styling may be (original, parody)
+    RestyleRows mRestyleRows[2];                             // where each pane's styling may be (original, parody)
     Fl_Menu_Button* mpSyllableOptions = nullptr;             // "Elastic syllables"
 
     // The word lists are read on another thread while the window is built;
@@ -332,7 +332,7 @@ public:
     static void spellingCheck_cb(void* window);
     bool SpellingOn() const;
     void SetSpellingOn(bool on);
-    void SpellingWordsChanged();  // the user's word list changed
+    void SpellingWordsChanged();                                 // the user's word list changed
     const SpellingMarks& SpellingOf(Fl_RichTextEditor* editor);  // brought up to date
     // The misspelt word under a window point, else at the cursor, into mMenuMisspelt.
     bool FindMisspelt(Fl_RichTextEditor* editor, int x, int y);
@@ -346,7 +346,7 @@ public:
     std::unique_ptr<SpellChecker> mpSpellChecker;
     std::unique_ptr<SpellingMarks> mpSpellingMarks;
     std::vector<SpellChecker::Dictionary> mDictionaries;
-    bool mSpellingAwaitsLists = false;  // the usual dictionary is read once the word lists are in
+    bool mSpellingAwaitsLists = false;                 // the usual dictionary is read once the word lists are in
     std::unique_ptr<SpellingLoader> mpSpellingLoader;  // while it is read
     MisspeltWord mMenuMisspelt;
     std::vector<Fl_Menu_Item> mSpellingMenu;
@@ -433,8 +433,8 @@ private:
     Fl_RichTextEditor* mpOriginalEditor;
     Fl_RichTextEditor* mpParodyEditor;
     std::unique_ptr<RhymePanel> mpRhymePanels[2];  // the upper and the lower rhyme panel
-    FindBar* mpFindBar = nullptr;        // under the panes while finding; a child of the window
-    StatusLine* mpStatusLine = nullptr;  // under everything; a child of the window
+    FindBar* mpFindBar = nullptr;                  // under the panes while finding; a child of the window
+    StatusLine* mpStatusLine = nullptr;            // under everything; a child of the window
 
     int ClearDocument();
     void EmptyDocument();
@@ -461,10 +461,10 @@ private:
 
     std::vector<Fl_PNG_Image*> mOwnedImages;  // the window's own icons, freed with it
 
-    std::string mTitle;  // the window keeps its own copy of the title
-    std::string mMenuWord;                       // the word the context menu offers to divide
+    std::string mTitle;     // the window keeps its own copy of the title
+    std::string mMenuWord;  // the word the context menu offers to divide
     std::string mMenuWordLabel;
-    std::string mGutterTip;                      // the tooltip shown over a gutter row
+    std::string mGutterTip;  // the tooltip shown over a gutter row
     int mGutterTipRow = -1;
     Fl_RichTextEditor* mpGutterTipEditor = nullptr;
 
@@ -472,7 +472,7 @@ private:
 
     bool mRestoringConfig = false;  // config.dat is being read: nothing to write
     bool mConfigFailed = false;     // a failed write of config.dat was told; until one succeeds
-    std::string mSettingsProblem;  // why the settings file was not read; told once
+    std::string mSettingsProblem;   // why the settings file was not read; told once
     void ReloadFromDisk();
     bool KeepChangesInRecoveryCopy(std::string& error);
     void TellOfUnfinishedSave();
@@ -487,7 +487,7 @@ private:
     bool mWordListsReady = false;
 
     std::unique_ptr<RecoveryStore> mpRecovery;
-    bool mRecoveryFailed = false;   // told once, until a copy is written again
+    bool mRecoveryFailed = false;  // told once, until a copy is written again
 };
 
 #endif

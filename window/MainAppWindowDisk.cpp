@@ -61,8 +61,7 @@ void MainAppWindow::CheckDiskOnFocus() {
     const DiskFileStamp now = DiskFileStamp::Of(mDocument.FileName());
     if (!now.Exists() || now == mDiskStamp || now == mAskedStamp) return;
     mAskedStamp = now;
-    if (Desktop().Choice(ChangedQuestion(mDocument, false).c_str(), "Ignore", "Reload", nullptr) == 1)
-        ReloadFromDisk();
+    if (Desktop().Choice(ChangedQuestion(mDocument, false).c_str(), "Ignore", "Reload", nullptr) == 1) ReloadFromDisk();
 }
 
 // The file as it is on disk now; unsaved changes go to a recovery copy that
@@ -81,9 +80,9 @@ void MainAppWindow::ReloadFromDisk() {
     const std::string path = mDocument.FileName();
     OpenFile(path.c_str());
     if (!kept.empty())
-        Desktop().Message(("Your changes are kept in the recovery copy\n" + kept +
-                           "\nIt is offered when the program starts next.")
-                              .c_str());
+        Desktop().Message(
+            ("Your changes are kept in the recovery copy\n" + kept + "\nIt is offered when the program starts next.")
+                .c_str());
 }
 
 bool MainAppWindow::KeepChangesInRecoveryCopy(std::string& error) {

@@ -110,7 +110,7 @@ void MainAppWindow::OpenFile(const char* path) {
     }
     chosen = DocumentPath::Absolute(chosen);
     path = chosen.c_str();
-    SafeFileWriter::RemoveStaleTemporaries(chosen);  // left by a save that was killed
+    SafeFileWriter::RemoveStaleTemporaries(chosen);         // left by a save that was killed
     const DiskFileStamp stamp = DiskFileStamp::Of(chosen);  // before reading: a later change is then seen
     LyricsFile::Contents contents;
     std::string error;
@@ -207,10 +207,10 @@ LyricsFile::Contents MainAppWindow::DocumentContents() const {
 // after a crash in the middle both versions are there to be had.
 bool MainAppWindow::WriteFile(const char* path) {
     std::string error;
-    PreviousVersion previous(path, [this](const std::string& document, const std::string& bytes, std::string& at,
-                                          std::string& why) {
-        return mpRecovery->KeepPreviousVersion(document, bytes, at, why);
-    });
+    PreviousVersion previous(
+        path, [this](const std::string& document, const std::string& bytes, std::string& at, std::string& why) {
+            return mpRecovery->KeepPreviousVersion(document, bytes, at, why);
+        });
     auto keep = [this, &previous](const std::string& bytes, std::string& why) {
         std::string unused;
         if (mDocument.Changed()) KeepChangesInRecoveryCopy(unused);  // should it fail, the old version is still kept

@@ -58,11 +58,21 @@ void MainAppWindow::setupBottomBars() {
     mpFindBar->hide();
     mpFindBar->SetActionHandler([this](FindBar::Action action) {
         switch (action) {
-            case FindBar::kNext: FindInPane(true); break;
-            case FindBar::kPrevious: FindInPane(false); break;
-            case FindBar::kReplace: ReplaceInPane(); break;
-            case FindBar::kReplaceAll: ReplaceAllInPane(); break;
-            case FindBar::kClose: CloseFindBar(); break;
+            case FindBar::kNext:
+                FindInPane(true);
+                break;
+            case FindBar::kPrevious:
+                FindInPane(false);
+                break;
+            case FindBar::kReplace:
+                ReplaceInPane();
+                break;
+            case FindBar::kReplaceAll:
+                ReplaceAllInPane();
+                break;
+            case FindBar::kClose:
+                CloseFindBar();
+                break;
         }
     });
     mpOriginalEditor->AddDrawCallback(findDraw_cb, this);
@@ -119,9 +129,15 @@ void MainAppWindow::FindInPane(bool forward) {
     }
     const TextSearch search(mpFindBar->Pattern(), mpFindBar->Options());
     switch (EditorFind::Find(mpActiveEditor, search, forward)) {
-        case EditorFind::kNotFound: mpFindBar->Say("Not found", true); return;
-        case EditorFind::kWrapped: mpFindBar->Say(forward ? "Wrapped to the top" : "Wrapped to the bottom"); break;
-        case EditorFind::kFound: mpFindBar->Say(""); break;
+        case EditorFind::kNotFound:
+            mpFindBar->Say("Not found", true);
+            return;
+        case EditorFind::kWrapped:
+            mpFindBar->Say(forward ? "Wrapped to the top" : "Wrapped to the bottom");
+            break;
+        case EditorFind::kFound:
+            mpFindBar->Say("");
+            break;
     }
     mpOriginalEditor->ResyncPair();
     mpActiveEditor->DoCursorMovedCallbacks();

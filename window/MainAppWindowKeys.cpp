@@ -19,8 +19,8 @@ void MainAppWindow::setupShortcuts() {
         W::Command command;
         Fl_Callback* callback;
     } buttons[] = {
-        {W::kNew, fileNew_cb},       {W::kOpen, fileOpen_cb},   {W::kSave, fileSave_cb},
-        {W::kSaveAs, fileSaveAs_cb}, {W::kClose, fileClose_cb}, {W::kExit, fileExit_cb},
+        {W::kNew, fileNew_cb},       {W::kOpen, fileOpen_cb},       {W::kSave, fileSave_cb},
+        {W::kSaveAs, fileSaveAs_cb}, {W::kClose, fileClose_cb},     {W::kExit, fileExit_cb},
         {W::kHelp, helpHelp_cb},     {W::kExportPdf, exportPdf_cb}, {W::kPrint, print_cb},
     };
     for (const auto& b : buttons) mShortcuts.Bind(b.command, [this, cb = b.callback] { cb(nullptr, this); });
@@ -32,8 +32,7 @@ void MainAppWindow::setupShortcuts() {
 // The lyric editors decline these keys (LyricsEditor), so FLTK offers them
 // here; so does every other widget of the window, which has no use for them.
 int MainAppWindow::handle(int event) {
-    if ((event == FL_KEYBOARD || event == FL_SHORTCUT) && mShortcuts.Run(Fl::event_key(), Fl::event_state()))
-        return 1;
+    if ((event == FL_KEYBOARD || event == FL_SHORTCUT) && mShortcuts.Run(Fl::event_key(), Fl::event_state())) return 1;
     const int result = Fl_Double_Window::handle(event);
     if (event == FL_MOVE) ShowGutterTooltip(Fl::event_x(), Fl::event_y());  // over a meter gutter
     // The window getting the focus back: a look at the file, once the

@@ -24,9 +24,7 @@ void Place(Fl_Widget* widget, const WindowLayout::Rect& r) {
         widget->resize(r.x, r.y, r.w, r.h);
 }
 
-WindowLayout::Rect RectOf(const Fl_Widget* widget) {
-    return {widget->x(), widget->y(), widget->w(), widget->h()};
-}
+WindowLayout::Rect RectOf(const Fl_Widget* widget) { return {widget->x(), widget->y(), widget->w(), widget->h()}; }
 
 // A button of a narrow rhyme row shows its icon only; the tooltip still names it.
 void PlaceButton(Fl_Widget* button, const WindowLayout::Rect& r, const char* label, bool withLabel) {
@@ -159,8 +157,7 @@ void MainAppWindow::tile_cb(Fl_Widget*, void* window) {
         dragged.rhymeTop = RectOf(self->TopPanel().Pane());
         dragged.rhymeBottom = RectOf(self->BotPanel().Pane());
     }
-    const WindowLayout::PaneShares shares =
-        WindowLayout::SharesOf(dragged, self->mRhymeColumnShown, self->mPaneShares);
+    const WindowLayout::PaneShares shares = WindowLayout::SharesOf(dragged, self->mRhymeColumnShown, self->mPaneShares);
     self->mPaneShares = shares;
     self->LayoutWindow();
     if (self->mpActiveEditor) self->mpActiveEditor->ScrollToCursor();

@@ -22,7 +22,7 @@ using namespace window_parts;
 
 namespace {
 
-const int kKeyMask = 0xffff;  // an FLTK shortcut is key | state; the state lies above
+const int kKeyMask = 0xffff;                              // an FLTK shortcut is key | state; the state lies above
 const char kExportTextItem[] = "Plain text\xE2\x80\xA6";  // of the tool bar's Export menu
 
 // A menu bar that brings its check marks up to date as it opens, so they
@@ -82,10 +82,17 @@ void MainAppWindow::RunMenuItem(int index) {
     const MenuTable::Item& item = items[index];
     const int shortcut = MenuTable::Shortcut(item);
     switch (item.mSource) {
-        case MenuTable::kWindowKey: mShortcuts.Run(shortcut & kKeyMask, shortcut & ~kKeyMask); break;
-        case MenuTable::kPaneKey: RunPaneKey(shortcut); break;
-        case MenuTable::kControl: RunControl(item.mCode); break;
-        default: break;
+        case MenuTable::kWindowKey:
+            mShortcuts.Run(shortcut & kKeyMask, shortcut & ~kKeyMask);
+            break;
+        case MenuTable::kPaneKey:
+            RunPaneKey(shortcut);
+            break;
+        case MenuTable::kControl:
+            RunControl(item.mCode);
+            break;
+        default:
+            break;
     }
 }
 
@@ -118,19 +125,44 @@ void MainAppWindow::RunControl(int control) {
         if (Fl_Menu_Item* item = TopPanel().MenuItem(option)) TopPanel().Options()->picked(item);
     };
     switch (control) {
-        case MenuTable::kExportText: pick(mpExportMenu, kExportTextItem); break;
-        case MenuTable::kRowSync: click(mpRowSyncButton); break;
-        case MenuTable::kSyllableHighlighting: click(mpSyllableHighlightButton); break;
-        case MenuTable::kSyllableCounts: click(mpSyllableCountsButton); break;
-        case MenuTable::kGetRhymesUpper: TopPanel().Row().getRhymes->do_callback(); break;
-        case MenuTable::kGetRhymesLower: BotPanel().Row().getRhymes->do_callback(); break;
-        case MenuTable::kReplaceUpper: TopPanel().Row().replace->do_callback(); break;
-        case MenuTable::kReplaceLower: BotPanel().Row().replace->do_callback(); break;
-        case MenuTable::kCommonWordsFirst: pickOption(RhymePanel::kCommonWordsFirst); break;
-        case MenuTable::kNearRhymes: pickOption(RhymePanel::kNearRhymes); break;
-        case MenuTable::kKeys: ShowKeys(); break;
-        case MenuTable::kAbout: helpAbout_cb(nullptr, this); break;
-        default: break;
+        case MenuTable::kExportText:
+            pick(mpExportMenu, kExportTextItem);
+            break;
+        case MenuTable::kRowSync:
+            click(mpRowSyncButton);
+            break;
+        case MenuTable::kSyllableHighlighting:
+            click(mpSyllableHighlightButton);
+            break;
+        case MenuTable::kSyllableCounts:
+            click(mpSyllableCountsButton);
+            break;
+        case MenuTable::kGetRhymesUpper:
+            TopPanel().Row().getRhymes->do_callback();
+            break;
+        case MenuTable::kGetRhymesLower:
+            BotPanel().Row().getRhymes->do_callback();
+            break;
+        case MenuTable::kReplaceUpper:
+            TopPanel().Row().replace->do_callback();
+            break;
+        case MenuTable::kReplaceLower:
+            BotPanel().Row().replace->do_callback();
+            break;
+        case MenuTable::kCommonWordsFirst:
+            pickOption(RhymePanel::kCommonWordsFirst);
+            break;
+        case MenuTable::kNearRhymes:
+            pickOption(RhymePanel::kNearRhymes);
+            break;
+        case MenuTable::kKeys:
+            ShowKeys();
+            break;
+        case MenuTable::kAbout:
+            helpAbout_cb(nullptr, this);
+            break;
+        default:
+            break;
     }
     SyncMenuBar();
 }
@@ -144,8 +176,8 @@ void MainAppWindow::SyncMenuBar() {
         if (!items[i].mToggle) continue;
         Fl_Menu_Item* item = ItemOf(mpMenuBar, paths[i].c_str());
         if (!item) continue;
-        const bool on = items[i].mSource == MenuTable::kWindowKey ? WindowKeyIsOn(items[i].mCode)
-                                                                  : ControlIsOn(items[i].mCode);
+        const bool on =
+            items[i].mSource == MenuTable::kWindowKey ? WindowKeyIsOn(items[i].mCode) : ControlIsOn(items[i].mCode);
         if (on) item->set();
         else item->clear();
     }
@@ -163,12 +195,18 @@ bool MainAppWindow::ControlIsOn(int control) {
         return item && item->value() != 0;
     };
     switch (control) {
-        case MenuTable::kRowSync: return checked(mpRowSyncButton);
-        case MenuTable::kSyllableHighlighting: return checked(mpSyllableHighlightButton);
-        case MenuTable::kSyllableCounts: return checked(mpSyllableCountsButton);
-        case MenuTable::kCommonWordsFirst: return ticked(RhymePanel::kCommonWordsFirst);
-        case MenuTable::kNearRhymes: return ticked(RhymePanel::kNearRhymes);
-        default: return false;
+        case MenuTable::kRowSync:
+            return checked(mpRowSyncButton);
+        case MenuTable::kSyllableHighlighting:
+            return checked(mpSyllableHighlightButton);
+        case MenuTable::kSyllableCounts:
+            return checked(mpSyllableCountsButton);
+        case MenuTable::kCommonWordsFirst:
+            return ticked(RhymePanel::kCommonWordsFirst);
+        case MenuTable::kNearRhymes:
+            return ticked(RhymePanel::kNearRhymes);
+        default:
+            return false;
     }
 }
 
@@ -189,7 +227,8 @@ void MainAppWindow::RebuildRecentSubmenu() {
             const int index = mpMenuBar->add(placeholder, 0, fileOpenRecent_cb, mRecentFiles.mpItems[r], 0);
             mpMenuBar->replace(index, MenuText::Label(mRecentFiles.mpItems[r]).c_str());
         }
-        if (mRecentFiles.mCount == 0) mpMenuBar->add((paths[i] + "/(none)").c_str(), 0, nullptr, nullptr, FL_MENU_INACTIVE);
+        if (mRecentFiles.mCount == 0)
+            mpMenuBar->add((paths[i] + "/(none)").c_str(), 0, nullptr, nullptr, FL_MENU_INACTIVE);
         return;
     }
 }

@@ -158,8 +158,8 @@ void MainAppWindow::RestoreConfig() {
     mRestoringConfig = true;  // nothing new to write
     if (hasGeometry) {
         // Saved numbers may be damaged or come from another screen layout.
-        WindowPlacement::Rect r = WindowPlacement(kMinWidth, kMinHeight)
-                                      .Fit({geometry.x, geometry.y, geometry.w, geometry.h}, ScreenAreas());
+        WindowPlacement::Rect r =
+            WindowPlacement(kMinWidth, kMinHeight).Fit({geometry.x, geometry.y, geometry.w, geometry.h}, ScreenAreas());
         resize(r.x, r.y, r.w, r.h);
     }
     for (const std::string& file : recent) AddRecentFile(file.c_str());

@@ -71,8 +71,7 @@ void MainAppWindow::OfferRecovery() {
         if (!note.empty()) question += "\n" + note;
         if (Desktop().Choice(question.c_str(), "No", "Recover", nullptr) == 1)
             RestoreRecoveryCopy(first.copyPath, first.copy);
-        else
-            mpRecovery->Decline(first.copyPath);
+        else mpRecovery->Decline(first.copyPath);
         return;
     }
     int row = Desktop().ChooseRecovery(offer);

@@ -9,15 +9,13 @@
 
 using namespace window_parts;
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void MainAppWindow::setupRhymeColours() {
-    mpRhymeColours = std::make_unique<RhymeColours>(mRhymeDictionary, mSyllableDictionary, mpOriginalEditor,
-                                                    mpParodyEditor);
-    for (Fl_RichTextEditor* editor : {mpOriginalEditor, mpParodyEditor}) editor->AddDrawCallback(rhymeColoursDraw_cb, this);
+    mpRhymeColours =
+        std::make_unique<RhymeColours>(mRhymeDictionary, mSyllableDictionary, mpOriginalEditor, mpParodyEditor);
+    for (Fl_RichTextEditor* editor : {mpOriginalEditor, mpParodyEditor})
+        editor->AddDrawCallback(rhymeColoursDraw_cb, this);
     for (const std::unique_ptr<RhymePanel>& panel : mpRhymePanels) panel->AddRhymeColoursItem(rhymeColours_cb, this);
     mpRhymeColours->SetOn(mSettings.GetBool(SettingKey::kRhymeColours, false));
     SyncRhymeColoursMenus();

@@ -54,7 +54,8 @@ void MainAppWindow::setupSpelling() {
     std::string error;
     if (!mpSpellChecker->LoadPersonal(PersonalSpellingPath(), error))
         Desktop().Alert(("The words you added to the spelling dictionary could not be read (" + error +
-                         "); they are marked as misspelt until the file can be read again.").c_str());
+                         "); they are marked as misspelt until the file can be read again.")
+                            .c_str());
     mDictionaries = UsableDictionaries(SpellChecker::DefaultFolders());
     mSpellingAwaitsLists = true;  // read on another thread once the lists are in: see StartSpelling
     mpOriginalEditor->AddDrawCallback(spellingDraw_cb, this);
@@ -101,8 +102,7 @@ void MainAppWindow::spellingCheck_cb(void* window) {
     MainAppWindow* self = WindowOf(window);
     if (self->mpSpellingLoader && !self->mpSpellingLoader->Ready())
         Fl::repeat_timeout(kSpellingCheckEvery, spellingCheck_cb, window);
-    else
-        self->AwaitSpelling();
+    else self->AwaitSpelling();
 }
 
 void MainAppWindow::AwaitSpelling() {
@@ -170,8 +170,8 @@ bool MainAppWindow::FindMisspelt(Fl_RichTextEditor* editor, int x, int y) {
         // The character under the mouse, or the one the cursor stands after.
         if (column < span.first || column > span.first + span.second) continue;
         const std::string text = SpellingUnderline::Lines(editor)[static_cast<size_t>(line)];
-        mMenuMisspelt = {editor, line, span, text.substr(static_cast<size_t>(span.first), static_cast<size_t>(span.second)),
-                         {}};
+        mMenuMisspelt = {
+            editor, line, span, text.substr(static_cast<size_t>(span.first), static_cast<size_t>(span.second)), {}};
         mMenuMisspelt.suggestions = mpSpellChecker->Suggest(mMenuMisspelt.word);
         return true;
     }
@@ -227,7 +227,8 @@ void MainAppWindow::RunSpellingItem(long code) {
     } else if (code == kToggle) {
         SetSpellingOn(!SpellingOn());
     } else if (code >= kLanguage && code < kLanguage + static_cast<long>(mDictionaries.size())) {
-        mSettings.SetString(SettingKey::kSpellingLanguage, mDictionaries[static_cast<size_t>(code - kLanguage)].language);
+        mSettings.SetString(SettingKey::kSpellingLanguage,
+                            mDictionaries[static_cast<size_t>(code - kLanguage)].language);
         SaveSettings();
         LoadSpelling(SpellChecker::DefaultFolders());
     }

@@ -80,9 +80,7 @@ namespace {
 // The division gives byte offsets into the line; the editor counts
 // characters. Index i is the character that byte i belongs to; the last
 // entry (at the line's byte length) is the line's character count.
-std::vector<int> CharacterIndexes(const char* text) {
-    return Utf8::CharacterIndexes(text, strlen(text));
-}
+std::vector<int> CharacterIndexes(const char* text) { return Utf8::CharacterIndexes(text, strlen(text)); }
 
 // The characters of a remembered line, found with one walk from the start
 // of the text (at most `length`; fewer where the text ends).
@@ -206,10 +204,8 @@ void UnstyleRememberedLine(Fl_RichTextEditor* editor, const MainAppWindow::LineD
 // search for styled nodes; the other pane's record is still exact.
 void MainAppWindow::UnstyleAfterChange(Fl_RichTextEditor* changed) {
     for (Fl_RichTextEditor* editor : {mpParodyEditor, mpOriginalEditor}) {
-        if (editor == changed)
-            unstyleSingleLine(editor);
-        else
-            UnstyleRememberedLine(editor, editor == mpParodyEditor ? mParodyLine : mOriginalLine);
+        if (editor == changed) unstyleSingleLine(editor);
+        else UnstyleRememberedLine(editor, editor == mpParodyEditor ? mParodyLine : mOriginalLine);
     }
 }
 
@@ -245,7 +241,8 @@ void MainAppWindow::DrawSyllableOverlay(Fl_RichTextEditor* editor) {
     // other's cursor then gave the two bands different numbers.
     Fl_RichTextEditor* reference = Fl::focus() == mpOriginalEditor || Fl::focus() == mpParodyEditor
                                        ? static_cast<Fl_RichTextEditor*>(Fl::focus())
-                                       : mpActiveEditor ? mpActiveEditor : editor;
+                                   : mpActiveEditor ? mpActiveEditor
+                                                    : editor;
     const LineData& refLine = reference == mpOriginalEditor ? mOriginalLine : mParodyLine;
     int current = SyllableBand::SyllableAtCursor(reference, BandLine(refLine));
 

@@ -125,7 +125,8 @@ void MainAppWindow::AddThemedRhymes(Word& word, const std::string& stress, std::
     if (!related) {
         if (!typed) return;
         section = ThemedListing::Notice(theme, "the thesaurus cannot be used: " + mRelated.Error());
-    } else if (std::none_of(theme.begin(), theme.end(), [&](const std::string& w) { return related->Resolve(w) >= 0; })) {
+    } else if (std::none_of(theme.begin(), theme.end(),
+                            [&](const std::string& w) { return related->Resolve(w) >= 0; })) {
         if (!typed) return;
         section = ThemedListing::Notice(theme, "no word of the theme is in the thesaurus");
     } else {

@@ -152,7 +152,8 @@ void MainAppWindow::setupToolbar() {
     mpSyllableCountsButton->tooltip("Show each line's syllable count and rhyme-scheme letter beside it");
     mpSyllableOptions = buildSyllableOptionsMenu(608, 68);
     // At the tool buttons' size the labels end before the colour buttons and the "?".
-    for (Fl_Check_Button* box : {mpRowSyncButton, mpSyllableHighlightButton, mpColorTriadButton, mpSyllableCountsButton})
+    for (Fl_Check_Button* box :
+         {mpRowSyncButton, mpSyllableHighlightButton, mpColorTriadButton, mpSyllableCountsButton})
         box->labelsize(12);
     settings->end();
 

@@ -96,8 +96,8 @@ void MainAppWindow::InstallWordLists() {
     }
     if (mpSongMeter) mpSongMeter->SetListsReady(true);
     if (mpRhymeColours) mpRhymeColours->Reread();  // words read while loading had no rhymes
-    SpellingWordsChanged();  // the lyric forms the spelling accepts come from the lists
-    StartSpelling();  // its marks are drawn from now on
+    SpellingWordsChanged();                        // the lyric forms the spelling accepts come from the lists
+    StartSpelling();                               // its marks are drawn from now on
     RefreshRhymeListings();
     RestyleAndRedraw();
     UpdateStatusLine();

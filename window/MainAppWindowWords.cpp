@@ -88,7 +88,7 @@ bool MainAppWindow::SaveUserWord(const std::string& line, std::string& error) {
     // Even when the file could not be written the word is in use for this run.
     mpSongMeter->Reanalyse();
     if (mpRhymeColours) mpRhymeColours->Reread();  // the rhyming syllables may divide otherwise
-    SpellingWordsChanged();  // a word of the user's list is spelt right
+    SpellingWordsChanged();                        // a word of the user's list is spelt right
     RestyleAndRedraw();
     return saved;
 }

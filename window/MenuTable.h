@@ -25,9 +25,9 @@ public:
     };
     // The window's controls an item stands for.
     enum Control {
-        kOpenRecent,      // the submenu of recent files, filled by the window
-        kExportText,      // the Export menu's "Plain text…"
-        kRowSync,         // check boxes of the tool bar
+        kOpenRecent,  // the submenu of recent files, filled by the window
+        kExportText,  // the Export menu's "Plain text…"
+        kRowSync,     // check boxes of the tool bar
         kSyllableHighlighting,
         kSyllableCounts,
         kGetRhymesUpper,  // the rhyme panels' buttons

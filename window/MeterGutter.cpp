@@ -36,7 +36,10 @@ int MeterGutter::FontSize() const {
 
 int MeterGutter::MeasureWidth() const {
     fl_font(FL_HELVETICA_BOLD, FontSize());
-    return static_cast<int>(fl_width(mRanges ? "99\xE2\x80\x93" "99 W" : "99 W")) + 8;
+    return static_cast<int>(fl_width(mRanges ? "99\xE2\x80\x93"
+                                               "99 W"
+                                             : "99 W")) +
+           8;
 }
 
 void MeterGutter::SetRanges(bool on) {
@@ -77,9 +80,11 @@ void MeterGutter::Draw() const {
         const int baseline = RowBaseline(row);
         char count[16];
         if (mRanges && line.shortest != line.longest)  // an en dash between the ends
-            snprintf(count, sizeof count, "%d\xE2\x80\x93" "%d", line.shortest, line.longest);
-        else
-            snprintf(count, sizeof count, "%d", line.syllables);
+            snprintf(count, sizeof count,
+                     "%d\xE2\x80\x93"
+                     "%d",
+                     line.shortest, line.longest);
+        else snprintf(count, sizeof count, "%d", line.syllables);
         fl_color(CountIsWrong(row) ? kWrongColor : kCountColor);
         fl_draw(count, countRight - static_cast<int>(fl_width(count)), baseline);
         const SchemeMark& mark = mSong.Mark(mPane, row);

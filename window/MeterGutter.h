@@ -49,7 +49,7 @@ public:
 
 private:
     int MeasureWidth() const;
-    bool CountIsWrong(int line) const;  // red: the other pane's line has another count
+    bool CountIsWrong(int line) const;                        // red: the other pane's line has another count
     void DrawNearMark(int x, int baseline, int width) const;  // the wave under a near rhyme's letter
 
     Fl_RichTextEditor* mpEditor;

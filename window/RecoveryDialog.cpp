@@ -93,8 +93,7 @@ void RecoveryDialog::OpenFolder() {
 
 void RecoveryDialog::SelectDamaged() {
     for (size_t row = 0; row < mOffer.Entries().size(); row++)
-        mpList->select(static_cast<int>(row) + 1,
-                       mOffer.Entries()[row].state == RecoveryOffer::State::Damaged ? 1 : 0);
+        mpList->select(static_cast<int>(row) + 1, mOffer.Entries()[row].state == RecoveryOffer::State::Damaged ? 1 : 0);
     UpdateButtons();
 }
 

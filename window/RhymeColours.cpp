@@ -14,7 +14,7 @@ namespace {
 // Hues far apart, none of them the red of a stress clash; each is made
 // dark enough for the pane's background by SlotColour.
 const unsigned char kPalette[RhymeGroups::kSlots][3] = {
-    {0, 90, 210},  {210, 80, 0},   {0, 140, 60}, {150, 0, 170}, {0, 130, 150},
+    {0, 90, 210},  {210, 80, 0},  {0, 140, 60},  {150, 0, 170}, {0, 130, 150},
     {170, 110, 0}, {210, 0, 120}, {90, 70, 200}, {120, 80, 40}, {90, 130, 0},
 };
 
@@ -33,7 +33,8 @@ double Luminance(Fl_Color colour) {
 
 RhymeColours::RhymeColours(RhymeDictionary& rhymes, SyllableDictionary& syllables, Fl_RichTextEditor* original,
                            Fl_RichTextEditor* parody)
-    : mPanes{{original, RhymeGroups(&rhymes, &syllables), {}, -1}, {parody, RhymeGroups(&rhymes, &syllables), {}, -1}} {}
+    : mPanes{{original, RhymeGroups(&rhymes, &syllables), {}, -1}, {parody, RhymeGroups(&rhymes, &syllables), {}, -1}} {
+}
 
 double RhymeColours::Contrast(Fl_Color a, Fl_Color b) {
     const double la = Luminance(a), lb = Luminance(b);
@@ -122,7 +123,9 @@ void RhymeColours::Paint(Pane& pane, const std::vector<bool>& paint) {
     const Fl_Color background = editor->color();
     Fl_Color palette[RhymeGroups::kSlots];
     for (int s = 0; s < RhymeGroups::kSlots; s++) palette[s] = SlotColour(s, background);
-    auto ours = [&](Fl_Color colour) { return std::find(palette, palette + RhymeGroups::kSlots, colour) != palette + RhymeGroups::kSlots; };
+    auto ours = [&](Fl_Color colour) {
+        return std::find(palette, palette + RhymeGroups::kSlots, colour) != palette + RhymeGroups::kSlots;
+    };
     const int count = static_cast<int>(paint.size());
     int line = 0, column = 0;
     std::vector<int> slots;

@@ -80,8 +80,9 @@ void RhymePanel::BuildOptionsMenu(int x, int y) {
     mpOptions = new Fl_Menu_Button(x, y, 24, 24, "@-22>");
     mpOptions->labeltype(FL_NORMAL_LABEL);
     mpOptions->labelsize(10);
-    mpOptions->tooltip("Rhyme options: common words first, near rhymes, multisyllabic and phrase rhymes, names and "
-                       "rare words, the theme first; words like a word");
+    mpOptions->tooltip(
+        "Rhyme options: common words first, near rhymes, multisyllabic and phrase rhymes, names and "
+        "rare words, the theme first; words like a word");
     for (int option = 0; option < kOptionCount; option++)
         AddItem(static_cast<Item>(option), kOptions[option].label, MainAppWindow::rhymeOption_cb, &mWindow,
                 FL_MENU_TOGGLE);

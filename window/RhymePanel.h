@@ -28,9 +28,9 @@ public:
         kRareWords,
         kSchemeNearRhymes,
         kThemeFirst,
-        kOptionCount,        // the items above are options kept in our settings file
+        kOptionCount,  // the items above are options kept in our settings file
         kWordsLike = kOptionCount,
-        kRhymeColours,       // added by the window's rhyme colours, once they are set up
+        kRhymeColours,  // added by the window's rhyme colours, once they are set up
         kItemCount
     };
     // An option's key in our settings file.

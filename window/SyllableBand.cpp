@@ -90,8 +90,8 @@ void SyllableBand::DrawBox(int cx, int top, int place, bool current, bool elasti
     fl_draw(number, bx, top, box, box, FL_ALIGN_CENTER, nullptr, 1);
 }
 
-void SyllableBand::DrawSung(const std::vector<SungPair::Syllable>& sung, const std::vector<int>& left, int ox,
-                            int top, int currentPlace) const {
+void SyllableBand::DrawSung(const std::vector<SungPair::Syllable>& sung, const std::vector<int>& left, int ox, int top,
+                            int currentPlace) const {
     const size_t count = sung.size();
     for (size_t i = 0; i < count && i + 1 < left.size(); i++) {
         const SungPair::Syllable& s = sung[i];

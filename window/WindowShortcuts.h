@@ -10,8 +10,26 @@
 
 class WindowShortcuts {
 public:
-    enum Command { kNew, kOpen, kSave, kSaveAs, kClose, kExit, kHelp, kTextLarger, kTextSmaller, kTextDefault,
-                   kFind, kReplace, kFindNext, kFindPrevious, kExportPdf, kPrint, kRhymeColumn, kNumCommands };
+    enum Command {
+        kNew,
+        kOpen,
+        kSave,
+        kSaveAs,
+        kClose,
+        kExit,
+        kHelp,
+        kTextLarger,
+        kTextSmaller,
+        kTextDefault,
+        kFind,
+        kReplace,
+        kFindNext,
+        kFindPrevious,
+        kExportPdf,
+        kPrint,
+        kRhymeColumn,
+        kNumCommands
+    };
 
     // One key press: an FLTK key number (letters in lower case) and the
     // exact Shift, Ctrl, Alt and Meta combination held with it.

@@ -4,8 +4,8 @@
 
 #include <FL/Fl_Return_Button.H>
 
-WordSyllablesDialog::WordSyllablesDialog(const std::string& word, const std::string& division, int stressed,
-                                         bool known, SaveHandler onSave)
+WordSyllablesDialog::WordSyllablesDialog(const std::string& word, const std::string& division, int stressed, bool known,
+                                         SaveHandler onSave)
     : Fl_Double_Window(420, 190), mWord(word), mOnSave(std::move(onSave)) {
     mTitle = "Syllables of '" + word + "'";
     label(mTitle.c_str());

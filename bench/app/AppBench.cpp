@@ -107,7 +107,7 @@ void BM_GetRhymesForACommonWord(benchmark::State& state) {
     WindowBench::ShowAndDraw(&w);
     w.HandleFocusChange(w.ParodyEditor());
     w.ParodyEditor()->MoveTextCursor(18);  // inside "love"
-    w.GetRhymes(w.TopRhymes());  // the first lookup reads the word frequencies
+    w.GetRhymes(w.TopRhymes());            // the first lookup reads the word frequencies
     for (auto _ : state) {
         if (w.GetRhymes(w.TopRhymes()) != 0) state.SkipWithError("love not found");
         Fl::flush();

@@ -29,12 +29,10 @@ namespace {
 // A song of the given number of lines in stanzas of four, with a blank
 // line between stanzas; the parody keeps the shape.
 std::string Verses(int lines, bool parody) {
-    static const char* original[] = {
-        "Twinkle, twinkle, little star,\n", "How I wonder what you are!\n",
-        "Up above the world so high,\n", "Like a diamond in the sky.\n"};
-    static const char* copy[] = {
-        "Sparkle, sparkle, coffee cup,\n", "Only you can wake me up!\n",
-        "Up above the kitchen sink,\n", "Like a dark and magic drink.\n"};
+    static const char* original[] = {"Twinkle, twinkle, little star,\n", "How I wonder what you are!\n",
+                                     "Up above the world so high,\n", "Like a diamond in the sky.\n"};
+    static const char* copy[] = {"Sparkle, sparkle, coffee cup,\n", "Only you can wake me up!\n",
+                                 "Up above the kitchen sink,\n", "Like a dark and magic drink.\n"};
     std::string text;
     for (int i = 0; i < lines; i++) text += (i % 5 == 4) ? "\n" : (parody ? copy : original)[i % 5];
     return text;
@@ -52,8 +50,8 @@ std::string OneStanza(int lines, bool parody) {
 }
 
 std::string SongFile(int lines, bool oneStanza = false) {
-    const std::string path = WindowBench::ScratchFolder() + "/song" + std::to_string(lines) +
-                             (oneStanza ? "-one-stanza" : "") + ".txt";
+    const std::string path =
+        WindowBench::ScratchFolder() + "/song" + std::to_string(lines) + (oneStanza ? "-one-stanza" : "") + ".txt";
     FILE* f = fopen(path.c_str(), "w");
     auto pane = [&](bool parody) { return oneStanza ? OneStanza(lines, parody) : Verses(lines, parody); };
     fprintf(f, "<ORIGINAL>\n%s</ORIGINAL>\n<PARODY>\n%s</PARODY>\n", pane(false).c_str(), pane(true).c_str());
@@ -147,8 +145,7 @@ void BM_KeystrokeAtEndOfLongStanza(benchmark::State& state) {
     Fl_RichTextEditor* pane = parody ? w.ParodyEditor() : w.OriginalEditor();
     Fl::focus(pane);
     // The end of the last line (the text ends with a line end).
-    const int lastLine =
-        static_cast<int>((oneStanza ? OneStanza(lines, parody) : Verses(lines, parody)).size()) - 1;
+    const int lastLine = static_cast<int>((oneStanza ? OneStanza(lines, parody) : Verses(lines, parody)).size()) - 1;
     pane->MoveTextCursor(lastLine);
     pane->ScrollToCursor();
     w.StyleCurrentLine();

@@ -17,8 +17,8 @@
 namespace {
 
 const char* const kStanza[] = {
-    "Sparkle, sparkle, coffee cup,", "Only you can wake me up!", "Up above the kitchen sink,",
-    "Like a dark and magic drink.",  "Then I'll brew a cafe pot,",  "Make it strong and make it hot.",
+    "Sparkle, sparkle, coffee cup,", "Only you can wake me up!",   "Up above the kitchen sink,",
+    "Like a dark and magic drink.",  "Then I'll brew a cafe pot,", "Make it strong and make it hot.",
 };
 
 std::string SongFile(int lines) {

@@ -38,7 +38,8 @@ void BM_RhymeSectionsOfCommonWords(benchmark::State& state) {
             std::string text = service.Listing(*entry, "Rhymes for " + word + ":", options,
                                                RhymeFinder::StressPattern(*entry), &marks);
             benchmark::DoNotOptimize(text.data());
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             times.push_back(ms);
             if (ms > worst) worst = ms, slowest = word;
         }

@@ -30,8 +30,7 @@ struct Pane {
     BenchEditor* editor;
     Fl_Offscreen offscreen;
 
-    explicit Pane(int lines, bool utf8 = false)
-    {
+    explicit Pane(int lines, bool utf8 = false) {
         window = new Fl_Double_Window(kWidth, kHeight, "bench");
         editor = new BenchEditor(0, 0, kWidth, kHeight);
         window->end();
@@ -51,16 +50,14 @@ struct Pane {
         window->make_current();
         offscreen = fl_create_offscreen(kWidth, kHeight);
     }
-    ~Pane()
-    {
+    ~Pane() {
         fl_delete_offscreen(offscreen);
         window->hide();
         delete window;
         Fl::check();
     }
 
-    void Key(int keysym, const char* text)
-    {
+    void Key(int keysym, const char* text) {
         static char buffer[8];
         snprintf(buffer, sizeof(buffer), "%s", text);
         Fl::e_keysym = keysym;
@@ -70,8 +67,7 @@ struct Pane {
         editor->handle(FL_KEYBOARD);
     }
 
-    void Redraw()
-    {
+    void Redraw() {
         window->make_current();
         fl_begin_offscreen(offscreen);
         editor->DrawNow();
@@ -79,14 +75,11 @@ struct Pane {
     }
 };
 
-void Keystroke(benchmark::State& state, bool redraw, bool utf8 = false)
-{
+void Keystroke(benchmark::State& state, bool redraw, bool utf8 = false) {
     Pane pane((int)state.range(0), utf8);
     for (auto _ : state) {
-        if (utf8)
-            pane.Key(0, "\xC3\xA9");
-        else
-            pane.Key('x', "x");
+        if (utf8) pane.Key(0, "\xC3\xA9");
+        else pane.Key('x', "x");
         if (redraw) pane.Redraw();
         state.PauseTiming();
         pane.Key(FL_BackSpace, "\b");
@@ -100,38 +93,69 @@ void BM_KeystrokeWithRedrawUtf8(benchmark::State& state) { Keystroke(state, true
 void BM_KeystrokeOnlyUtf8(benchmark::State& state) { Keystroke(state, false, true); }
 
 // Typing a run of letters without deleting them (the row grows).
-void BM_TypingRun(benchmark::State& state)
-{
+void BM_TypingRun(benchmark::State& state) {
     Pane pane((int)state.range(0));
     for (auto _ : state) pane.Key('x', "x");
 }
 
-void BM_TypingRunUtf8(benchmark::State& state)
-{
+void BM_TypingRunUtf8(benchmark::State& state) {
     Pane pane((int)state.range(0), true);
     for (auto _ : state) pane.Key(0, "\xC3\xA9");
 }
 
-void BM_RedrawOnly(benchmark::State& state)
-{
+void BM_RedrawOnly(benchmark::State& state) {
     Pane pane((int)state.range(0));
     for (auto _ : state) pane.Redraw();
 }
 
-void BM_RedrawOnlyUtf8(benchmark::State& state)
-{
+void BM_RedrawOnlyUtf8(benchmark::State& state) {
     Pane pane((int)state.range(0), true);
     for (auto _ : state) pane.Redraw();
 }
 
-BENCHMARK(BM_KeystrokeWithRedraw)->Arg(100)->Arg(3000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeystrokeOnly)->Arg(100)->Arg(3000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeWithRedraw)
+    ->Arg(100)
+    ->Arg(3000)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeOnly)
+    ->Arg(100)
+    ->Arg(3000)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypingRun)->Arg(100)->Arg(3000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RedrawOnly)->Arg(100)->Arg(3000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeystrokeWithRedrawUtf8)->Arg(100)->Arg(3000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeystrokeOnlyUtf8)->Arg(100)->Arg(3000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TypingRunUtf8)->Arg(100)->Arg(3000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RedrawOnlyUtf8)->Arg(100)->Arg(3000)->Repetitions(7)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawOnly)
+    ->Arg(100)
+    ->Arg(3000)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeWithRedrawUtf8)
+    ->Arg(100)
+    ->Arg(3000)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeystrokeOnlyUtf8)
+    ->Arg(100)
+    ->Arg(3000)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TypingRunUtf8)
+    ->Arg(100)
+    ->Arg(3000)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RedrawOnlyUtf8)
+    ->Arg(100)
+    ->Arg(3000)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -64,8 +64,9 @@ std::vector<RhymeFinder::Entry> Shown(const std::vector<RhymeFinder::Section>& s
     for (const RhymeFinder::Section& s : sections) {
         if (others && std::string(RhymeFinder::TypeName(s.type)) == "rare") continue;
         std::vector<RhymeFinder::Entry> entries = s.entries;
-        std::stable_sort(entries.begin(), entries.end(),
-                         [](const RhymeFinder::Entry& a, const RhymeFinder::Entry& b) { return a.syllables < b.syllables; });
+        std::stable_sort(entries.begin(), entries.end(), [](const RhymeFinder::Entry& a, const RhymeFinder::Entry& b) {
+            return a.syllables < b.syllables;
+        });
         shown.insert(shown.end(), entries.begin(), entries.end());
     }
     return shown;
@@ -104,7 +105,8 @@ int main(int argc, char** argv) {
         std::stable_sort(shown.begin(), shown.end(),
                          [](Word* a, Word* b) { return a->mNumSyllables < b->mNumSyllables; });
         int firstTen = std::min<int>(10, static_cast<int>(shown.size())), ordinaryTen = 0;
-        for (int i = 0; i < firstTen; i++) ordinaryTen += frequencies.IsOrdinary(indexOf[shown[static_cast<size_t>(i)]]);
+        for (int i = 0; i < firstTen; i++)
+            ordinaryTen += frequencies.IsOrdinary(indexOf[shown[static_cast<size_t>(i)]]);
         std::set<std::string> ordinaryRhymes;
         for (Word* w : shown)
             if (frequencies.IsOrdinary(indexOf[w]) && Base(w) != Base(word)) ordinaryRhymes.insert(Base(w));
@@ -115,8 +117,9 @@ int main(int argc, char** argv) {
         options.firstScreen = options.longRhymes = true;  // as the panel shows them
         std::vector<RhymeFinder::Section> sections = finder.Find(*word, options);
         std::vector<RhymeFinder::Entry> perfect = sections[0].entries;
-        std::stable_sort(perfect.begin(), perfect.end(),
-                         [](const RhymeFinder::Entry& a, const RhymeFinder::Entry& b) { return a.syllables < b.syllables; });
+        std::stable_sort(perfect.begin(), perfect.end(), [](const RhymeFinder::Entry& a, const RhymeFinder::Entry& b) {
+            return a.syllables < b.syllables;
+        });
         firstTen = std::min<int>(10, static_cast<int>(perfect.size()));
         ordinaryTen = 0;
         for (int i = 0; i < firstTen; i++) ordinaryTen += perfect[static_cast<size_t>(i)].ordinary;

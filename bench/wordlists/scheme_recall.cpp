@@ -47,7 +47,8 @@ std::vector<Stanza> ReadPoems(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string poems = argc > 1 && argv[1][0] ? argv[1] : std::string(QUORVA_SOURCE_DIR) + "/bench/scheme/poems.txt";
+    const std::string poems =
+        argc > 1 && argv[1][0] ? argv[1] : std::string(QUORVA_SOURCE_DIR) + "/bench/scheme/poems.txt";
     const std::string data = argc > 2 && argv[2][0] ? argv[2] : std::string(QUORVA_SOURCE_DIR) + "/data";
     const bool verbose = argc > 3 && std::string(argv[3]) == "-v";
     SyllableDictionary syllables((data + "/websters.txt").c_str());

@@ -105,7 +105,7 @@ bool IsSyllabicPossessive(Word* w) {
     const char* name = w->mName;
     size_t len = strlen(name);
     if (n < 3 || len < 2 || strcmp(name + len - 2, "'S") != 0) return false;
-    static const int sibilants[] = {PhoneLookup::GetId("S"), PhoneLookup::GetId("Z"), PhoneLookup::GetId("SH"),
+    static const int sibilants[] = {PhoneLookup::GetId("S"),  PhoneLookup::GetId("Z"),  PhoneLookup::GetId("SH"),
                                     PhoneLookup::GetId("ZH"), PhoneLookup::GetId("CH"), PhoneLookup::GetId("JH")};
     int before = w->GetSymbol(n - 3)->GetPhoneId();
     for (int id : sibilants)
@@ -125,7 +125,8 @@ void ReportContractions(RhymeDictionary& rhymes, SyllableDictionary& syllables) 
         if (!ok && gListMisses) fprintf(gReport, "  miss %s %d %d\n", w->mName, w->GetNumSyllables(), r.count);
         possessive += !ok && IsSyllabicPossessive(w);
     }
-    fprintf(gReport, "contractions: %ld of the %ld entries with an apostrophe count their vowels (%.2f%%);\n"
+    fprintf(gReport,
+            "contractions: %ld of the %ld entries with an apostrophe count their vowels (%.2f%%);\n"
             "  of the %ld others, %ld are a possessive 's said as a syllable (ALICE'S)\n",
             right, total, Percent(right, total), total - right, possessive);
 }
@@ -149,8 +150,7 @@ void ReportSteps(RhymeDictionary& rhymes, SyllableDictionary& syllables, const s
     for (int i = 0; i < rhymes.mWords.mCount; i++) {
         Word* w = rhymes.mWords.mpItems[i];
         std::string name = Lower(w->mName);
-        if (name.find('\'') == std::string::npos || name.find('(') != std::string::npos || !IsOneToken(name))
-            continue;
+        if (name.find('\'') == std::string::npos || name.find('(') != std::string::npos || !IsOneToken(name)) continue;
         int count = 0;
         DivisionStep step = StepOf(syllables, name, count);
         cmu[step]++;
@@ -163,9 +163,10 @@ void ReportSteps(RhymeDictionary& rhymes, SyllableDictionary& syllables, const s
     }
     fprintf(gReport, "steps: the step that divides a single token outside the list\n");
     fprintf(gReport, "  %-22s %28s %14s\n", "step", "apostrophe entries (right)", "word list");
-    for (DivisionStep step : {DivisionStep::WHOLE_FORM, DivisionStep::DROPPED_G, DivisionStep::ELIDED_ER,
-                              DivisionStep::LETTER_NAME, DivisionStep::SIBILANT_S, DivisionStep::SYLLABIC_TAIL, DivisionStep::CONTRACTION_SPLIT, DivisionStep::SUFFIX,
-                              DivisionStep::PLURAL, DivisionStep::COMPOUND, DivisionStep::LETTER_RULE}) {
+    for (DivisionStep step :
+         {DivisionStep::WHOLE_FORM, DivisionStep::DROPPED_G, DivisionStep::ELIDED_ER, DivisionStep::LETTER_NAME,
+          DivisionStep::SIBILANT_S, DivisionStep::SYLLABIC_TAIL, DivisionStep::CONTRACTION_SPLIT, DivisionStep::SUFFIX,
+          DivisionStep::PLURAL, DivisionStep::COMPOUND, DivisionStep::LETTER_RULE}) {
         char right[64];
         snprintf(right, sizeof right, "%ld (%ld)", cmu[step], cmuRight[step]);
         fprintf(gReport, "  %-22s %28s %14ld\n", DivisionStepName(step), right, list[step]);
@@ -253,7 +254,8 @@ void ReportMoby(RhymeDictionary& rhymes, SyllableDictionary& syllables, const st
             sameCmu += equal;
         }
     }
-    fprintf(gReport, "division equal to Moby's: %.2f%% of the %ld entries Moby has; "
+    fprintf(gReport,
+            "division equal to Moby's: %.2f%% of the %ld entries Moby has; "
             "%.2f%% of the %ld of them that are pronunciation-dictionary words\n",
             Percent(same, shared), shared, Percent(sameCmu, sharedCmu), sharedCmu);
 }

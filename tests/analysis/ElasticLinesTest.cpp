@@ -59,15 +59,15 @@ TEST_F(ElasticLines, TwoLinesFitWhenTheirRangesMeet) {
         const char* parody;
         bool fits;
     } cases[] = {
-        {"every day", "love is today", true},     // 3-4 against 4
-        {"every day", "say my day", true},        // 3-4 against 3
-        {"every day", "say my", false},           // 3-4 against 2
-        {"every day", "love is a day in", false}, // 3-4 against 5
-        {"heaven", "love", true},                 // 1-2 against 1
-        {"heaven", "today", true},                // 1-2 against 2
-        {"prayer", "today", true},                // 1-2 against 2: stretched
+        {"every day", "love is today", true},      // 3-4 against 4
+        {"every day", "say my day", true},         // 3-4 against 3
+        {"every day", "say my", false},            // 3-4 against 2
+        {"every day", "love is a day in", false},  // 3-4 against 5
+        {"heaven", "love", true},                  // 1-2 against 1
+        {"heaven", "today", true},                 // 1-2 against 2
+        {"prayer", "today", true},                 // 1-2 against 2: stretched
         {"prayer", "say my day", false},
-        {"love", "today", false},                 // no elastic word: the counts must be equal
+        {"love", "today", false},  // no elastic word: the counts must be equal
         {"love", "say", true},
     };
     for (const auto& c : cases) {
@@ -86,7 +86,8 @@ TEST_F(ElasticLines, RedMarksAlignTheCountThatFits) {
     EXPECT_EQ(parodyCount, 3);
     EXPECT_EQ(SungAlignment::Sung(PairComparison::SungLine(o), 3), (std::vector<int>{0, 2, 3}));
     EXPECT_TRUE(PairComparison::Compare(o, p).clashes.empty());  // before: "day" against "ry", a fourth beyond
-    const std::vector<bool> red = SungAlignment::Clashes(PairComparison::SungLine(o), PairComparison::SungLine(p), true);
+    const std::vector<bool> red =
+        SungAlignment::Clashes(PairComparison::SungLine(o), PairComparison::SungLine(p), true);
     EXPECT_EQ(red, (std::vector<bool>{false, false, false, false}));
 
     // A stretched syllable: "prayer" sung as two against "today".

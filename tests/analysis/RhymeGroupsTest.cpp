@@ -63,7 +63,9 @@ TEST_F(RhymeGroupsTest, GroupsRhymingWordsOfAStanza) {
     const Case cases[] = {
         {"end rhymes", {"What a day", "on our Way!"}, "day:A | Way:A"},
         {"internal rhymes", {"the night is bright", "a cup so hot"}, "night:A bright:A | "},
-        {"end and internal, two groups", {"night and day", "light of day, a way"}, "night:A day:B | light:A day:B way:B"},
+        {"end and internal, two groups",
+         {"night and day", "light of day, a way"},
+         "night:A day:B | light:A day:B way:B"},
         {"the rhyming syllable of a longer word", {"a day", "today"}, "day:A | day:A"},
         {"any pronunciation", {"we give", "we live"}, "give:A | live:A"},
         {"multisyllabic: vowels for vowels", {"so happy", "my daddy"}, "happy:A | daddy:A"},
@@ -147,8 +149,9 @@ TEST_F(RhymeGroupsTest, ALineThatBecomesBlankPartsTheStanza) {
 // groups always read as those of the whole song read afresh, and every
 // line whose members changed is reported.
 TEST_F(RhymeGroupsTest, EditedLinesGroupAsTheWholeSongReadAfresh) {
-    const char* const pool[] = {"", "the night", "is bright", "a cup", "so hot", "a day", "away today",
-                                "ever", "better", "so happy", "my daddy", "free to be me", "I love you"};
+    const char* const pool[] = {"",         "the night",     "is bright", "a cup",  "so hot",
+                                "a day",    "away today",    "ever",      "better", "so happy",
+                                "my daddy", "free to be me", "I love you"};
     std::mt19937 random(7);
     std::vector<std::string> lines;
     for (int i = 0; i < 40; i++) lines.push_back(pool[random() % std::size(pool)]);
@@ -164,7 +167,8 @@ TEST_F(RhymeGroupsTest, EditedLinesGroupAsTheWholeSongReadAfresh) {
         ASSERT_EQ(Shown(mGroups, lines), Shown(fresh, lines)) << "step " << step << ", line " << at;
         for (int l = 0; l < mGroups.LineCount(); l++) {
             const bool reported = std::count(changed.begin(), changed.end(), l) > 0;
-            ASSERT_TRUE(reported || mGroups.Members(l) == before[static_cast<size_t>(l)]) << "step " << step << ", line " << l;
+            ASSERT_TRUE(reported || mGroups.Members(l) == before[static_cast<size_t>(l)])
+                << "step " << step << ", line " << l;
         }
     }
 }

@@ -64,22 +64,18 @@ TEST_F(SchemeReadingTest, LineEndsRhymeByAnyPronunciationAndOnALastSecondaryStre
         const char* b;
         bool rhyme;
     } cases[] = {
-        {"give", "live", true},            // live: L AY V and L IH V
-        {"read", "indeed", true},          // read: R EH D and R IY D
-        {"minds", "winds", true},          // winds: W IH N D Z and W AY N D Z
-        {"muse", "use", true},             // use: Y UW S and Y UW Z
-        {"prognosticate", "date", true},   // the last stress, EY2, is secondary
-        {"ruminate", "state", true},
-        {"daffodils", "hills", true},
-        {"graces", "faces", true},         // unstressed IH and AH are one weak vowel
-        {"hear", "fear", true},            // IY and IH before R
-        {"immortality", "me", true},       // a beat on the last of two weak syllables
-        {"innocent", "spent", true},
-        {"time", "mine", false},           // near rhymes are not rhymes here
-        {"love", "move", false},
-        {"give", "five", false},           // five is not in the dictionary: no key
-        {"cat", "dog", false},
-        {"date", "day", false},
+        {"give", "live", true},           // live: L AY V and L IH V
+        {"read", "indeed", true},         // read: R EH D and R IY D
+        {"minds", "winds", true},         // winds: W IH N D Z and W AY N D Z
+        {"muse", "use", true},            // use: Y UW S and Y UW Z
+        {"prognosticate", "date", true},  // the last stress, EY2, is secondary
+        {"ruminate", "state", true},     {"daffodils", "hills", true},
+        {"graces", "faces", true},                                 // unstressed IH and AH are one weak vowel
+        {"hear", "fear", true},                                    // IY and IH before R
+        {"immortality", "me", true},                               // a beat on the last of two weak syllables
+        {"innocent", "spent", true},     {"time", "mine", false},  // near rhymes are not rhymes here
+        {"love", "move", false},         {"give", "five", false},  // five is not in the dictionary: no key
+        {"cat", "dog", false},           {"date", "day", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Rhymes(c.a, c.b), c.rhyme) << c.a << " / " << c.b;
@@ -93,13 +89,10 @@ TEST_F(SchemeReadingTest, ANearRhymeJoinsLinesWithoutAPerfectPartnerAndSaysWhich
         const char* second;
         RhymeType type;
     } cases[] = {
-        {"time", "mine", RhymeType::Family},        // m, n: nasals
-        {"home", "alone", RhymeType::Family},
-        {"love", "enough", RhymeType::Family},      // v, f: fricatives
-        {"cat", "cast", RhymeType::Additive},
-        {"date", "day", RhymeType::Subtractive},
-        {"field", "held", RhymeType::Consonance},
-        {"love", "move", RhymeType::Consonance},
+        {"time", "mine", RhymeType::Family},                                              // m, n: nasals
+        {"home", "alone", RhymeType::Family},     {"love", "enough", RhymeType::Family},  // v, f: fricatives
+        {"cat", "cast", RhymeType::Additive},     {"date", "day", RhymeType::Subtractive},
+        {"field", "held", RhymeType::Consonance}, {"love", "move", RhymeType::Consonance},
     };
     for (const Case& c : cases) {
         const std::string song = std::string("the town at ") + c.first + "\nmy old dog\nall of my " + c.second;
@@ -149,11 +142,10 @@ TEST_F(SchemeReadingTest, TheParodyKeepsANearRhymeNearOrBetter) {
         const char* parody;
         bool broken;
     } cases[] = {
-        {"a cat\nis red\na dog", true},    // no rhyme at all
-        {"a cat\nis red\na cast", false},  // a near rhyme
-        {"a tin\nis red\na sing", false},  // another near rhyme
-        {"the day\nis red\nthe date", false},
-        {"the sea\nis red\na tree", false},  // a perfect one
+        {"a cat\nis red\na dog", true},                                            // no rhyme at all
+        {"a cat\nis red\na cast", false},                                          // a near rhyme
+        {"a tin\nis red\na sing", false},                                          // another near rhyme
+        {"the day\nis red\nthe date", false}, {"the sea\nis red\na tree", false},  // a perfect one
     };
     for (const Case& c : cases) {
         mSong.SetText(SongAnalysis::PARODY, c.parody);
@@ -168,9 +160,8 @@ TEST_F(SchemeReadingTest, RhymeMatchTellsHowTwoWordsRhyme) {
         const char* b;
         const char* how;
     } cases[] = {
-        {"time", "rhyme", "perfect"},   {"live", "give", "perfect"},
-        {"date", "ruminate", "secondary stress"}, {"time", "mine", "family"},
-        {"cat", "lamp", "assonance"},   {"cat", "dog", "none"},
+        {"time", "rhyme", "perfect"}, {"live", "give", "perfect"},  {"date", "ruminate", "secondary stress"},
+        {"time", "mine", "family"},   {"cat", "lamp", "assonance"}, {"cat", "dog", "none"},
         {"unknown", "cat", "none"},
     };
     for (const Case& c : cases)

@@ -107,7 +107,11 @@ TEST_F(AnalysisTest, CountsAgreeWithTheStyledDivision) {
 // Lines pasted from the web: accents and curly apostrophes are looked up as
 // the lists spell them; the unknown words' spans are the line's own bytes.
 TEST_F(AnalysisTest, AccentedWordsAreKnownAndSpansStayOnTheLinesBytes) {
-    const char* line = "T\xC3\xB3" "day is the n\xC3\xAD" "ght\xE2\x80\x99s bl\xC3\xAD" "ck";
+    const char* line =
+        "T\xC3\xB3"
+        "day is the n\xC3\xAD"
+        "ght\xE2\x80\x99s bl\xC3\xAD"
+        "ck";
     int positions[SyllableDictionary::MAX_LINE_SYLLABLES];
     AccentType accents[SyllableDictionary::MAX_LINE_SYLLABLES];
     int count = 0;
@@ -120,7 +124,9 @@ TEST_F(AnalysisTest, AccentedWordsAreKnownAndSpansStayOnTheLinesBytes) {
     EXPECT_EQ("blick", a.unknown[0]);
     ASSERT_EQ(1u, a.unknownSpans.size());
     const std::string text = line;
-    EXPECT_EQ(static_cast<int>(text.find("bl\xC3\xAD" "ck")), a.unknownSpans[0].first);
+    EXPECT_EQ(static_cast<int>(text.find("bl\xC3\xAD"
+                                         "ck")),
+              a.unknownSpans[0].first);
     EXPECT_EQ(6, a.unknownSpans[0].second);
     EXPECT_EQ("AY T", mAnalyzer.Analyze("the n\xC3\xADght").rhymeKey);
 }

@@ -63,7 +63,8 @@ TEST(SongTheme, WordsAreTheThemesElseTheParodysContentWords) {
               (std::vector<std::string>{"coffee", "cups", "tea"}));
     // Empty theme: the parody's words, the most used first, without the
     // function words and the tails of contractions.
-    const char* parody = "Sparkle, sparkle, coffee cup\nHow I wonder what you're up\nCoffee, coffee, don't you wake me up\n";
+    const char* parody =
+        "Sparkle, sparkle, coffee cup\nHow I wonder what you're up\nCoffee, coffee, don't you wake me up\n";
     EXPECT_EQ(SongTheme::Words("", parody, 4), (std::vector<std::string>{"coffee", "sparkle", "cup", "wonder"}));
     EXPECT_TRUE(SongTheme::Words("", "", 16).empty());
     EXPECT_EQ(SongTheme::Words("a b c d e f", "", 2).size(), 0u);  // single letters are no words

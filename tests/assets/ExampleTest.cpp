@@ -12,13 +12,9 @@ namespace {
 
 const std::string kExample = std::string(QUORVA_SOURCE_DIR) + "/examples/twinkle-coffee-cup.txt";
 
-int Lines(const std::string& text)
-{
-    return static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
-}
+int Lines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1; }
 
-TEST(Example, OpensWithBothPanesLevel)
-{
+TEST(Example, OpensWithBothPanesLevel) {
     std::string original, parody, error;
     ASSERT_TRUE(LyricsFile::Read(kExample.c_str(), original, parody, error)) << error;
     EXPECT_EQ(0u, original.find("Twinkle, twinkle, little star,\n"));
@@ -33,8 +29,7 @@ TEST(Example, OpensWithBothPanesLevel)
 
 // Lyrics come from the web: the example holds curly apostrophes and an
 // accented word, written as UTF-8.
-TEST(Example, HoldsUtf8LinesWithCurlyApostrophesAndAnAccentedWord)
-{
+TEST(Example, HoldsUtf8LinesWithCurlyApostrophesAndAnAccentedWord) {
     std::string original, parody, error;
     ASSERT_TRUE(LyricsFile::Read(kExample.c_str(), original, parody, error)) << error;
     EXPECT_TRUE(Utf8::IsValid(parody));
@@ -42,4 +37,4 @@ TEST(Example, HoldsUtf8LinesWithCurlyApostrophesAndAnAccentedWord)
     EXPECT_NE(std::string::npos, parody.find("Then I\xE2\x80\x99ll brew a caf\xC3\xA9 pot,\n"));
 }
 
-} // namespace
+}  // namespace

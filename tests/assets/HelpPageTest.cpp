@@ -14,8 +14,7 @@
 
 namespace {
 
-std::string HelpPage()
-{
+std::string HelpPage() {
     std::ifstream in(std::string(QUORVA_SOURCE_DIR) + "/doc/QUORVA_help.htm", std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
@@ -24,17 +23,14 @@ std::string HelpPage()
 
 // Checks that every element is closed in the order it was opened. Returns
 // an empty string when the page is well formed, else what is wrong.
-std::string CheckNesting(const std::string& page)
-{
+std::string CheckNesting(const std::string& page) {
     static const std::set<std::string> kVoid = {"meta", "br", "img", "hr", "link", "input", "!doctype"};
     std::vector<std::string> open;
     std::regex tag("<(/?)([A-Za-z!][A-Za-z0-9]*)[^>]*>");
     for (std::sregex_iterator it(page.begin(), page.end(), tag), end; it != end; ++it) {
         std::string name = (*it)[2];
-        for (char& ch : name)
-            ch = static_cast<char>(tolower(static_cast<unsigned char>(ch)));
-        if (kVoid.count(name))
-            continue;
+        for (char& ch : name) ch = static_cast<char>(tolower(static_cast<unsigned char>(ch)));
+        if (kVoid.count(name)) continue;
         if ((*it)[1] == "") {
             open.push_back(name);
         } else if (open.empty() || open.back() != name) {
@@ -47,8 +43,7 @@ std::string CheckNesting(const std::string& page)
     return open.empty() ? "" : "<" + open.back() + "> is never closed";
 }
 
-TEST(HelpPage, IsWellFormedHtmlWithATitle)
-{
+TEST(HelpPage, IsWellFormedHtmlWithATitle) {
     std::string page = HelpPage();
     ASSERT_FALSE(page.empty()) << "doc/QUORVA_help.htm is missing";
     EXPECT_EQ(0u, page.find("<!DOCTYPE html>"));
@@ -60,21 +55,18 @@ TEST(HelpPage, IsWellFormedHtmlWithATitle)
     EXPECT_EQ(std::string::npos, page.find("< "));
 }
 
-TEST(HelpPage, SaysThatAnyUtf8TextWorks)
-{
+TEST(HelpPage, SaysThatAnyUtf8TextWorks) {
     std::string page = HelpPage();
     EXPECT_NE(std::string::npos, page.find("Any UTF-8 text works"));
     EXPECT_NE(std::string::npos, page.find("<meta charset=\"utf-8\">"));
     EXPECT_NE(std::string::npos, page.find("caf\xC3\xA9"));
 }
 
-TEST(HelpPage, EveryLinkInsideThePageFindsItsSection)
-{
+TEST(HelpPage, EveryLinkInsideThePageFindsItsSection) {
     std::string page = HelpPage();
     std::set<std::string> ids;
     std::regex id("id=\"([^\"]+)\"");
-    for (std::sregex_iterator it(page.begin(), page.end(), id), end; it != end; ++it)
-        ids.insert((*it)[1]);
+    for (std::sregex_iterator it(page.begin(), page.end(), id), end; it != end; ++it) ids.insert((*it)[1]);
     std::regex link("href=\"#([^\"]+)\"");
     int links = 0;
     for (std::sregex_iterator it(page.begin(), page.end(), link), end; it != end; ++it, ++links)
@@ -83,25 +75,56 @@ TEST(HelpPage, EveryLinkInsideThePageFindsItsSection)
 }
 
 // Each feature, by the words the program itself shows.
-TEST(HelpPage, ExplainsEveryFeatureByItsLabel)
-{
+TEST(HelpPage, ExplainsEveryFeatureByItsLabel) {
     std::string page = HelpPage();
     const char* expected[] = {
         // panes and rows
-        "Original Lyrics", "Parody Lyrics", "Row synchronization",
+        "Original Lyrics",
+        "Parody Lyrics",
+        "Row synchronization",
         // syllables, the band, stress
-        "Syllable highlighting", "green box", "bold", "red", "Use color triads", ">Row<", ">Syl-1<", ">Syl-2<",
+        "Syllable highlighting",
+        "green box",
+        "bold",
+        "red",
+        "Use color triads",
+        ">Row<",
+        ">Syl-1<",
+        ">Syl-2<",
         // rhymes
-        "Get Rhymes", "Replace", "Copy", "1 syllable:", "2 syllables:", "no rhymes found",
+        "Get Rhymes",
+        "Replace",
+        "Copy",
+        "1 syllable:",
+        "2 syllables:",
+        "no rhymes found",
         // right-click menu and keys
-        "Edit Options", "Cut", "Paste", "<kbd>Ctrl</kbd>+<kbd>B</kbd>", "<kbd>Ctrl</kbd>+<kbd>I</kbd>",
-        "<kbd>Ctrl</kbd>+<kbd>U</kbd>", "<kbd>Ctrl</kbd>+<kbd>S</kbd>", "<kbd>Ctrl</kbd>+<kbd>Z</kbd>",
-        "<kbd>Home</kbd>", "<kbd>Ctrl</kbd>+<kbd>Delete</kbd>",
+        "Edit Options",
+        "Cut",
+        "Paste",
+        "<kbd>Ctrl</kbd>+<kbd>B</kbd>",
+        "<kbd>Ctrl</kbd>+<kbd>I</kbd>",
+        "<kbd>Ctrl</kbd>+<kbd>U</kbd>",
+        "<kbd>Ctrl</kbd>+<kbd>S</kbd>",
+        "<kbd>Ctrl</kbd>+<kbd>Z</kbd>",
+        "<kbd>Home</kbd>",
+        "<kbd>Ctrl</kbd>+<kbd>Delete</kbd>",
         // files and their format
-        ">New<", ">Open<", ">Open Recent<", ">Close<", ">Save<", ">Save As<", ">Exit<", "Don't Save",
-        "&lt;ORIGINAL&gt;", "&lt;/ORIGINAL&gt;", "&lt;PARODY&gt;", "&lt;/PARODY&gt;",
+        ">New<",
+        ">Open<",
+        ">Open Recent<",
+        ">Close<",
+        ">Save<",
+        ">Save As<",
+        ">Exit<",
+        "Don't Save",
+        "&lt;ORIGINAL&gt;",
+        "&lt;/ORIGINAL&gt;",
+        "&lt;PARODY&gt;",
+        "&lt;/PARODY&gt;",
         // settings on disk
-        "$LOCALAPPDATA/Quorva/config/config.dat", "$XDG_CONFIG_HOME/Quorva/config/config.dat",
+        "$LOCALAPPDATA/Quorva/config/config.dat",
+        "$XDG_CONFIG_HOME/Quorva/config/config.dat",
         "~/.config/Quorva/config/config.dat",
     };
     for (const char* text : expected)
@@ -109,16 +132,13 @@ TEST(HelpPage, ExplainsEveryFeatureByItsLabel)
 }
 
 // A key as the help page writes it: each part in <kbd>, joined with "+".
-std::string Kbd(const std::vector<std::string>& parts)
-{
+std::string Kbd(const std::vector<std::string>& parts) {
     std::string s;
-    for (const std::string& part : parts)
-        s += (s.empty() ? "" : "+") + std::string("<kbd>") + part + "</kbd>";
+    for (const std::string& part : parts) s += (s.empty() ? "" : "+") + std::string("<kbd>") + part + "</kbd>";
     return s;
 }
 
-std::string KbdOfName(const std::string& name)
-{
+std::string KbdOfName(const std::string& name) {
     std::vector<std::string> parts;
     std::stringstream in(name);
     for (std::string part; std::getline(in, part, '+');)
@@ -126,24 +146,47 @@ std::string KbdOfName(const std::string& name)
     return Kbd(parts);
 }
 
-std::string KbdOfBinding(const KeyBinding& b)
-{
+std::string KbdOfBinding(const KeyBinding& b) {
     std::vector<std::string> parts;
     if (b.mState > 0 && (b.mState & FL_CTRL)) parts.push_back("Ctrl");
     if (b.mState > 0 && (b.mState & FL_SHIFT)) parts.push_back("Shift");
     switch (b.mKey) {
-    case FL_Escape: parts.push_back("Esc"); break;
-    case FL_Enter: parts.push_back("Enter"); break;
-    case FL_KP_Enter: parts.push_back("keypad Enter"); break;
-    case FL_BackSpace: parts.push_back("Backspace"); break;
-    case FL_Delete: parts.push_back("Delete"); break;
-    case FL_Home: parts.push_back("Home"); break;
-    case FL_End: parts.push_back("End"); break;
-    case FL_Left: parts.push_back("&larr;"); break;
-    case FL_Right: parts.push_back("&rarr;"); break;
-    case FL_Up: parts.push_back("&uarr;"); break;
-    case FL_Down: parts.push_back("&darr;"); break;
-    default: parts.push_back(std::string(1, static_cast<char>(toupper(b.mKey)))); break;
+        case FL_Escape:
+            parts.push_back("Esc");
+            break;
+        case FL_Enter:
+            parts.push_back("Enter");
+            break;
+        case FL_KP_Enter:
+            parts.push_back("keypad Enter");
+            break;
+        case FL_BackSpace:
+            parts.push_back("Backspace");
+            break;
+        case FL_Delete:
+            parts.push_back("Delete");
+            break;
+        case FL_Home:
+            parts.push_back("Home");
+            break;
+        case FL_End:
+            parts.push_back("End");
+            break;
+        case FL_Left:
+            parts.push_back("&larr;");
+            break;
+        case FL_Right:
+            parts.push_back("&rarr;");
+            break;
+        case FL_Up:
+            parts.push_back("&uarr;");
+            break;
+        case FL_Down:
+            parts.push_back("&darr;");
+            break;
+        default:
+            parts.push_back(std::string(1, static_cast<char>(toupper(b.mKey))));
+            break;
     }
     return Kbd(parts);
 }
@@ -151,8 +194,7 @@ std::string KbdOfBinding(const KeyBinding& b)
 // Every key of the program is in the one table of the Keys section: the
 // window's keys and every binding of the lyric panes' editor (but Ctrl+S,
 // which the window takes, and the keys the editor leaves unhandled).
-TEST(HelpPage, ListsEveryKeyOfTheProgramInOneTable)
-{
+TEST(HelpPage, ListsEveryKeyOfTheProgramInOneTable) {
     std::string page = HelpPage();
     size_t section = page.find("<h2 id=\"keys\">");
     ASSERT_NE(std::string::npos, section);
@@ -176,4 +218,4 @@ TEST(HelpPage, ListsEveryKeyOfTheProgramInOneTable)
     for (const KeyBinding& b : Fl_RichTextEditor::ExtraKeyBindings) check(b);
 }
 
-} // namespace
+}  // namespace

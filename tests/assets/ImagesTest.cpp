@@ -15,16 +15,14 @@ namespace {
 
 const std::string kRoot = QUORVA_SOURCE_DIR;
 
-std::string ReadAll(const std::string& path)
-{
+std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
 }
 
-std::set<std::string> FilesIn(const std::string& dir, const std::string& suffix)
-{
+std::set<std::string> FilesIn(const std::string& dir, const std::string& suffix) {
     std::set<std::string> names;
     if (DIR* d = opendir(dir.c_str())) {
         while (dirent* e = readdir(d)) {
@@ -39,8 +37,8 @@ std::set<std::string> FilesIn(const std::string& dir, const std::string& suffix)
 
 struct ImageCase {
     const char* name;
-    int maxW, maxH;   // where it is shown
-    bool exactSize;   // menu icons are exactly 16 by 16
+    int maxW, maxH;  // where it is shown
+    bool exactSize;  // menu icons are exactly 16 by 16
 };
 
 // The icons of the context menu and the rhyme panel buttons are 16 by 16;
@@ -63,14 +61,13 @@ const ImageCase kImages[] = {
     {"help_about_icon.png", 32, 32, false},
     {"quorva_head_label.png", 377, 82, false},
     {"quorva_logo_v2.png", 540, 150, false},
-    {"quorva_icon_48.png", 48, 48, true},    // the window's icon and the desktop's
+    {"quorva_icon_48.png", 48, 48, true},  // the window's icon and the desktop's
     {"quorva_icon_256.png", 256, 256, true},
 };
 
 class ImageFile : public ::testing::TestWithParam<ImageCase> {};
 
-TEST_P(ImageFile, LoadsAsAPngOfAFittingSize)
-{
+TEST_P(ImageFile, LoadsAsAPngOfAFittingSize) {
     const ImageCase& c = GetParam();
     std::string path = kRoot + "/images/" + c.name;
     std::string bytes = ReadAll(path);
@@ -98,11 +95,9 @@ INSTANTIATE_TEST_SUITE_P(Images, ImageFile, ::testing::ValuesIn(kImages),
 
 // Whatever image path the program's sources name must be one of the files
 // checked above, so a typo in a file name cannot slip through.
-TEST(ImageNames, EveryImageNamedInTheSourcesIsKnownAndPresent)
-{
+TEST(ImageNames, EveryImageNamedInTheSourcesIsKnownAndPresent) {
     std::set<std::string> known;
-    for (const ImageCase& c : kImages)
-        known.insert(c.name);
+    for (const ImageCase& c : kImages) known.insert(c.name);
     std::regex imagePath("images/([A-Za-z0-9_.-]+\\.(png|xpm|gif|jpg))");
     for (const char* dir : {"app", "support", "richtext"}) {
         for (const std::string& file : FilesIn(kRoot + "/" + dir, ".cpp")) {
@@ -113,8 +108,7 @@ TEST(ImageNames, EveryImageNamedInTheSourcesIsKnownAndPresent)
     }
 }
 
-TEST(ImageNames, EveryImageIsCredited)
-{
+TEST(ImageNames, EveryImageIsCredited) {
     std::string credits = ReadAll(kRoot + "/images/CREDITS.md");
     ASSERT_FALSE(credits.empty());
     std::set<std::string> files = FilesIn(kRoot + "/images", ".png");
@@ -123,4 +117,4 @@ TEST(ImageNames, EveryImageIsCredited)
         EXPECT_NE(std::string::npos, credits.find("`" + name + "`")) << name << " has no line in CREDITS.md";
 }
 
-} // namespace
+}  // namespace

@@ -57,9 +57,9 @@ TEST(CommandLine, HelpAndVersionPrintAndExitZero) {
 }
 
 TEST(CommandLine, UsageErrorsExitTwoWithAShortUsage) {
-    for (std::vector<const char*> args : {std::vector<const char*>{"--frobnicate"},
-                                          std::vector<const char*>{"one.txt", "two.txt"},
-                                          std::vector<const char*>{"--report", "--rhymes", "cat", "song.txt"}}) {
+    for (std::vector<const char*> args :
+         {std::vector<const char*>{"--frobnicate"}, std::vector<const char*>{"one.txt", "two.txt"},
+          std::vector<const char*>{"--report", "--rhymes", "cat", "song.txt"}}) {
         Parsed p = Parse(args);
         EXPECT_EQ(CommandLine::Mode::Exit, p.command.mode) << args[0];
         EXPECT_EQ(2, p.command.exitCode) << args[0];
@@ -142,8 +142,8 @@ Ran RunWithoutDisplay(const std::string& args) {
     char errPath[] = "/tmp/quorva-cli-XXXXXX";
     int fd = mkstemp(errPath);
     if (fd >= 0) close(fd);
-    std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY " QUORVA_BINARY_DIR "/quorva ") + args + " 2>" +
-                      errPath;
+    std::string cmd =
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY " QUORVA_BINARY_DIR "/quorva ") + args + " 2>" + errPath;
     Ran ran{-1, "", ""};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return ran;

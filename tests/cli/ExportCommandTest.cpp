@@ -64,8 +64,9 @@ const std::string kExample = std::string(QUORVA_SOURCE_DIR) + "/examples/twinkle
 
 TEST(ExportCommand, ThePdfOfTheExampleSong) {
     TempFolder folder;
-    Outcome run = Quorva("--export '" + kExample + "' --pdf '" + folder / "cup.pdf" + "' --side-by-side --syllable-counts",
-                         "LC_ALL= LC_PAPER= LANG=en_US.UTF-8");
+    Outcome run =
+        Quorva("--export '" + kExample + "' --pdf '" + folder / "cup.pdf" + "' --side-by-side --syllable-counts",
+               "LC_ALL= LC_PAPER= LANG=en_US.UTF-8");
     ASSERT_EQ(0, run.status) << run.err;
     EXPECT_EQ("", run.out + run.err);
     std::string info = Output("pdfinfo '" + folder / "cup.pdf" + "'");
@@ -87,7 +88,8 @@ TEST(ExportCommand, ThePdfOfTheExampleSong) {
 
 TEST(ExportCommand, PlainTextIsTheParodyAlone) {
     TempFolder folder;
-    std::string song = folder.Put("song.txt", "<ORIGINAL>\nla la\n</ORIGINAL>\n<PARODY>\nday’s end\n\nmore\n\n\n</PARODY>\n");
+    std::string song =
+        folder.Put("song.txt", "<ORIGINAL>\nla la\n</ORIGINAL>\n<PARODY>\nday’s end\n\nmore\n\n\n</PARODY>\n");
     Outcome run = Quorva("--export '" + song + "' --text '" + folder / "song-parody.txt" + "'");
     ASSERT_EQ(0, run.status) << run.err;
     EXPECT_EQ("", run.out + run.err);

@@ -39,10 +39,10 @@ TEST(RelatedCommandLine, RelatedAndThemeOptions) {
     EXPECT_EQ("coffee", rhymes.theme);
 
     const std::vector<std::vector<const char*>> errors = {
-        {"--theme", "coffee"},                      // a theme alone
-        {"--related", "coffee", "--rhymes", "x"},   // two modes
+        {"--theme", "coffee"},                     // a theme alone
+        {"--related", "coffee", "--rhymes", "x"},  // two modes
         {"--related", "coffee", "--report", "f"},
-        {"--related"},                              // no word
+        {"--related"},  // no word
         {"--theme", "coffee", "song.txt"},
     };
     for (const auto& args : errors) {
@@ -150,7 +150,8 @@ TEST(RelatedCommand, DamagedOrMissingThesaurusGivesOneLine) {
     std::string folder = QUORVA_BINARY_DIR "/related-command-test";
     std::string setup = "rm -rf " + folder + " && mkdir -p " + folder + "/data && cp " + kProgram + " " + folder +
                         "/ && for f in cmudict.0.7a websters.txt wordfreq.txt; do ln -s " QUORVA_SOURCE_DIR
-                        "/data/$f " + folder + "/data/; done";
+                        "/data/$f " +
+                        folder + "/data/; done";
     ASSERT_EQ(0, system(setup.c_str()));
     std::string program = folder + "/quorva";
 

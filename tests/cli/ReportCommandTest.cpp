@@ -28,8 +28,8 @@ const std::string kProgram = QUORVA_BINARY_DIR "/quorva";
 Outcome Quorva(const std::string& args, const std::string& program = kProgram, const std::string& env = "") {
     TempFolder scratch;
     const std::string errFile = scratch / "err";
-    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " timeout 60 '" + program + "' " + args + " 2>" +
-                      errFile;
+    std::string cmd =
+        "env -u DISPLAY -u WAYLAND_DISPLAY " + env + " timeout 60 '" + program + "' " + args + " 2>" + errFile;
     FILE* p = popen(cmd.c_str(), "r");
     Outcome run{-1, "", ""};
     if (!p) return run;
@@ -59,9 +59,7 @@ TEST(ReportCommand, TextReportOfTheExampleSong) {
     // gone and upon are a near rhyme: the second stanza reads A A B B C C.
     EXPECT_NE(std::string::npos, out.find("Line 10 [B]\n")) << out;
     EXPECT_EQ(std::string::npos, out.find("Accented syllable")) << "no trace lines";
-    EXPECT_NE(std::string::npos,
-              out.find("Summary: 12 line pairs, 12 fit, 0 off by count, 0 broken rhymes\n"))
-        << out;
+    EXPECT_NE(std::string::npos, out.find("Summary: 12 line pairs, 12 fit, 0 off by count, 0 broken rhymes\n")) << out;
     // The counts the status line shows; "day’s", "I’ll" and "café" are one word each.
     EXPECT_NE(std::string::npos, out.find("\nOriginal: 64 words, 84 syllables, 12 lines\n"
                                           "Parody: 67 words, 84 syllables, 12 lines\n"))
@@ -94,10 +92,10 @@ TEST(ReportCommand, JsonReportHasTheDocumentedKeys) {
     EXPECT_EQ(0, report["summary"]["brokenRhymes"]);
 
     Outcome help = Quorva("--help");
-    for (const char* key : {"\"lines\"", "\"summary\"", "\"syllables\"", "\"stress\"", "\"lastWord\"", "\"unknown\"",
-                            "\"letter\"", "\"countDifference\"", "\"clashes\"", "\"rhymeKept\"", "\"rhymeWith\"",
-                            "\"shortest\"", "\"longest\"", "\"fits\"",
-                            "\"pairs\"", "\"fit\"", "\"offByCount\"", "\"brokenRhymes\""})
+    for (const char* key :
+         {"\"lines\"", "\"summary\"", "\"syllables\"", "\"stress\"", "\"lastWord\"", "\"unknown\"", "\"letter\"",
+          "\"countDifference\"", "\"clashes\"", "\"rhymeKept\"", "\"rhymeWith\"", "\"shortest\"", "\"longest\"",
+          "\"fits\"", "\"pairs\"", "\"fit\"", "\"offByCount\"", "\"brokenRhymes\""})
         EXPECT_NE(std::string::npos, help.out.find(key)) << key << " is not documented in --help";
 }
 
@@ -108,7 +106,8 @@ TEST(ReportCommand, JsonReportListsTheRhymeGroups) {
     const nlohmann::json groups = nlohmann::json::parse(run.out)["rhymeGroups"];
     auto words = [](const nlohmann::json& group) {
         std::string list;
-        for (const auto& w : group["words"]) list += std::to_string(w["line"].get<int>()) + ":" + w["rhyme"].get<std::string>() + " ";
+        for (const auto& w : group["words"])
+            list += std::to_string(w["line"].get<int>()) + ":" + w["rhyme"].get<std::string>() + " ";
         return list;
     };
     std::vector<std::string> original, parody;
@@ -132,10 +131,11 @@ TEST(ReportCommand, JsonReportListsTheRhymeGroups) {
 TEST(ReportCommand, BrokenRhymesLongLinesAndUnknownWordsAreReported) {
     QUORVA_PLAIN_BUILD_ONLY();
     TempFolder folder;
-    std::string song = folder.Put("song.txt",
-                                  "<ORIGINAL>\nTwinkle, twinkle, little star,\nHow I wonder what you are!\n</ORIGINAL>\n"
-                                  "<PARODY>\nSparkle, sparkle, coffee cup,\nOnly you can wake me, zibbleflorp!\n"
-                                  "</PARODY>\n");
+    std::string song =
+        folder.Put("song.txt",
+                   "<ORIGINAL>\nTwinkle, twinkle, little star,\nHow I wonder what you are!\n</ORIGINAL>\n"
+                   "<PARODY>\nSparkle, sparkle, coffee cup,\nOnly you can wake me, zibbleflorp!\n"
+                   "</PARODY>\n");
     Outcome run = Quorva("--report '" + song + "'");
     EXPECT_EQ(0, run.status);
     EXPECT_NE(std::string::npos, run.out.find("Line 2 [A] parody +2 syllables\n")) << run.out;
@@ -208,8 +208,8 @@ TEST(ReportCommand, WordListsAreFoundAsTheWindowFindsThem) {
     EXPECT_EQ(0, rhymes.status) << rhymes.err;
     EXPECT_NE(std::string::npos, rhymes.out.find("car")) << rhymes.out;
 
-    for (const std::string& args : {"--report '" + kExample + "'", "--report --json '" + kExample + "'",
-                                    std::string("--rhymes star")}) {
+    for (const std::string& args :
+         {"--report '" + kExample + "'", "--report --json '" + kExample + "'", std::string("--rhymes star")}) {
         Outcome none = Quorva(args, copy, "XDG_DATA_DIRS='" + folder / "none'");
         EXPECT_EQ(1, none.status) << args;
         EXPECT_EQ("", none.out) << args;
@@ -223,13 +223,18 @@ TEST(ReportCommand, WordListsAreFoundAsTheWindowFindsThem) {
 // error messages.
 TEST(ReportCommand, BytesThatAreNotUtf8AndControlCharacters) {
     TempFolder folder;
-    const std::string song = folder.Put("latin1.txt", "<ORIGINAL>\nCaf\xe9 au lait \x1b]0;owned\x07 star\n</ORIGINAL>\n"
-                                                      "<PARODY>\nna\xefve \x9b" "31m car\n</PARODY>\n");
+    const std::string song = folder.Put("latin1.txt",
+                                        "<ORIGINAL>\nCaf\xe9 au lait \x1b]0;owned\x07 star\n</ORIGINAL>\n"
+                                        "<PARODY>\nna\xefve \x9b"
+                                        "31m car\n</PARODY>\n");
     Outcome json = Quorva("--report --json '" + song + "'");
     ASSERT_EQ(0, json.status) << json.err;
     nlohmann::json report = nlohmann::json::parse(json.out);
     EXPECT_EQ("Caf\xef\xbf\xbd au lait \x1b]0;owned\x07 star", report["lines"][0]["original"]["text"]);
-    EXPECT_EQ("na\xef\xbf\xbdve \xef\xbf\xbd" "31m car", report["lines"][0]["parody"]["text"]);
+    EXPECT_EQ(
+        "na\xef\xbf\xbdve \xef\xbf\xbd"
+        "31m car",
+        report["lines"][0]["parody"]["text"]);
 
     Outcome text = Quorva("--report '" + song + "'");
     ASSERT_EQ(0, text.status) << text.err;
@@ -243,8 +248,7 @@ TEST(ReportCommand, BytesThatAreNotUtf8AndControlCharacters) {
     Outcome word = Quorva("--rhymes 'zz\x1b[2J'");
     EXPECT_EQ(1, word.status);
     EXPECT_NE(std::string::npos, word.err.find("\"zz\\x1b[2J\"")) << word.err;
-    for (const Outcome* run : {&missing, &word})
-        EXPECT_EQ(std::string::npos, run->err.find('\x1b')) << run->err;
+    for (const Outcome* run : {&missing, &word}) EXPECT_EQ(std::string::npos, run->err.find('\x1b')) << run->err;
 }
 
 // Only regular files are read, and only up to the report's limit.
@@ -273,8 +277,9 @@ TEST(ReportCommand, PipesDevicesAndHugeFilesAreRefused) {
 TEST(ReportCommand, AByteOrderMarkBeforeTheFirstTag) {
     QUORVA_PLAIN_BUILD_ONLY();
     TempFolder folder;
-    const std::string song = "<ORIGINAL>\nTwinkle, twinkle, little star,\n</ORIGINAL>\n"
-                             "<PARODY>\nSparkle, sparkle, coffee cup,\n</PARODY>\n";
+    const std::string song =
+        "<ORIGINAL>\nTwinkle, twinkle, little star,\n</ORIGINAL>\n"
+        "<PARODY>\nSparkle, sparkle, coffee cup,\n</PARODY>\n";
     Outcome marked = Quorva("--report '" + folder.Put("bom.txt", "\xef\xbb\xbf" + song) + "'");
     EXPECT_EQ(0, marked.status) << marked.err;
     EXPECT_NE(std::string::npos, marked.out.find("original 7 SuSuSus  Twinkle, twinkle, little star,")) << marked.out;
@@ -284,10 +289,9 @@ TEST(ReportCommand, AByteOrderMarkBeforeTheFirstTag) {
 // A full disk under standard output is an error in every printing mode.
 TEST(ReportCommand, WriteErrorsOnStandardOutputExitOne) {
     QUORVA_PLAIN_BUILD_ONLY();
-    for (const std::string& args : {std::string("--rhymes star"), std::string("--rhymes star --json"),
-                                   "--report '" + kExample + "'",
-                                   "--report --json '" + kExample + "'", std::string("--help"),
-                                   std::string("--version")}) {
+    for (const std::string& args :
+         {std::string("--rhymes star"), std::string("--rhymes star --json"), "--report '" + kExample + "'",
+          "--report --json '" + kExample + "'", std::string("--help"), std::string("--version")}) {
         Outcome run = Quorva(args + " >/dev/full");
         EXPECT_EQ(1, run.status) << args;
         EXPECT_EQ("quorva: cannot write the output: " + std::string(strerror(ENOSPC)) + "\n", run.err) << args;
@@ -321,7 +325,7 @@ TEST(ReportCommand, ElasticLinesGiveRangesAndFitWhenTheRangesMeet) {
 
     Outcome text = Quorva("--report '" + song + "'");
     EXPECT_NE(std::string::npos, text.out.find("Line 1 [A] parody -1 syllables, ranges meet\n"
-                                                "  original 7 (6-7) ssSusss  In an hour we'll be gone\n"))
+                                               "  original 7 (6-7) ssSusss  In an hour we'll be gone\n"))
         << text.out;
 }
 

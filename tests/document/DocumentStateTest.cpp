@@ -11,8 +11,8 @@
 namespace {
 
 Document::Clock::time_point At(double seconds) {
-    return Document::Clock::time_point(std::chrono::duration_cast<Document::Clock::duration>(
-        std::chrono::duration<double>(seconds)));
+    return Document::Clock::time_point(
+        std::chrono::duration_cast<Document::Clock::duration>(std::chrono::duration<double>(seconds)));
 }
 
 // One step of a document's life: a change at a time (with the delay the

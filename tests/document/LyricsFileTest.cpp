@@ -104,23 +104,22 @@ TEST(LyricsFileParse, KeepsEverythingTheFileHolds) {
         size_t nulBytes;
     } cases[] = {
         // A NUL byte no longer cuts off the rest of its pane.
-        {"nul", string(kWithNuls, sizeof kWithNuls - 1), "a?b\nc", "?", "", "",
-         "", LineEnds::kLf, true, 2},
+        {"nul", string(kWithNuls, sizeof kWithNuls - 1), "a?b\nc", "?", "", "", "", LineEnds::kLf, true, 2},
         // Notes before, between and after the sections are kept where they were.
-        {"notes", "Note one.\nNote two.\n<ORIGINAL>\no\n</ORIGINAL>\nmiddle\n<PARODY>\np\n</PARODY>\nthe end", "o",
-         "p", "Note one.\nNote two.\n", "middle\n", "the end", LineEnds::kLf, true, 0},
+        {"notes", "Note one.\nNote two.\n<ORIGINAL>\no\n</ORIGINAL>\nmiddle\n<PARODY>\np\n</PARODY>\nthe end", "o", "p",
+         "Note one.\nNote two.\n", "middle\n", "the end", LineEnds::kLf, true, 0},
         // A file without tags is a plain text, shown whole in the original pane.
         {"plain", "Just some words\n<b>and a line</b>\n", "Just some words\n<b>and a line</b>\n", "", "", "", "",
          LineEnds::kLf, false, 0},
         // Windows and old Macintosh line ends are line ends.
-        {"crlf", "<ORIGINAL>\r\none\r\ntwo\r\n</ORIGINAL>\r\n<PARODY>\r\nuno\r\n</PARODY>\r\n", "one\ntwo", "uno",
-         "", "", "", LineEnds::kCrLf, true, 0},
-        {"cr", "note\r<ORIGINAL>\rone\r\rtwo\r</ORIGINAL>\r<PARODY>\runo\r</PARODY>\r", "one\n\ntwo", "uno",
-         "note\n", "", "", LineEnds::kCr, true, 0},
+        {"crlf", "<ORIGINAL>\r\none\r\ntwo\r\n</ORIGINAL>\r\n<PARODY>\r\nuno\r\n</PARODY>\r\n", "one\ntwo", "uno", "",
+         "", "", LineEnds::kCrLf, true, 0},
+        {"cr", "note\r<ORIGINAL>\rone\r\rtwo\r</ORIGINAL>\r<PARODY>\runo\r</PARODY>\r", "one\n\ntwo", "uno", "note\n",
+         "", "", LineEnds::kCr, true, 0},
         {"mixed", "<ORIGINAL>\r\na\r\nb\n\r\n</ORIGINAL>\r\n", "a\nb\n", "", "", "", "", LineEnds::kCrLf, true, 0},
         // A line that begins with a tag after an added "<" is pane text.
-        {"escaped", "<ORIGINAL>\n<</PARODY> later\n<<<ORIGINAL>\n<<x\n</ORIGINAL>\n", "</PARODY> later\n<<ORIGINAL>\n<<x",
-         "", "", "", "", LineEnds::kLf, true, 0},
+        {"escaped", "<ORIGINAL>\n<</PARODY> later\n<<<ORIGINAL>\n<<x\n</ORIGINAL>\n",
+         "</PARODY> later\n<<ORIGINAL>\n<<x", "", "", "", "", LineEnds::kLf, true, 0},
     };
     for (const Case& c : cases) {
         LyricsFile::Contents got = LyricsFile::Parse(c.bytes);

@@ -73,7 +73,8 @@ TEST_F(RecoveryOfferTest, EachCopyIsListedWithItsState) {
     }
     const RecoveryOffer::Entry& damaged = offer.Entries().front();  // by its file's time, the newest
     ASSERT_EQ(RecoveryOffer::State::Damaged, damaged.state);
-    EXPECT_EQ(0u, RecoveryOffer::Label(damaged).find("damaged copy copy-9-9-9.lyrics (")) << RecoveryOffer::Label(damaged);
+    EXPECT_EQ(0u, RecoveryOffer::Label(damaged).find("damaged copy copy-9-9-9.lyrics ("))
+        << RecoveryOffer::Label(damaged);
 }
 
 // The state of the original is the judge's: one that knows more (the

@@ -25,7 +25,8 @@ TEST(SongThemeFile, ThemeRoundTripKeepsTextsAndNotes) {
 }
 
 TEST(SongThemeFile, FilesOfOlderVersionsHaveNoThemeAndGainOneWithoutLoss) {
-    const std::string older = "my notes\r\n<ORIGINAL>\r\nTwinkle\r\n</ORIGINAL>\r\n<PARODY>\r\nSparkle\r\n</PARODY>\r\n";
+    const std::string older =
+        "my notes\r\n<ORIGINAL>\r\nTwinkle\r\n</ORIGINAL>\r\n<PARODY>\r\nSparkle\r\n</PARODY>\r\n";
     LyricsFile::Contents read = LyricsFile::Parse(older);
     EXPECT_EQ(SongTheme::Read(read.before), "");
     EXPECT_EQ(LyricsFile::Compose(read), older);

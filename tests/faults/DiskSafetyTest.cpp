@@ -111,10 +111,10 @@ TEST(InPlaceSaveKilled, AReadOnlyFolderSendsThePreviousVersionToTheRecoveryFolde
     mkdir((folder / "songs").c_str(), 0755);
     const std::string song = folder.Put("songs/song.txt", kOld);
     RecoveryStore store(folder / "recovery");
-    PreviousVersion previous(song, [&store](const std::string& document, const std::string& bytes, std::string& where,
-                                            std::string& error) {
-        return store.KeepPreviousVersion(document, bytes, where, error);
-    });
+    PreviousVersion previous(
+        song, [&store](const std::string& document, const std::string& bytes, std::string& where, std::string& error) {
+            return store.KeepPreviousVersion(document, bytes, where, error);
+        });
     chmod((folder / "songs").c_str(), 0555);
     std::string error;
     {
@@ -141,8 +141,7 @@ TEST(InPlaceSaveKilled, ACopyLeftBesideTheSongIsNeverReplaced) {
     const std::string song = folder.Put("song.txt", "<ORIGINAL>\nhalf written");
     folder.Put("song.txt.quorva-previous", kOld);
     std::string keptAt;
-    PreviousVersion previous(song, [&keptAt](const std::string&, const std::string&, std::string& where,
-                                             std::string&) {
+    PreviousVersion previous(song, [&keptAt](const std::string&, const std::string&, std::string& where, std::string&) {
         where = keptAt = "elsewhere";
         return true;
     });
@@ -168,9 +167,19 @@ TEST(DiskFileStamp, TellsEveryKindOfChange) {
         std::function<void()> change;
     };
     const Case cases[] = {
-        {"appended", [&] { FILE* f = fopen(path.c_str(), "a"); fputs("x", f); fclose(f); }},
-        {"replaced, same size", [&] { std::string e; SafeFileWriter::Write(path.c_str(), kOld, e); }},
-        {"written again, same size", [&] {
+        {"appended",
+         [&] {
+             FILE* f = fopen(path.c_str(), "a");
+             fputs("x", f);
+             fclose(f);
+         }},
+        {"replaced, same size",
+         [&] {
+             std::string e;
+             SafeFileWriter::Write(path.c_str(), kOld, e);
+         }},
+        {"written again, same size",
+         [&] {
              usleep(20000);
              FILE* f = fopen(path.c_str(), "r+");
              fputs("<", f);

@@ -27,10 +27,8 @@ void PrintTo(const Saver& saver, std::ostream* os) { *os << saver.name; }
 std::string Big(char letter) { return std::string(200000, letter); }
 
 const Saver kSavers[] = {
-    {"lyrics",
-     [](const std::string& path, std::string& error) {
-         return LyricsFile::Write(path.c_str(), Big('o'), Big('p'), error);
-     }},
+    {"lyrics", [](const std::string& path,
+                  std::string& error) { return LyricsFile::Write(path.c_str(), Big('o'), Big('p'), error); }},
     {"config",
      [](const std::string& path, std::string& error) {
          std::vector<std::string> recent(2000, "/home/someone/a rather long folder name/song.txt");

@@ -37,20 +37,19 @@ TEST(ElasticWords, AWordSpansItsTableRangeWhenItsCountIsAnEnd) {
     std::string error;
     ASSERT_TRUE(words.Load(file.path(), error)) << error;
     EXPECT_EQ(words.Size(), 5);
-    for (const Case& c : std::initializer_list<Case>{
-             {"every", 3, 2, 3, 1},     // listed long: syllable 1 may go
-             {"EVERY", 3, 2, 3, 1},
-             {"every", 2, 2, 3, 0},     // listed short: syllable 0 may stretch
-             {"hour", 2, 1, 2, 1},
-             {"prayer", 1, 1, 2, 0},
-             {"flowers", 2, 1, 2, 1},   // a plural takes its singular's range
-             {"families", 3, 2, 3, 1},
-             {"every", 5, 5, 5, -1},    // a count that is no end of the range
-             {"broken", 2, 2, 2, -1},
-             {"bad", 2, 2, 2, -1},
-             {"happy", 2, 2, 2, -1},    // not in the table
-             {"hours'", 2, 2, 2, -1},   // not letters only
-             {"", 0, 0, 0, -1}}) {
+    for (const Case& c : std::initializer_list<Case>{{"every", 3, 2, 3, 1},  // listed long: syllable 1 may go
+                                                     {"EVERY", 3, 2, 3, 1},
+                                                     {"every", 2, 2, 3, 0},  // listed short: syllable 0 may stretch
+                                                     {"hour", 2, 1, 2, 1},
+                                                     {"prayer", 1, 1, 2, 0},
+                                                     {"flowers", 2, 1, 2, 1},  // a plural takes its singular's range
+                                                     {"families", 3, 2, 3, 1},
+                                                     {"every", 5, 5, 5, -1},  // a count that is no end of the range
+                                                     {"broken", 2, 2, 2, -1},
+                                                     {"bad", 2, 2, 2, -1},
+                                                     {"happy", 2, 2, 2, -1},   // not in the table
+                                                     {"hours'", 2, 2, 2, -1},  // not letters only
+                                                     {"", 0, 0, 0, -1}}) {
         const ElasticWords::Sung sung = words.Of(c.word, c.count);
         EXPECT_EQ(sung.shortest, c.shortest) << c.word << " " << c.count;
         EXPECT_EQ(sung.longest, c.longest) << c.word << " " << c.count;
@@ -73,9 +72,9 @@ TEST(ElasticWords, TheUsersCapitalSyllableIsOptionalAndTakesPrecedence) {
     std::string error;
     ASSERT_TRUE(dictionary.Elastic().Load(table.path(), error));
     dictionary.SetUserWord("glittering glit.TER.ing 0");
-    dictionary.SetUserWord("hour hour 0");       // no capitals: counts one way, whatever the table says
-    dictionary.SetUserWord("shout SHOUT 0");     // capitals only: no mark
-    dictionary.SetUserWord("loud LOUD.ly 0");    // the capital syllable of a longer word
+    dictionary.SetUserWord("hour hour 0");     // no capitals: counts one way, whatever the table says
+    dictionary.SetUserWord("shout SHOUT 0");   // capitals only: no mark
+    dictionary.SetUserWord("loud LOUD.ly 0");  // the capital syllable of a longer word
     const ElasticWords& words = dictionary.Elastic();
     EXPECT_EQ(words.Of("glittering", 3).shortest, 2);
     EXPECT_EQ(words.Of("glittering", 3).elastic, 1);

@@ -93,7 +93,8 @@ TEST_F(FirstScreenTest, LettersAndAbbreviationsAreNoRhymesOfOrdinaryWords) {
 }
 
 TEST_F(FirstScreenTest, ALastSecondaryStressRhymes) {
-    EXPECT_EQ(Names(Find("star"), RhymeType::Perfect), (Strings{"car", "far", "seminar", "caviar", "registrar", "avatar"}));
+    EXPECT_EQ(Names(Find("star"), RhymeType::Perfect),
+              (Strings{"car", "far", "seminar", "caviar", "registrar", "avatar"}));
     const Strings forAvatar = Names(Find("avatar"), RhymeType::Perfect);
     EXPECT_EQ(forAvatar[0], "car");
     EXPECT_NE(std::find(forAvatar.begin(), forAvatar.end(), "star"), forAvatar.end());

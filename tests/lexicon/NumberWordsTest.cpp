@@ -35,8 +35,9 @@ TEST(NumberWords, NumeralsAreSpokenAsWords) {
         {"1,000", "one thousand"},
         {"1,000,000", "one million"},
         {"2,500,001", "two million five hundred thousand one"},
-        {"999999999999", "nine hundred ninety-nine billion nine hundred ninety-nine million nine hundred "
-                         "ninety-nine thousand nine hundred ninety-nine"},
+        {"999999999999",
+         "nine hundred ninety-nine billion nine hundred ninety-nine million nine hundred "
+         "ninety-nine thousand nine hundred ninety-nine"},
         {"1234567890123", "one two three four five six seven eight nine zero one two three"},
         {"007", "oh oh seven"},
         // years
@@ -103,20 +104,15 @@ TEST(NumberWords, ANumeralTokenGoesOnThroughItsCommasAndPoint) {
         const char* text;
         size_t start, cut, end;
     } cases[] = {
-        {"1,000 miles", 0, 1, 5},
-        {"at 1,000,000.", 3, 4, 12},
-        {"3.5% more", 0, 1, 4},
-        {"pi is 3.14.", 6, 7, 10},
-        {"$2.50 each", 0, 2, 5},
-        {"1,2,3", 0, 1, 1},         // a list, not thousands
-        {"1234,567", 0, 4, 4},      // four digits before a comma
-        {"1,0000", 0, 1, 1},        // a group of four
-        {"line 3.", 5, 6, 6},       // a full stop
-        {"word.5", 0, 4, 4},        // a word is no numeral
+        {"1,000 miles", 0, 1, 5},  {"at 1,000,000.", 3, 4, 12}, {"3.5% more", 0, 1, 4},
+        {"pi is 3.14.", 6, 7, 10}, {"$2.50 each", 0, 2, 5},     {"1,2,3", 0, 1, 1},  // a list, not thousands
+        {"1234,567", 0, 4, 4},                                                       // four digits before a comma
+        {"1,0000", 0, 1, 1},                                                         // a group of four
+        {"line 3.", 5, 6, 6},                                                        // a full stop
+        {"word.5", 0, 4, 4},                                                         // a word is no numeral
         {"3. 5", 0, 1, 1},
     };
-    for (const auto& k : cases)
-        EXPECT_EQ(k.end, NumberWords::TokenEnd(k.text, k.start, k.cut, separators)) << k.text;
+    for (const auto& k : cases) EXPECT_EQ(k.end, NumberWords::TokenEnd(k.text, k.start, k.cut, separators)) << k.text;
 }
 
 class NumeralLineTest : public testing::Test {

@@ -9,7 +9,10 @@
 #include <string>
 
 TEST(PhoneLookup, FindsPhonesByExactName) {
-    struct { const char* name; int id; } cases[] = {
+    struct {
+        const char* name;
+        int id;
+    } cases[] = {
         {"AA", 0}, {"ZH", 38}, {"N", 22}, {"NG", 23}, {"B", 6}, {"aa", -1}, {"", -1}, {"Q", -1}, {"AAA", -1},
     };
     for (const auto& c : cases) EXPECT_EQ(PhoneLookup::GetId(c.name), c.id) << c.name;
@@ -37,7 +40,11 @@ TEST(PhoneLookupDeathTest, BadIdEndsTheProgram) {
 }
 
 TEST(Symbol, ReadsPhoneAndStress) {
-    struct { const char* token; const char* phone; int accent; } cases[] = {
+    struct {
+        const char* token;
+        const char* phone;
+        int accent;
+    } cases[] = {
         {"AH0", "AH", 0}, {"ER1", "ER", 1}, {"IY2", "IY", 2}, {"NG", "NG", 0}, {"T", "T", 0},
     };
     for (const auto& c : cases) {
@@ -70,10 +77,13 @@ Parsed Parse(const char* text, BlockAllocator* pool = nullptr) {
 }  // namespace
 
 TEST(Word, ParsesEntries) {
-    struct { const char* line; Parsed expected; } cases[] = {
+    struct {
+        const char* line;
+        Parsed expected;
+    } cases[] = {
         {"MOTHER  M AH1 DH ER0", {"MOTHER", 4, 1, 2}},
         {"READ(1)  R EH1 D", {"READ(1)", 3, 1, 1}},
-        {"AB  EY1 B IY1", {"AB", 3, 2, 2}},  // the later primary stress counts
+        {"AB  EY1 B IY1", {"AB", 3, 2, 2}},   // the later primary stress counts
         {"CAT K   AE1 T", {"CAT", 3, 1, 1}},  // any run of blanks separates
     };
     BlockAllocator pool;
@@ -121,7 +131,11 @@ TEST(Word, OversizedEntriesAreRecognisedAndNeverOverrun) {
     std::string name31 = Repeat("A", 31);
     std::string phones32 = " AH1" + Repeat(" T", 31);
     std::string phones33 = phones32 + " T";
-    struct { std::string line; bool oversized; const char* why; } cases[] = {
+    struct {
+        std::string line;
+        bool oversized;
+        const char* why;
+    } cases[] = {
         {name31 + " " + phones32, false, ""},
         {name32 + " AH1", true, "Skipping pronunciation entry with a name longer than 31 characters -->"},
         {name31 + " " + phones33, true, "Skipping pronunciation entry with more than 32 phones -->"},

@@ -166,9 +166,9 @@ TEST_F(RelatedWordsTest, InflectedFormsAreFoundByTheirStem) {
         const char* word;
         const char* stem;  // null: not found
     } cases[] = {
-        {"coffee", "coffee"}, {"COFFEE", "coffee"}, {"cups", "cup"},   {"brewing", "brew"}, {"brewed", "brew"},
-        {"stopped", "stop"},  {"stopping", "stop"}, {"berries", "berry"}, {"mugs", "mug"},  {"roasting", "roast"},
-        {"brews", "brew"},    {"xyz", nullptr},     {"s", nullptr},     {"", nullptr},
+        {"coffee", "coffee"}, {"COFFEE", "coffee"}, {"cups", "cup"},      {"brewing", "brew"}, {"brewed", "brew"},
+        {"stopped", "stop"},  {"stopping", "stop"}, {"berries", "berry"}, {"mugs", "mug"},     {"roasting", "roast"},
+        {"brews", "brew"},    {"xyz", nullptr},     {"s", nullptr},       {"", nullptr},
     };
     for (const auto& c : cases) {
         int index = mpRelated->Resolve(c.word);
@@ -224,9 +224,8 @@ namespace {
 
 TEST(RelatedListingTest, GroupsBySyllablesAndMarksTheWordsThatFitTheSlot) {
     std::vector<RelatedWords::Entry> entries = {
-        {"java", 1.0, 2, "10", 800, true},   {"bean", 0.8, 1, "1", 300, true},
-        {"espresso", 0.8, 3, "012", 900, true}, {"mocha", 0.8, 2, "10", 950, true},
-        {"roast", 0.7, 1, "1", 550, true},
+        {"java", 1.0, 2, "10", 800, true},  {"bean", 0.8, 1, "1", 300, true},  {"espresso", 0.8, 3, "012", 900, true},
+        {"mocha", 0.8, 2, "10", 950, true}, {"roast", 0.7, 1, "1", 550, true},
     };
     std::vector<RhymeListing::Mark> marks;
     std::string text = RelatedListing::Format("Words like Coffee:", entries, "10", &marks);
@@ -292,7 +291,8 @@ TEST(RelatedFactsTest, AlternatesCommentsAndBrokenLinesArePassedOver) {
     ASSERT_TRUE(thesaurus.Parse("coffee s:java\njava s:coffee\nmug\n", error)) << error;
     RelatedWords::Facts facts = RelatedFacts::Read(thesaurus,
                                                    ";;; comment\nCOFFEE  K AA1 F IY0\r\nCOFFEE(1)  K AO1 F IY0\n"
-                                                   "JAVA\nMUG  M AH1 G" + TooManyPhones() + "\n",
+                                                   "JAVA\nMUG  M AH1 G" +
+                                                       TooManyPhones() + "\n",
                                                    "# c\ncoffee 12 1\njava x 1\nmug - 0\n");
     EXPECT_EQ(1, RelatedFacts::Pronounced(facts)) << "java has no phones, mug too many";
     int coffee = thesaurus.Find("coffee"), mug = thesaurus.Find("mug");

@@ -33,16 +33,19 @@ protected:
 }  // namespace
 
 TEST_F(RhymeDictionaryTest, LoadsLetterLinesOnlyInFileOrder) {
-    std::vector<std::string> expected = {"ACROBAT", "BROTHER", "CAP", "CAT", "COMBAT", "HAT",
-                                         "MOTHER",  "NATION",  "READ", "READ(1)", "RED", "THAT"};
+    std::vector<std::string> expected = {"ACROBAT", "BROTHER", "CAP",  "CAT",     "COMBAT", "HAT",
+                                         "MOTHER",  "NATION",  "READ", "READ(1)", "RED",    "THAT"};
     EXPECT_EQ(Names(mDict.mWords), expected);
 }
 
 TEST_F(RhymeDictionaryTest, FindsWordsIgnoringCase) {
-    struct { const char* key; const char* found; } cases[] = {
-        {"mother", "MOTHER"}, {"Mother", "MOTHER"}, {"MOTHER", "MOTHER"}, {"mothers'", nullptr},
-        {"read", "READ"},     {"read(1)", "READ(1)"}, {"acrobat", "ACROBAT"}, {"that", "THAT"},
-        {"aardvark", nullptr}, {"zebra", nullptr},    {"", nullptr},
+    struct {
+        const char* key;
+        const char* found;
+    } cases[] = {
+        {"mother", "MOTHER"},  {"Mother", "MOTHER"},   {"MOTHER", "MOTHER"},   {"mothers'", nullptr},
+        {"read", "READ"},      {"read(1)", "READ(1)"}, {"acrobat", "ACROBAT"}, {"that", "THAT"},
+        {"aardvark", nullptr}, {"zebra", nullptr},     {"", nullptr},
     };
     for (const auto& c : cases) {
         Word* w = mDict.GetWord(c.key);
@@ -56,7 +59,10 @@ TEST_F(RhymeDictionaryTest, FindsWordsIgnoringCase) {
 }
 
 TEST_F(RhymeDictionaryTest, RhymesShareThePhonesFromTheLastPrimaryStress) {
-    struct { const char* word; std::vector<std::string> rhymes; } cases[] = {
+    struct {
+        const char* word;
+        std::vector<std::string> rhymes;
+    } cases[] = {
         // ACROBAT's stressed vowel has six phones after it; CAP ends differently.
         {"cat", {"CAT", "COMBAT", "HAT", "THAT"}},
         // ER0 against ER2: stress digits after the primary stress do not matter.
@@ -82,7 +88,10 @@ TEST_F(RhymeDictionaryTest, RhymesShareThePhonesFromTheLastPrimaryStress) {
 TEST_F(RhymeDictionaryTest, LongTailsAreComparedPhoneByPhone) {
     // Same length and same first four phones after the stress as ACROBAT;
     // only the full tail decides.
-    struct { const char* line; std::vector<std::string> rhymes; } cases[] = {
+    struct {
+        const char* line;
+        std::vector<std::string> rhymes;
+    } cases[] = {
         {"X  K L AE1 K R AH0 B AE0 T", {"ACROBAT"}},
         {"X  AE1 K R AH0 B AE2 D", {}},
         {"X  AE1 K R AH0 P AE2 T", {}},
@@ -151,7 +160,8 @@ TEST(RhymeDictionaryFile, SkipsOversizedEntriesWithAMessage) {
     testing::internal::CaptureStderr();
     RhymeDictionary dict(file.path());
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Skipping pronunciation entry with a name longer than 31 characters -->" + longName), std::string::npos);
+    EXPECT_NE(err.find("Skipping pronunciation entry with a name longer than 31 characters -->" + longName),
+              std::string::npos);
     EXPECT_NE(err.find("Skipping pronunciation entry with more than 32 phones -->CAT  K AE1 T"), std::string::npos);
     EXPECT_EQ(Names(dict.mWords), (std::vector<std::string>{"A", "DOG"}));
 }

@@ -56,10 +56,10 @@ TEST_F(RhymeFinderTest, RelationNamesTheSongwritersFamily) {
         {"cat", "hat", RhymeType::Perfect},
         {"cat", "combat", RhymeType::Perfect},  // only the tail counts
         {"love", "of", RhymeType::Perfect},
-        {"cat", "cap", RhymeType::Family},    // t/p: stops
-        {"cat", "cab", RhymeType::Family},    // voiced or not
-        {"sun", "sung", RhymeType::Family},   // n/ng: nasals
-        {"love", "stuff", RhymeType::Family}, // v/f: fricatives
+        {"cat", "cap", RhymeType::Family},     // t/p: stops
+        {"cat", "cab", RhymeType::Family},     // voiced or not
+        {"sun", "sung", RhymeType::Family},    // n/ng: nasals
+        {"love", "stuff", RhymeType::Family},  // v/f: fricatives
         {"cat", "cast", RhymeType::Additive},
         {"cat", "cats", RhymeType::Additive},
         {"day", "date", RhymeType::Additive},
@@ -76,7 +76,7 @@ TEST_F(RhymeFinderTest, RelationNamesTheSongwritersFamily) {
         {"cat", "happy", RhymeType::None},    // one vowel more is no assonance
         {"day", "toe", RhymeType::None},      // no consonant to share
         {"cat", "sun", RhymeType::None},
-        {"cast", "cut", RhymeType::None},     // other vowel and other consonants
+        {"cast", "cut", RhymeType::None},  // other vowel and other consonants
     };
     for (const auto& c : cases)
         EXPECT_EQ(RhymeFinder::TypeName(c.type), RhymeFinder::TypeName(RhymeFinder::Relation(W(c.a), W(c.b))))
@@ -152,16 +152,17 @@ TEST_F(RhymeFinderTest, ListingGroupsEachSectionBySyllablesAndMarksTheSlot) {
     auto sections = mFinder.Find(W("cat"), options);
     std::vector<RhymeListing::Mark> marks;
     std::string text = RhymeListing::Format("Rhymes for Cat:", sections, "01", &marks);
-    EXPECT_EQ("rhymes for cat:\n\n"
-              "== perfect rhymes ==\n1 syllable:\nthat, at, hat, bat, matt, kat, pratt\n\n2 syllables:\ncombat\n\n"
-              "== family rhymes (kindred consonants) ==\n1 syllable:\ncap, cab\n\n"
-              "== additive rhymes (a consonant added) ==\n1 syllable:\ncats, cast\n\n"
-              "== assonance (same vowels) ==\n1 syllable:\ncan, lamp\n\n"
-              "== consonance (same consonants) ==\n1 syllable:\ncut, date, kit\n\n",
-              text);
+    EXPECT_EQ(
+        "rhymes for cat:\n\n"
+        "== perfect rhymes ==\n1 syllable:\nthat, at, hat, bat, matt, kat, pratt\n\n2 syllables:\ncombat\n\n"
+        "== family rhymes (kindred consonants) ==\n1 syllable:\ncap, cab\n\n"
+        "== additive rhymes (a consonant added) ==\n1 syllable:\ncats, cast\n\n"
+        "== assonance (same vowels) ==\n1 syllable:\ncan, lamp\n\n"
+        "== consonance (same consonants) ==\n1 syllable:\ncut, date, kit\n\n",
+        text);
     ASSERT_EQ(1u, marks.size());
-    EXPECT_EQ("combat", text.substr(static_cast<size_t>(marks[0].start),
-                                    static_cast<size_t>(marks[0].end - marks[0].start)));
+    EXPECT_EQ("combat",
+              text.substr(static_cast<size_t>(marks[0].start), static_cast<size_t>(marks[0].end - marks[0].start)));
 
     marks.clear();
     RhymeListing::Format("", sections, "1", &marks);
@@ -213,7 +214,8 @@ TEST(RhymeService, AMissingFrequencyFileIsToldOnceAndRhymesKeepTheFileOrder) {
     std::string first = service.Listing(*dict.GetWord("cat"), "", options, "", nullptr);
     std::string second = service.Listing(*dict.GetWord("hat"), "", options, "", nullptr);
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ("== perfect rhymes ==\n1 syllable:\nat, bat, hat, kat, matt, pratt, that\n\n2 syllables:\ncombat\n\n", first);
+    EXPECT_EQ("== perfect rhymes ==\n1 syllable:\nat, bat, hat, kat, matt, pratt, that\n\n2 syllables:\ncombat\n\n",
+              first);
     EXPECT_EQ(1, std::count(err.begin(), err.end(), '\n')) << err;
     EXPECT_NE(std::string::npos, err.find("/nonexistent/wordfreq.txt")) << err;
     EXPECT_FALSE(service.Frequencies().IsLoaded());
@@ -244,14 +246,13 @@ TEST(LyricSlot, TheWordInTheSamePlaceOfTheOtherPanesLine) {
         int position;  // in `parody`
         const char* expected;
     } cases[] = {
-        {0, "Twinkle"},
-        {23, "star"},    // "cup"
-        {7, ""},         // the blank after "Sparkle"
-        {27, "how"},     // "don't", apostrophe inside
-        {33, "I"},       // "you"
-        {45, "you"},     // "up", the fifth word
-        {48, ""},        // an empty line the original does not have
-        {200, ""},       // outside the text
+        {0, "Twinkle"}, {23, "star"},  // "cup"
+        {7, ""},                       // the blank after "Sparkle"
+        {27, "how"},                   // "don't", apostrophe inside
+        {33, "I"},                     // "you"
+        {45, "you"},                   // "up", the fifth word
+        {48, ""},                      // an empty line the original does not have
+        {200, ""},                     // outside the text
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.expected, LyricSlot::MatchingWord(parody, c.position, original)) << c.position;
@@ -260,8 +261,7 @@ TEST(LyricSlot, TheWordInTheSamePlaceOfTheOtherPanesLine) {
     EXPECT_EQ("", LyricSlot::WordAt("'quoted' words", 2));
     // Accented letters and curly apostrophes are inside words: "naïve" is
     // one word, so the slot after it is the same in both panes.
-    EXPECT_EQ("night", LyricSlot::MatchingWord("na\u00efve caf\u00e9 don\u2019t stay", 21,
-                                               "all day don't night"));
+    EXPECT_EQ("night", LyricSlot::MatchingWord("na\u00efve caf\u00e9 don\u2019t stay", 21, "all day don't night"));
     EXPECT_EQ(2, LyricSlot::WordIndexAt("na\u00efve caf\u00e9 don\u2019t stay", 14));
     EXPECT_EQ("caf\u00e9", LyricSlot::WordAt("na\u00efve caf\u00e9 don\u2019t stay", 1));
 }

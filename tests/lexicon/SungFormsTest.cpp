@@ -34,8 +34,8 @@ protected:
         AccentType accents[SyllableDictionary::MAX_LINE_SYLLABLES];
         int count = 0;
         testing::internal::CaptureStdout();
-        DivisionStep step = dict.GetSyllableDivisionsInToken(text, 0, static_cast<int>(strlen(text)), positions,
-                                                             count, accents);
+        DivisionStep step =
+            dict.GetSyllableDivisionsInToken(text, 0, static_cast<int>(strlen(text)), positions, count, accents);
         testing::internal::GetCapturedStdout();
         return {step, std::vector<int>(positions, positions + count), std::vector<int>(accents, accents + count)};
     }
@@ -59,13 +59,13 @@ protected:
 
 TEST_F(SungFormsTest, FormsWithApostrophesAreLookedUpWhole) {
     ExpectTokens({
-        {"o'er", DivisionStep::WHOLE_FORM, {0}, {1}},      // not "o" + "er"
+        {"o'er", DivisionStep::WHOLE_FORM, {0}, {1}},  // not "o" + "er"
         {"O'ER", DivisionStep::WHOLE_FORM, {0}, {1}},
         {"y'all", DivisionStep::WHOLE_FORM, {0}, {1}},
         {"ma'am", DivisionStep::WHOLE_FORM, {0}, {1}},
         {"'tis", DivisionStep::WHOLE_FORM, {0}, {1}},
-        {"c'mon", DivisionStep::WHOLE_FORM, {0, 2}, {0, 2}},  // two syllables, "mon" stressed
-        {"'o'er", DivisionStep::WHOLE_FORM, {1}, {1}},        // after an opening quote
+        {"c'mon", DivisionStep::WHOLE_FORM, {0, 2}, {0, 2}},   // two syllables, "mon" stressed
+        {"'o'er", DivisionStep::WHOLE_FORM, {1}, {1}},         // after an opening quote
         {"c'mon9", DivisionStep::WHOLE_FORM, {0, 2}, {0, 2}},  // other bytes are left out of the form
     });
 }
@@ -95,10 +95,10 @@ TEST_F(SungFormsTest, PossessiveSIsASyllableAfterAHissingEnding) {
         {"church's", DivisionStep::SIBILANT_S, {0, 6}, {2, 0}},
         {"bush's", DivisionStep::SIBILANT_S, {0, 4}, {2, 0}},
         {"fox's", DivisionStep::SIBILANT_S, {0, 3}, {2, 0}},
-        {"horse's", DivisionStep::SIBILANT_S, {0, 5}, {2, 0}},    // silent e after s
-        {"George's", DivisionStep::SIBILANT_S, {0, 6}, {2, 0}},   // after g
+        {"horse's", DivisionStep::SIBILANT_S, {0, 5}, {2, 0}},        // silent e after s
+        {"George's", DivisionStep::SIBILANT_S, {0, 6}, {2, 0}},       // after g
         {"Alice's", DivisionStep::SIBILANT_S, {0, 2, 5}, {2, 0, 0}},  // after c
-        {"Liz's", DivisionStep::SIBILANT_S, {0, 3}, {2, 0}},      // by rule, then the "'s"
+        {"Liz's", DivisionStep::SIBILANT_S, {0, 3}, {2, 0}},          // by rule, then the "'s"
         // Any other ending: "'s" counts nothing, as it always did.
         {"it's", DivisionStep::CONTRACTION_SPLIT, {0}, {1}},
         {"time's", DivisionStep::CONTRACTION_SPLIT, {0}, {1}},
@@ -180,10 +180,11 @@ TEST_F(SungFormsTest, OfTwoPartSplitsTheFewestSyllablesThenTheLongestFirstPart) 
         "croll croll 0\ndoom doom 0\ndooms dooms 0\nlive live 0\nlivest liv.est 0\nream ream 0\nscroll scroll 0\n"
         "stream stream 0\n");
     SyllableDictionary dict(file.path());
-    ExpectTokens(dict, {
-        {"livestream", DivisionStep::COMPOUND, {0, 4}, {2, 0}},  // not "liv.est" + "ream"
-        {"doomscroll", DivisionStep::COMPOUND, {0, 5}, {2, 0}},  // both two syllables: the longer first part
-    });
+    ExpectTokens(
+        dict, {
+                  {"livestream", DivisionStep::COMPOUND, {0, 4}, {2, 0}},  // not "liv.est" + "ream"
+                  {"doomscroll", DivisionStep::COMPOUND, {0, 5}, {2, 0}},  // both two syllables: the longer first part
+              });
 }
 
 TEST_F(SungFormsTest, AFormWhoseEntryMarksStartsPastItsEndStaysInBounds) {
@@ -199,15 +200,17 @@ TEST_F(SungFormsTest, CompoundPartsAreWordsTheFrequencyListCounts) {
     ScratchFile list("cation cat.i.on 0\ndoom doom 0\nscroll scroll 0\nstay stay 0\n");
     ScratchFile frequencies("# ranks\ncation - 1\ndoom 6381 1\nscroll 11029 1\nstay 219 1\n");
     SyllableDictionary before(list.path());
-    ExpectTokens(before, {
-        {"staycation", DivisionStep::COMPOUND, {0, 4, 7, 8}, {2, 0, 0, 0}},  // no list: any listed part
-    });
+    ExpectTokens(before,
+                 {
+                     {"staycation", DivisionStep::COMPOUND, {0, 4, 7, 8}, {2, 0, 0, 0}},  // no list: any listed part
+                 });
     SyllableDictionary dict(list.path());
     dict.SetCommonWordsPath(frequencies.path());
-    ExpectTokens(dict, {
-        {"staycation", DivisionStep::LETTER_RULE, {0, 4, 6}, {0, 2, 0}},  // "cation" is rare: stay.ca.tion
-        {"doomscroll", DivisionStep::COMPOUND, {0, 4}, {2, 0}},           // both parts counted
-    });
+    ExpectTokens(dict,
+                 {
+                     {"staycation", DivisionStep::LETTER_RULE, {0, 4, 6}, {0, 2, 0}},  // "cation" is rare: stay.ca.tion
+                     {"doomscroll", DivisionStep::COMPOUND, {0, 4}, {2, 0}},           // both parts counted
+                 });
 }
 
 TEST_F(SungFormsTest, AMissingFrequencyListLeavesTheCompoundsAsBefore) {

@@ -28,7 +28,10 @@ Entry Parse(const std::string& line) {
 }  // namespace
 
 TEST(WordSyllable, ParsesLines) {
-    struct { const char* line; Entry expected; } cases[] = {
+    struct {
+        const char* line;
+        Entry expected;
+    } cases[] = {
         {"happy hap.py 0", {"happy", {0, 3}, 0}},
         {"mother moth.er 0", {"mother", {0, 4}, 0}},
         {"beautiful beau.ti.ful 0", {"beautiful", {0, 4, 6}, 0}},
@@ -36,10 +39,10 @@ TEST(WordSyllable, ParsesLines) {
         {"well-being well-be.ing 1", {"well-being", {0, 7}, 1}},  // the hyphen counts as a character
         {"odd .odd 2", {"odd", {0}, 2}},                          // a leading "." counts as a letter
         {"x x.y. -3", {"x", {0, 1, 2}, -3}},
-        {"x x 2nd", {"x", {0}, 2}},                               // the stress reads like atoi
+        {"x x 2nd", {"x", {0}, 2}},  // the stress reads like atoi
         {"x x none", {"x", {0}, 0}},
         {"x x 99999999999", {"x", {0}, 2147483647}},
-        {"x  0", {"x", {0}, 0}},                                   // empty dotted form: one syllable
+        {"x  0", {"x", {0}, 0}},  // empty dotted form: one syllable
     };
     for (const auto& c : cases) {
         Entry e = Parse(c.line);
@@ -92,7 +95,11 @@ TEST(WordSyllable, OversizedLinesAreRecognisedAndNeverOverrun) {
     std::string dots16 = "a", dots17 = "a";
     for (int i = 0; i < 15; i++) dots16 += ".b";
     for (int i = 0; i < 16; i++) dots17 += ".b";
-    struct { std::string line; bool oversized; const char* why; } cases[] = {
+    struct {
+        std::string line;
+        bool oversized;
+        const char* why;
+    } cases[] = {
         {name31 + " " + dots16 + " 0", false, ""},
         {name32 + " x 0", true, "Skipping syllable entry with a name longer than 31 characters -->"},
         {"x " + dots17 + " 0", true, "Skipping syllable entry with more than 16 syllables -->"},
@@ -120,10 +127,13 @@ protected:
 }  // namespace
 
 TEST_F(SyllableDictionaryTest, FindsWordsIgnoringCaseAndHyphens) {
-    struct { const char* key; const char* found; } cases[] = {
-        {"mother", "mother"}, {"Mother", "mother"}, {"MOTHER", "mother"}, {"wellbeing", "well-being"},
-        {"WellBeing", "well-being"}, {"well-being", nullptr}, {"a", "a"}, {"want", "want"},
-        {"beautiful", "beautiful"}, {"moth", nullptr}, {"zzz", nullptr}, {"", nullptr},
+    struct {
+        const char* key;
+        const char* found;
+    } cases[] = {
+        {"mother", "mother"},        {"Mother", "mother"},    {"MOTHER", "mother"}, {"wellbeing", "well-being"},
+        {"WellBeing", "well-being"}, {"well-being", nullptr}, {"a", "a"},           {"want", "want"},
+        {"beautiful", "beautiful"},  {"moth", nullptr},       {"zzz", nullptr},     {"", nullptr},
     };
     for (const auto& c : cases) {
         WordSyllable* w = mDict.GetWord(c.key);

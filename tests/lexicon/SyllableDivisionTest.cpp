@@ -48,16 +48,44 @@ protected:
 }  // namespace
 
 TEST_F(SyllableDivisionTest, LetterPatternRule) {
-    struct { const char* word; int count; std::vector<int> starts; } cases[] = {
-        {"happy", 2, {0, 3}},      {"baby", 2, {0, 2}},        {"mother", 2, {0, 2}},     {"table", 2, {0, 3}},
-        {"little", 2, {0, 3}},     {"apple", 2, {0, 2}},       {"crumble", 2, {0, 4}},    {"jumping", 2, {0, 4}},
-        {"running", 2, {0, 3}},    {"wanted", 2, {0, 4}},      {"jumped", 2, {-1, 0}},    {"quiet", 2, {0, 3}},
-        {"piano", 3, {0, 2, 4}},   {"radio", 3, {0, 2, 4}},    {"nation", 2, {0, 2}},     {"idea", 2, {0, 1}},
-        {"science", 1, {0}},       {"make", 1, {0}},           {"tree", 1, {0}},          {"be", 0, {}},
-        {"the", 0, {}},            {"hmm", 0, {}},             {"strength", 1, {0}},      {"monster", 2, {0, 3}},
-        {"singing", 2, {0, 2}},    {"elephant", 3, {0, 1, 3}}, {"banana", 3, {0, 2, 4}},  {"union", 3, {0, 1, 3}},
-        {"photograph", 3, {0, 3, 6}}, {"butterfly", 3, {0, 3, 6}},
-        {"HAPPY", 2, {0, 3}},      {"ing", 1, {0}},            {"ed", 1, {0}},
+    struct {
+        const char* word;
+        int count;
+        std::vector<int> starts;
+    } cases[] = {
+        {"happy", 2, {0, 3}},
+        {"baby", 2, {0, 2}},
+        {"mother", 2, {0, 2}},
+        {"table", 2, {0, 3}},
+        {"little", 2, {0, 3}},
+        {"apple", 2, {0, 2}},
+        {"crumble", 2, {0, 4}},
+        {"jumping", 2, {0, 4}},
+        {"running", 2, {0, 3}},
+        {"wanted", 2, {0, 4}},
+        {"jumped", 2, {-1, 0}},
+        {"quiet", 2, {0, 3}},
+        {"piano", 3, {0, 2, 4}},
+        {"radio", 3, {0, 2, 4}},
+        {"nation", 2, {0, 2}},
+        {"idea", 2, {0, 1}},
+        {"science", 1, {0}},
+        {"make", 1, {0}},
+        {"tree", 1, {0}},
+        {"be", 0, {}},
+        {"the", 0, {}},
+        {"hmm", 0, {}},
+        {"strength", 1, {0}},
+        {"monster", 2, {0, 3}},
+        {"singing", 2, {0, 2}},
+        {"elephant", 3, {0, 1, 3}},
+        {"banana", 3, {0, 2, 4}},
+        {"union", 3, {0, 1, 3}},
+        {"photograph", 3, {0, 3, 6}},
+        {"butterfly", 3, {0, 3, 6}},
+        {"HAPPY", 2, {0, 3}},
+        {"ing", 1, {0}},
+        {"ed", 1, {0}},
     };
     for (const auto& c : cases) {
         Division d = ByRule(c.word);
@@ -67,9 +95,13 @@ TEST_F(SyllableDivisionTest, LetterPatternRule) {
 }
 
 TEST_F(SyllableDivisionTest, StressGuessFromTheEnding) {
-    struct { const char* word; int count; int accent; } cases[] = {
-        {"employee", 2, 1},  {"volunteer", 3, 0}, {"union", 3, 1},    {"table", 2, -1},    {"nation", 2, 0},
-        {"democracy", 4, 1}, {"curiosity", 5, 2}, {"electric", 3, 1}, {"lemonade", 3, 2},  {"natural", 3, 0},
+    struct {
+        const char* word;
+        int count;
+        int accent;
+    } cases[] = {
+        {"employee", 2, 1},  {"volunteer", 3, 0}, {"union", 3, 1},    {"table", 2, -1},   {"nation", 2, 0},
+        {"democracy", 4, 1}, {"curiosity", 5, 2}, {"electric", 3, 1}, {"lemonade", 3, 2}, {"natural", 3, 0},
         {"EMPLOYEE", 2, 1},  {"ee", 1, 0},        {"pizza", 2, 0},    {"quickly", 2, 0},
     };
     int starts[16] = {};
@@ -77,7 +109,10 @@ TEST_F(SyllableDivisionTest, StressGuessFromTheEnding) {
 }
 
 TEST_F(SyllableDivisionTest, WordsByListSuffixAndRule) {
-    struct { const char* word; Division expected; } cases[] = {
+    struct {
+        const char* word;
+        Division expected;
+    } cases[] = {
         // In the list.
         {"happy", {2, {0, 3}, 0}},
         {"Mother", {2, {0, 4}, 0}},
@@ -147,16 +182,29 @@ TEST_F(SyllableDivisionTest, DividesALine) {
 }
 
 TEST_F(SyllableDivisionTest, LineEdgeCases) {
-    struct { const char* text; int count; std::vector<int> positions; std::vector<int> accents; } table[] = {
+    struct {
+        const char* text;
+        int count;
+        std::vector<int> positions;
+        std::vector<int> accents;
+    } table[] = {
         {"", 0, {}, {}},
         {" ,';\t?!&.-\"()", 0, {}, {}},
         {"don't", 1, {0}, {1}},
         {"well-being", 2, {0, 5}, {1, 1}},
-        {"well\xE2\x80\x94" "being", 2, {0, 7}, {1, 1}},  // an em dash parts words as a hyphen does
-        {"well\xC2\xA0" "being", 2, {0, 6}, {1, 1}},       // and a no-break space as a blank
+        {"well\xE2\x80\x94"
+         "being",
+         2,
+         {0, 7},
+         {1, 1}},  // an em dash parts words as a hyphen does
+        {"well\xC2\xA0"
+         "being",
+         2,
+         {0, 6},
+         {1, 1}},                              // and a no-break space as a blank
         {"9 happy", 3, {0, 2, 5}, {1, 2, 0}},  // a numeral counts as it is spoken
-        {"a:baby", 3, {0, 1, 3}, {2, 0, 0}},    // after the colon positions lie one byte early
-        {"I hoped", 3, {0, 1, 2}, {1, 2, 0}},   // an unfound start gives the byte before the token
+        {"a:baby", 3, {0, 1, 3}, {2, 0, 0}},   // after the colon positions lie one byte early
+        {"I hoped", 3, {0, 1, 2}, {1, 2, 0}},  // an unfound start gives the byte before the token
         {"Happy\n", 2, {0, 3}, {2, 0}},
     };
     for (const auto& c : table) {
@@ -171,10 +219,17 @@ TEST_F(SyllableDivisionTest, LineEdgeCases) {
 // -1 at the line's start, otherwise a separator. Starts inside a token, the
 // early ones after a colon included, are the word's own.
 TEST_F(SyllableDivisionTest, StartBeforeItsWordIsRecognised) {
-    struct { const char* text; int position; bool before; } table[] = {
-        {"jumped", -1, true},   {"I hoped", 1, true},  {"x,hoped", 1, true}, {"I hoped", 2, false},
-        {"a:baby", 1, false},   {"happy", 0, false},   {"happy", 3, false},  {"happy", 9, false},
-        {"I\xC2\xA0hoped", 1, true}, {"I\xE2\x80\x94hoped", 1, true}, {"caf\xC3\xA9", 3, false},
+    struct {
+        const char* text;
+        int position;
+        bool before;
+    } table[] = {
+        {"jumped", -1, true},        {"I hoped", 1, true},
+        {"x,hoped", 1, true},        {"I hoped", 2, false},
+        {"a:baby", 1, false},        {"happy", 0, false},
+        {"happy", 3, false},         {"happy", 9, false},
+        {"I\xC2\xA0hoped", 1, true}, {"I\xE2\x80\x94hoped", 1, true},
+        {"caf\xC3\xA9", 3, false},
     };
     for (const auto& c : table)
         EXPECT_EQ(SyllableDictionary::StartsBeforeItsWord(c.text, c.position), c.before) << c.text << " " << c.position;

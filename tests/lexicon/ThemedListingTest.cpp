@@ -19,12 +19,12 @@ std::vector<std::string> Marked(const std::string& text, const std::vector<Rhyme
 
 TEST(ThemedListingTest, GroupsTheRhymesBySyllablesAfterADotAndMarksThoseThatFit) {
     std::vector<RhymeListing::Mark> marks;
-    std::string section = ThemedListing::Section({"coffee", "cup"},
-                                                 {Rhyme("JAR", 1, "1"), Rhyme("guitar", 2, "01"), Rhyme("bar", 1, "1")},
-                                                 "1", &marks);
-    EXPECT_EQ("== on the theme: coffee, cup ==\n1 syllable:\n\xE2\x80\xA2jar, \xE2\x80\xA2"
-              "bar\n\n2 syllables:\n\xE2\x80\xA2guitar\n\n",
-              section);
+    std::string section = ThemedListing::Section(
+        {"coffee", "cup"}, {Rhyme("JAR", 1, "1"), Rhyme("guitar", 2, "01"), Rhyme("bar", 1, "1")}, "1", &marks);
+    EXPECT_EQ(
+        "== on the theme: coffee, cup ==\n1 syllable:\n\xE2\x80\xA2jar, \xE2\x80\xA2"
+        "bar\n\n2 syllables:\n\xE2\x80\xA2guitar\n\n",
+        section);
     EXPECT_EQ((std::vector<std::string>{"jar", "bar"}), Marked(section, marks));
     EXPECT_EQ("== on the theme: tea ==\nnone\n\n", ThemedListing::Section({"tea"}, {}, "1", nullptr));
 }

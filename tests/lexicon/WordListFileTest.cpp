@@ -26,11 +26,11 @@ TEST(WordListFile, CutsTheFileIntoLinesAsTheLineReaderDid) {
     } cases[] = {
         {"", {}},
         {"happy hap.py 0\n", {"happy hap.py 0"}},
-        {"a\nb", {"a", "b"}},                 // the last line without its newline
-        {"a\n\nb\n", {"a", "\n", "b"}},       // an empty line keeps its newline
+        {"a\nb", {"a", "b"}},            // the last line without its newline
+        {"a\n\nb\n", {"a", "\n", "b"}},  // an empty line keeps its newline
         {"\n", {"\n"}},
         {"\n\n", {"\n", "\n"}},
-        {"a\r\nb\r\n", {"a\r", "b\r"}},       // a carriage return stays, as before
+        {"a\r\nb\r\n", {"a\r", "b\r"}},  // a carriage return stays, as before
     };
     for (const auto& c : cases) {
         ScratchFile scratch(c.text);

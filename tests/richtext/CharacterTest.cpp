@@ -43,9 +43,9 @@ TEST_F(CharacterTest, TabMovesToNextStopStrictlyRight) {
     ASSERT_GT(t, 0);
     Add("\tx\t\ty");
     EXPECT_EQ(At(0)->mWidth, 0);
-    EXPECT_EQ(At(1)->mX, 10 + t);       // after a tab at the margin
-    EXPECT_EQ(At(3)->mX, 10 + 2 * t);   // the second tab stands on a stop...
-    EXPECT_EQ(At(4)->mX, 10 + 3 * t);   // ...and still advances a full stop
+    EXPECT_EQ(At(1)->mX, 10 + t);      // after a tab at the margin
+    EXPECT_EQ(At(3)->mX, 10 + 2 * t);  // the second tab stands on a stop...
+    EXPECT_EQ(At(4)->mX, 10 + 3 * t);  // ...and still advances a full stop
 }
 
 TEST_F(CharacterTest, TabStopUsesTheNextNodesFont) {
@@ -55,8 +55,9 @@ TEST_F(CharacterTest, TabStopUsesTheNextNodesFont) {
 }
 
 TEST_F(CharacterTest, TypedWordsWrapWholeToTheNextRow) {
-    const char* words[] = {"lorem ", "ipsum ", "dolor ", "sit ", "amet, ", "consectetur ", "adipiscing ", "elit, ",
-                           "sed ", "do ", "eiusmod ", "tempor ", "incididunt ", "ut ", "labore ", "et ", "dolore "};
+    const char* words[] = {"lorem ",      "ipsum ", "dolor ",  "sit ", "amet, ",   "consectetur ",
+                           "adipiscing ", "elit, ", "sed ",    "do ",  "eiusmod ", "tempor ",
+                           "incididunt ", "ut ",    "labore ", "et ",  "dolore "};
     for (const char* w : words)
         for (const char* p = w; *p; p++) {
             char one[2] = {*p, 0};
@@ -249,11 +250,11 @@ TEST_F(CharacterTest, BackgroundOfARowsLastNodeRunsToTheRightEdge) {
     mDisplay->SetBackColor(0, 2, FL_YELLOW);
     auto img = Snapshot("row-end-background");
     EXPECT_EQ(Pixel(img, At(0)->mX + 1, 22), Rgb(FL_YELLOW));
-    EXPECT_EQ(Pixel(img, 370, 22), Rgb(FL_YELLOW));   // row 0 filled to the text edge
+    EXPECT_EQ(Pixel(img, 370, 22), Rgb(FL_YELLOW));  // row 0 filled to the text edge
     EXPECT_EQ(Pixel(img, 370, 42), Rgb(mDisplay->color()));
     EXPECT_EQ(Pixel(img, 10, 3), Rgb(mDisplay->color()));  // the row box starts 16 px above the baseline
     EXPECT_EQ(Pixel(img, 10, 4), Rgb(FL_YELLOW));
-    EXPECT_EQ(Pixel(img, 10, 23), Rgb(FL_YELLOW));   // and ends 4 px below it
+    EXPECT_EQ(Pixel(img, 10, 23), Rgb(FL_YELLOW));  // and ends 4 px below it
 }
 
 TEST_F(CharacterTest, UnderlineAndStrikeAreDrawnInTheTextColour) {

@@ -65,15 +65,15 @@ TEST_F(DisplayLayoutTest, AddTextInsertsAtTheCursor) {
 
 struct CutCase {
     int from, to;
-    const char* cut;    // null: nothing happens
+    const char* cut;  // null: nothing happens
     const char* left;
 };
 
 TEST_F(DisplayLayoutTest, CutTextTakesOnlyValidRanges) {
     const CutCase cases[] = {
-        {3, 1, nullptr, "0123456789"},  {-1, 3, nullptr, "0123456789"}, {3, -1, nullptr, "0123456789"},
-        {10, 12, nullptr, "0123456789"}, {2, 1000, "23456789", "01"},   {0, 0, "0", "123456789"},
-        {9, 9, "9", "012345678"},       {4, 6, "456", "0123789"},        {0, INT_MAX, "0123456789", ""},
+        {3, 1, nullptr, "0123456789"},   {-1, 3, nullptr, "0123456789"}, {3, -1, nullptr, "0123456789"},
+        {10, 12, nullptr, "0123456789"}, {2, 1000, "23456789", "01"},    {0, 0, "0", "123456789"},
+        {9, 9, "9", "012345678"},        {4, 6, "456", "0123789"},       {0, INT_MAX, "0123456789", ""},
     };
     for (const CutCase& k : cases) {
         mDisplay->DeleteAllText();
@@ -165,8 +165,9 @@ struct GetTextCase {
 TEST_F(DisplayLayoutTest, GetTextClampsAndOrdersItsRange) {
     Add("0123456789");
     const GetTextCase cases[] = {
-        {5, 2, "2345"}, {2, 5, "2345"}, {2, -1, nullptr}, {-3, 2, "012"}, {20, 30, ""},
-        {8, 100, "89"}, {0, INT_MAX, "0123456789"}, {INT_MIN, 0, "0"}, {9, 9, "9"},
+        {5, 2, "2345"}, {2, 5, "2345"}, {2, -1, nullptr},           {-3, 2, "012"},
+        {20, 30, ""},   {8, 100, "89"}, {0, INT_MAX, "0123456789"}, {INT_MIN, 0, "0"},
+        {9, 9, "9"},
     };
     for (const GetTextCase& k : cases) {
         char* text = mDisplay->GetText(k.a, k.b);

@@ -14,7 +14,7 @@ struct PixelCase {
 TEST_F(DisplayMouseTest, PixelToPosition) {
     bool past = true;
     EXPECT_EQ(mDisplay->ConvertPixelToCharPos(50, 10, past), 0);  // empty text
-    Add("ab\ncd\nef");  // a0 b1 \n2 c3 d4 \n5 e6 f7
+    Add("ab\ncd\nef");                                            // a0 b1 \n2 c3 d4 \n5 e6 f7
     const PixelCase cases[] = {
         {"left of the middle of a row's first node", MidX(3, -1), RowY(1), 3, false},
         {"right of the middle of a row's first node", MidX(3, 1), RowY(1), 4, false},
@@ -245,12 +245,12 @@ TEST_F(DisplayMouseTest, LosingTheFocusRedrawsTheSelection) {
 TEST_F(DisplayMouseTest, SelectionDragGoesOnOutsideTheTextArea) {
     Add("ab\ncd\nef");
     Mouse(FL_PUSH, MidX(1, -1), RowY(0));
-    Fl::pushed(mDisplay);  // FLTK makes the display the pushed widget
+    Fl::pushed(mDisplay);                      // FLTK makes the display the pushed widget
     Mouse(FL_DRAG, 200, 330, 0, 0, 1, false);  // below the display
     EXPECT_EQ(mDisplay->mSelectStart, 1);
-    EXPECT_EQ(mDisplay->mSelectEnd, 7);  // the last node
+    EXPECT_EQ(mDisplay->mSelectEnd, 7);            // the last node
     Mouse(FL_DRAG, 390, RowY(1), 0, 0, 1, false);  // over the vertical scroll bar
-    EXPECT_EQ(mDisplay->mSelectEnd, 5);  // row 1's newline
+    EXPECT_EQ(mDisplay->mSelectEnd, 5);            // row 1's newline
     Mouse(FL_RELEASE, 390, RowY(1), 0, 0, 1, false);
     EXPECT_EQ(Pasted(0), "b\ncd\n");
     Fl::pushed(nullptr);

@@ -126,7 +126,7 @@ TEST_F(DisplayPairTest, HighlightedRowIsDrawnOnTheCursorRow) {
     mDisplay->SetRowHighlighting(true);
     mDisplay->mpCurrentChar = mDisplay->GetChar(5);  // the w of two
     auto img = Snapshot("row-highlight");
-    EXPECT_EQ(Pixel(img, 300, 30), Rgb(FL_CYAN));   // row 1: 24..43
+    EXPECT_EQ(Pixel(img, 300, 30), Rgb(FL_CYAN));  // row 1: 24..43
     EXPECT_EQ(Pixel(img, 300, 24), Rgb(FL_CYAN));
     EXPECT_EQ(Pixel(img, 300, 23), Rgb(FL_WHITE));
     EXPECT_EQ(Pixel(img, 300, 44), Rgb(FL_WHITE));
@@ -165,7 +165,9 @@ namespace {
 
 std::vector<std::string> gCalls;
 
-void FirstCallback(Fl_RichTextDisplay*, void* data) { gCalls.push_back(std::string("first:") + static_cast<const char*>(data)); }
+void FirstCallback(Fl_RichTextDisplay*, void* data) {
+    gCalls.push_back(std::string("first:") + static_cast<const char*>(data));
+}
 
 void SecondCallback(Fl_RichTextDisplay* d, void*) {
     gCalls.push_back("second");

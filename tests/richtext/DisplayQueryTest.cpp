@@ -200,8 +200,8 @@ TEST_F(DisplayQueryTest, SearchRestartsAfterAMismatch) {
         const char* str;
         int from, start, end;
     } cases[] = {
-        {"aab", 0, 1, 3}, {"aaab", 0, 0, 3}, {"aab", 2, -1, -1}, {"ab", 0, 2, 3}, {"ab", 3, 6, 7}, {"b", 0, 3, 3}, {"ab", -1, -1, -1},
-        {"ab", 8, -1, -1},  {"", 0, -1, -1}, {"xab", 0, 5, 7}, {"abx", 0, -1, -1},
+        {"aab", 0, 1, 3},   {"aaab", 0, 0, 3}, {"aab", 2, -1, -1}, {"ab", 0, 2, 3},  {"ab", 3, 6, 7},    {"b", 0, 3, 3},
+        {"ab", -1, -1, -1}, {"ab", 8, -1, -1}, {"", 0, -1, -1},    {"xab", 0, 5, 7}, {"abx", 0, -1, -1},
     };
     for (auto& k : cases) {
         int start = 9, end = 9;

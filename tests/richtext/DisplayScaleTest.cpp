@@ -7,8 +7,7 @@
 
 namespace {
 
-TEST_F(DisplayTest, TextScaleMeasuresAndPlacesEveryCharacterAtTheChangedSize)
-{
+TEST_F(DisplayTest, TextScaleMeasuresAndPlacesEveryCharacterAtTheChangedSize) {
     mDisplay->SetWordWrap(false);
     Add("mm\nmmm");
     const int plainWidth = At(0)->mWidth;
@@ -33,8 +32,7 @@ TEST_F(DisplayTest, TextScaleMeasuresAndPlacesEveryCharacterAtTheChangedSize)
     EXPECT_EQ(40, At(3)->mY);
 }
 
-TEST_F(DisplayTest, TextScaleWrapsTheRowsAgain)
-{
+TEST_F(DisplayTest, TextScaleWrapsTheRowsAgain) {
     mDisplay->SetWordWrap(true);
     std::string words;
     for (int i = 0; i < 12; i++) words += "wide ";

@@ -73,9 +73,7 @@ TEST_F(DisplaySelectionEdgeTest, ShiftClickBeforeAnyPressExtendsFromTheCursor) {
 TEST_F(DisplaySelectionEdgeTest, RowsAboveTheViewAreCountedDown) {
     for (int i = 0; i < 30; i++) Add("row\n");
     mDisplay->mTopLine = 10;
-    const struct {
-        int y, row;
-    } cases[] = {{0, 10}, {19, 10}, {-1, 9}, {-20, 9}, {-21, 8}, {-40, 8}, {-41, 7}};
+    const struct { int y, row; } cases[] = {{0, 10}, {19, 10}, {-1, 9}, {-20, 9}, {-21, 8}, {-40, 8}, {-41, 7}};
     for (const auto& k : cases) EXPECT_EQ(mDisplay->GetRowAt(mDisplay->y() + k.y), k.row) << k.y;
     bool past = false;
     // The first node of row 8 is at position 8 * 4.
@@ -106,7 +104,7 @@ TEST_F(DisplaySelectionEdgeTest, RangeThatSelectsNothingIsNeitherDrawnNorDragged
     Add("wwwwwwwwww");
     const int x = MidX(1, 0);
     const int y = mDisplay->y() + mDisplay->mTopMargin + 2;  // row 0's box, below the glyphs
-    const unsigned selection = 0xAAC8FF;                      // the display has no focus
+    const unsigned selection = 0xAAC8FF;                     // the display has no focus
     mDisplay->mSelectStart = 0;
     mDisplay->mSelectEnd = 4;
     EXPECT_EQ(Pixel(Snapshot("real-selection"), x, y), selection) << "the probe sees a real selection";

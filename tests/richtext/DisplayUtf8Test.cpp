@@ -45,9 +45,7 @@ protected:
     }
 };
 
-TEST_F(DisplayUtf8Test, CafeDrawsTheSamePixelsAsTheToolkitDrawsTheString) {
-    ExpectSamePixels(kCafe, "utf8-cafe");
-}
+TEST_F(DisplayUtf8Test, CafeDrawsTheSamePixelsAsTheToolkitDrawsTheString) { ExpectSamePixels(kCafe, "utf8-cafe"); }
 
 TEST_F(DisplayUtf8Test, CurlyApostropheAndTildeDrawAsTheString) {
     ExpectSamePixels("don\xE2\x80\x99t jalape\xC3\xB1o", "utf8-dont-jalapeno");
@@ -102,12 +100,12 @@ TEST_F(DisplayUtf8Test, CurrentWordTakesLettersBeyondAscii) {
         int current;
         int start, end;
     } cases[] = {
-        {"na\xC3\xAFve", 2, 0, 4},               // the cursor after ï
-        {"\xC3\x89t\xC3\xA9 x", 0, 0, 2},        // Été, from its first letter
-        {"\xC5\x93uvre", 3, 0, 4},               // œuvre: Latin Extended-A
-        {"don\xE2\x80\x99t", 1, 0, 2},           // the apostrophe ends a word, as ' does
+        {"na\xC3\xAFve", 2, 0, 4},         // the cursor after ï
+        {"\xC3\x89t\xC3\xA9 x", 0, 0, 2},  // Été, from its first letter
+        {"\xC5\x93uvre", 3, 0, 4},         // œuvre: Latin Extended-A
+        {"don\xE2\x80\x99t", 1, 0, 2},     // the apostrophe ends a word, as ' does
         {"don't", 1, 0, 2},
-        {"\xC3\x97 2", 0, -1, -1},               // × is no letter
+        {"\xC3\x97 2", 0, -1, -1},  // × is no letter
     };
     for (const Case& c : cases) {
         mDisplay->DeleteAllText();

@@ -6,8 +6,7 @@
 namespace {
 
 // What FLTK delivers when another program's clipboard or a drop arrives.
-void Deliver(Fl_RichTextEditor* e, const std::string& text)
-{
+void Deliver(Fl_RichTextEditor* e, const std::string& text) {
     static std::string held;
     held = text;
     Fl::e_text = &held[0];
@@ -15,8 +14,7 @@ void Deliver(Fl_RichTextEditor* e, const std::string& text)
     e->handle(FL_PASTE);
 }
 
-bool CursorInView(Fl_RichTextEditor* e)
-{
+bool CursorInView(Fl_RichTextEditor* e) {
     int x, y, line;
     e->GetCursorPos(x, y, line);
     int sb = Fl_RichTextEditor::GetScrollbarWidth();
@@ -26,8 +24,7 @@ bool CursorInView(Fl_RichTextEditor* e)
 
 // The paste from another program arrives after Ctrl+V's handler has
 // scrolled; the cursor at the end of a long pasted row was left off-screen.
-TEST_F(EditorTest, PasteFromAnotherProgramScrollsToTheCursor)
-{
+TEST_F(EditorTest, PasteFromAnotherProgramScrollsToTheCursor) {
     const std::string longRow(300, 'w');
     const struct {
         const char* name;
@@ -53,8 +50,7 @@ TEST_F(EditorTest, PasteFromAnotherProgramScrollsToTheCursor)
 }
 
 // A drop is a paste after FL_DND_RELEASE: the same scrolling applies.
-TEST_F(EditorTest, DropScrollsToTheCursor)
-{
+TEST_F(EditorTest, DropScrollsToTheCursor) {
     Load("", -1);
     mEditor->handle(FL_DND_RELEASE);
     Deliver(mEditor, std::string(300, 'd'));
@@ -63,8 +59,7 @@ TEST_F(EditorTest, DropScrollsToTheCursor)
 
 // The row below was found through a pixel that lies above the view when
 // the cursor row is; truncation toward zero then gave a row too far down.
-TEST_F(EditorTest, DownFromARowAboveTheViewGoesToTheNextRow)
-{
+TEST_F(EditorTest, DownFromARowAboveTheViewGoesToTheNextRow) {
     std::string text;
     for (int i = 0; i < 60; i++) text += "line\n";
     for (int above = 1; above <= 4; above++) {
@@ -81,8 +76,7 @@ TEST_F(EditorTest, DownFromARowAboveTheViewGoesToTheNextRow)
 // then left the pair (-1, end), which selects nothing but was drawn and
 // made the next click start a drag instead of placing the cursor (the
 // display's side of that is in DisplaySelectionEdgeTest).
-TEST_F(EditorTest, ShiftUpToTheStartSelectsFromTheFirstCharacter)
-{
+TEST_F(EditorTest, ShiftUpToTheStartSelectsFromTheFirstCharacter) {
     const struct {
         const char* name;
         int cursor, selStart, selEnd;
@@ -104,8 +98,7 @@ TEST_F(EditorTest, ShiftUpToTheStartSelectsFromTheFirstCharacter)
 
 // Ctrl+A from the very start leaves no cursor character; Ctrl+Shift+Right
 // then took -1 as the new start.
-TEST_F(EditorTest, CtrlShiftRightOnASelectionWithTheCursorAtTheStartKeepsIt)
-{
+TEST_F(EditorTest, CtrlShiftRightOnASelectionWithTheCursorAtTheStartKeepsIt) {
     Load("ab cd", -1);
     Ctrl('a');
     Key(FL_Right, FL_CTRL | FL_SHIFT);
@@ -117,8 +110,7 @@ TEST_F(EditorTest, CtrlShiftRightOnASelectionWithTheCursorAtTheStartKeepsIt)
 // first row leaves one) selects nothing: the style keys and the recorded
 // range operations change nothing and record nothing. The record used to
 // copy "up to" an end it never met, so undoing it selected to the end.
-TEST_F(EditorTest, StyleChangesOnARangeThatEndsBeforeItStartsRecordNothing)
-{
+TEST_F(EditorTest, StyleChangesOnARangeThatEndsBeforeItStartsRecordNothing) {
     Load("hello world", 9);
     mEditor->SelectText(7, 9);
     Key(FL_Home, FL_SHIFT);
@@ -147,8 +139,7 @@ TEST_F(EditorTest, StyleChangesOnARangeThatEndsBeforeItStartsRecordNothing)
 
 // The display links a range given in either order; the record must hold
 // the range that changed, so that undo takes the link off again.
-TEST_F(EditorTest, HyperlinkOnAReversedRangeIsUndone)
-{
+TEST_F(EditorTest, HyperlinkOnAReversedRangeIsUndone) {
     Load("hello world", -1);
     mEditor->SetHyperlink(4, 1, "http://reversed.example/", false);
     ASSERT_NE(nullptr, mEditor->GetChar(2)->mpHyperlink);
@@ -159,8 +150,7 @@ TEST_F(EditorTest, HyperlinkOnAReversedRangeIsUndone)
 }
 
 // Below the last row the drop went before the last character.
-TEST_F(EditorTest, DropBelowTheLastRowGoesToTheEnd)
-{
+TEST_F(EditorTest, DropBelowTheLastRowGoesToTheEnd) {
     const struct {
         const char* text;
         int wantCursor;
@@ -182,8 +172,7 @@ TEST_F(EditorTest, DropBelowTheLastRowGoesToTheEnd)
 
 // A click below the last row put the cursor before the last character, so
 // that "up!" and a typed x gave "upx!".
-TEST_F(EditorTest, ClickBelowTheLastRowPutsTheCursorAtTheEnd)
-{
+TEST_F(EditorTest, ClickBelowTheLastRowPutsTheCursorAtTheEnd) {
     const struct {
         const char* text;
         int wantCursor;

@@ -7,8 +7,7 @@
 
 namespace {
 
-TEST_F(EditorTest, TypedBytesGoInAtTheCursorOneUndoRecordEach)
-{
+TEST_F(EditorTest, TypedBytesGoInAtTheCursorOneUndoRecordEach) {
     Load("ac", 0);
     Type("bb");
     EXPECT_EQ("abbc", Text());
@@ -18,8 +17,7 @@ TEST_F(EditorTest, TypedBytesGoInAtTheCursorOneUndoRecordEach)
     EXPECT_TRUE(mEditor->mShowCursor);
 }
 
-TEST_F(EditorTest, TypedCharacterTakesTheStylingBeforeTheCursor)
-{
+TEST_F(EditorTest, TypedCharacterTakesTheStylingBeforeTheCursor) {
     Load("ab", 0);
     mEditor->Fl_RichTextDisplay::SetColor(0, 0, FL_RED);
     mEditor->Fl_RichTextDisplay::SetSingleStyle(0, 0, STYLE_BOLD, true);
@@ -31,8 +29,7 @@ TEST_F(EditorTest, TypedCharacterTakesTheStylingBeforeTheCursor)
     EXPECT_EQ(FL_HELVETICA_BOLD, x->mFont);
 }
 
-TEST_F(EditorTest, ControlBytesAndAltLettersAreNotTyped)
-{
+TEST_F(EditorTest, ControlBytesAndAltLettersAreNotTyped) {
     Load("ab", 1);
     EXPECT_EQ(0, Key('q', FL_ALT, "q"));
     EXPECT_EQ(0, Key(FL_Tab, 0, "\t"));
@@ -41,8 +38,7 @@ TEST_F(EditorTest, ControlBytesAndAltLettersAreNotTyped)
     EXPECT_EQ("", mLog);
 }
 
-TEST_F(EditorTest, KeyTableQuirks)
-{
+TEST_F(EditorTest, KeyTableQuirks) {
     Load("ab", 1);
     EXPECT_EQ(1, Key(FL_Escape)) << "Escape is swallowed";
     EXPECT_EQ(1, Key(FL_Escape, FL_CTRL | FL_SHIFT));
@@ -56,8 +52,7 @@ TEST_F(EditorTest, KeyTableQuirks)
     EXPECT_EQ(nullptr, Fl_RichTextEditor::GetKeyHandler('c', FL_CTRL | FL_CAPS_LOCK)) << "no masking here";
 }
 
-TEST_F(EditorTest, LockKeysAndMouseButtonsDoNotSpoilABinding)
-{
+TEST_F(EditorTest, LockKeysAndMouseButtonsDoNotSpoilABinding) {
     Load("abc", -1);
     mEditor->SelectText(0, 1);
     EXPECT_EQ(1, Key('c', FL_CTRL | FL_CAPS_LOCK | FL_NUM_LOCK | FL_BUTTON1, "\x03"));
@@ -65,8 +60,7 @@ TEST_F(EditorTest, LockKeysAndMouseButtonsDoNotSpoilABinding)
     EXPECT_STREQ("ab", mEditor->mClipboardText);
 }
 
-TEST_F(EditorTest, TypingOverSelectionIsOneUndoStep)
-{
+TEST_F(EditorTest, TypingOverSelectionIsOneUndoStep) {
     Load("one two", 6);
     mEditor->SelectText(4, 6);
     mLog.clear();
@@ -81,8 +75,7 @@ TEST_F(EditorTest, TypingOverSelectionIsOneUndoStep)
     EXPECT_EQ(3, Cursor()) << "the hidden cursor stands just before the restored block";
 }
 
-TEST_F(EditorTest, BackspaceAndDeleteAtTheEdgesDoNothing)
-{
+TEST_F(EditorTest, BackspaceAndDeleteAtTheEdgesDoNothing) {
     Load("ab", -1);
     Key(FL_BackSpace);
     mEditor->mpCurrentChar = mEditor->GetChar(1);
@@ -92,8 +85,7 @@ TEST_F(EditorTest, BackspaceAndDeleteAtTheEdgesDoNothing)
     EXPECT_EQ("", mLog);
 }
 
-TEST_F(EditorTest, BackspaceUndoPutsTheSameNodeBackWithCursorAfterIt)
-{
+TEST_F(EditorTest, BackspaceUndoPutsTheSameNodeBackWithCursorAfterIt) {
     Load("abc", 1);
     Character* b = mEditor->GetChar(1);
     mEditor->Fl_RichTextDisplay::SetColor(1, 1, FL_BLUE);
@@ -109,8 +101,7 @@ TEST_F(EditorTest, BackspaceUndoPutsTheSameNodeBackWithCursorAfterIt)
     EXPECT_FALSE(mEditor->IsTextSelected());
 }
 
-TEST_F(EditorTest, DeleteUndoLeavesCursorBeforeTheCharacter)
-{
+TEST_F(EditorTest, DeleteUndoLeavesCursorBeforeTheCharacter) {
     Load("abc", 0);
     Key(FL_Delete);
     EXPECT_EQ("ac", Text());
@@ -122,8 +113,7 @@ TEST_F(EditorTest, DeleteUndoLeavesCursorBeforeTheCharacter)
 
 // The text changes, so the application must hear of it; otherwise the
 // document would stay marked unchanged.
-TEST_F(EditorTest, BackspaceWithSelectionRemovesItRecordsItAndNotifies)
-{
+TEST_F(EditorTest, BackspaceWithSelectionRemovesItRecordsItAndNotifies) {
     Load("hello world", 10);
     mEditor->SelectText(2, 7);
     mLog.clear();
@@ -138,18 +128,17 @@ TEST_F(EditorTest, BackspaceWithSelectionRemovesItRecordsItAndNotifies)
     EXPECT_EQ(7, mEditor->mSelectEnd);
 }
 
-TEST_F(EditorTest, CtrlDeleteRemovesToTheEndOfTheNextWord)
-{
+TEST_F(EditorTest, CtrlDeleteRemovesToTheEndOfTheNextWord) {
     struct {
         const char* text;
         int cursor;
         const char* want;
     } cases[] = {
-        {"ab cd ef", 1, "ab ef"},   // before a space: the space and the next word
-        {"ab cd ef", 0, "a ef"},    // before the last letter: it, the space, the next word
-        {"abcd ef", 0, "a ef"},     // inside a word: the rest of it
-        {"ab", 0, "a"},             // the last character alone
-        {"ab", 1, "ab"},            // at the end: nothing
+        {"ab cd ef", 1, "ab ef"},  // before a space: the space and the next word
+        {"ab cd ef", 0, "a ef"},   // before the last letter: it, the space, the next word
+        {"abcd ef", 0, "a ef"},    // inside a word: the rest of it
+        {"ab", 0, "a"},            // the last character alone
+        {"ab", 1, "ab"},           // at the end: nothing
     };
     for (auto& k : cases) {
         Load(k.text, k.cursor);
@@ -160,8 +149,7 @@ TEST_F(EditorTest, CtrlDeleteRemovesToTheEndOfTheNextWord)
     }
 }
 
-TEST_F(EditorTest, CtrlCWithoutSelectionLeavesClipboardsAlone)
-{
+TEST_F(EditorTest, CtrlCWithoutSelectionLeavesClipboardsAlone) {
     Load("abc", 1);
     Ctrl('c');
     EXPECT_EQ(nullptr, mEditor->mClipboardText);
@@ -169,8 +157,7 @@ TEST_F(EditorTest, CtrlCWithoutSelectionLeavesClipboardsAlone)
     EXPECT_EQ("", mLog);
 }
 
-TEST_F(EditorTest, CtrlXWithoutSelectionStillNotifies)
-{
+TEST_F(EditorTest, CtrlXWithoutSelectionStillNotifies) {
     Load("abc", 1);
     Ctrl('x');
     EXPECT_EQ("abc", Text());
@@ -180,8 +167,7 @@ TEST_F(EditorTest, CtrlXWithoutSelectionStillNotifies)
 
 // Ctrl+A ran the text-modified notification, which marked the document
 // changed although selecting changes no text.
-TEST_F(EditorTest, CtrlASelectsAllAndRunsOnlySelectionModified)
-{
+TEST_F(EditorTest, CtrlASelectsAllAndRunsOnlySelectionModified) {
     Load("abc", 1);
     Ctrl('a');
     EXPECT_EQ(0, mEditor->mSelectStart);
@@ -191,8 +177,7 @@ TEST_F(EditorTest, CtrlASelectsAllAndRunsOnlySelectionModified)
     EXPECT_EQ(0, UndoCount());
 }
 
-TEST_F(EditorTest, CutAndPasteRoundTripThroughTheSystemClipboard)
-{
+TEST_F(EditorTest, CutAndPasteRoundTripThroughTheSystemClipboard) {
     Load("hello world", 4);
     mEditor->SelectText(0, 4);
     Ctrl('x');
@@ -209,8 +194,7 @@ TEST_F(EditorTest, CutAndPasteRoundTripThroughTheSystemClipboard)
     EXPECT_EQ("hello world", Text());
 }
 
-TEST_F(EditorTest, StyledCopyPastesStyledInTheSameEditorAndPlainInTheOther)
-{
+TEST_F(EditorTest, StyledCopyPastesStyledInTheSameEditorAndPlainInTheOther) {
     Load("red plain", 8);
     mEditor->Fl_RichTextDisplay::SetColor(0, 2, FL_RED);
     mEditor->Fl_RichTextDisplay::SetSingleStyle(0, 2, STYLE_BOLD, true);
@@ -237,8 +221,7 @@ TEST_F(EditorTest, StyledCopyPastesStyledInTheSameEditorAndPlainInTheOther)
     EXPECT_EQ(4, Cursor(mOther)) << "a plain paste leaves the cursor after the text";
 }
 
-TEST_F(EditorTest, StyledPasteAtTheStartLeavesTheCursorAfterIt)
-{
+TEST_F(EditorTest, StyledPasteAtTheStartLeavesTheCursorAfterIt) {
     Load("ab", 1);
     mEditor->SelectText(0, 1);
     Ctrl('c');
@@ -249,8 +232,7 @@ TEST_F(EditorTest, StyledPasteAtTheStartLeavesTheCursorAfterIt)
     EXPECT_EQ(1, Cursor());
 }
 
-TEST_F(EditorTest, OtherEditorPastesItsOwnStyledCopyOfTheSameText)
-{
+TEST_F(EditorTest, OtherEditorPastesItsOwnStyledCopyOfTheSameText) {
     Load(mOther, "red", 2);
     mOther->Fl_RichTextDisplay::SetColor(0, 2, FL_RED);
     mOther->SelectText(0, 2);
@@ -266,8 +248,7 @@ TEST_F(EditorTest, OtherEditorPastesItsOwnStyledCopyOfTheSameText)
 
 // A drag start replaces the styled chain without touching the remembered
 // clipboard text; a later paste must still paste the text being pasted.
-TEST_F(EditorTest, PasteNeverInsertsAStyledChainThatIsNotThePastedText)
-{
+TEST_F(EditorTest, PasteNeverInsertsAStyledChainThatIsNotThePastedText) {
     Load("copied dragged", 13);
     mEditor->SelectText(0, 5);
     Ctrl('c');
@@ -288,8 +269,7 @@ TEST_F(EditorTest, PasteNeverInsertsAStyledChainThatIsNotThePastedText)
     EXPECT_EQ("copied draggedcopiedelsewhere", Text());
 }
 
-TEST_F(EditorTest, DropOntoItsOwnSourceInsertsAStyledCopyAndKeepsTheSource)
-{
+TEST_F(EditorTest, DropOntoItsOwnSourceInsertsAStyledCopyAndKeepsTheSource) {
     Load("drag me here", 11);
     mEditor->Fl_RichTextDisplay::SetColor(0, 3, FL_RED);
     mEditor->SelectText(0, 3);
@@ -313,16 +293,14 @@ TEST_F(EditorTest, DropOntoItsOwnSourceInsertsAStyledCopyAndKeepsTheSource)
     EXPECT_EQ("drag me here", Text());
 }
 
-TEST_F(EditorTest, DndLeaveMakesAReturningDragAForeignDrop)
-{
+TEST_F(EditorTest, DndLeaveMakesAReturningDragAForeignDrop) {
     Load("abc", 2);
     mEditor->mDragging = true;
     mEditor->handle(FL_DND_LEAVE);
     EXPECT_FALSE(mEditor->mDragging);
 }
 
-TEST_F(EditorTest, DndDragMovesTheCursorUnderTheMouse)
-{
+TEST_F(EditorTest, DndDragMovesTheCursorUnderTheMouse) {
     Load("abcdef", -1);
     Monospace(mEditor);
     // The mouse in the right half of d: the drop goes between d and e.
@@ -342,8 +320,7 @@ TEST_F(EditorTest, DndDragMovesTheCursorUnderTheMouse)
     EXPECT_EQ(5, Cursor());
 }
 
-TEST_F(EditorTest, CtrlBTogglesByTheFirstSelectedCharacter)
-{
+TEST_F(EditorTest, CtrlBTogglesByTheFirstSelectedCharacter) {
     Load("abcd", 3);
     mEditor->Fl_RichTextDisplay::SetSingleStyle(0, 0, STYLE_BOLD, true);
     mEditor->SelectText(0, 3);
@@ -370,16 +347,14 @@ TEST_F(EditorTest, CtrlBTogglesByTheFirstSelectedCharacter)
     }
 }
 
-TEST_F(EditorTest, CtrlBWithoutSelectionStillNotifiesAndRecordsNothing)
-{
+TEST_F(EditorTest, CtrlBWithoutSelectionStillNotifiesAndRecordsNothing) {
     Load("ab", 1);
     Ctrl('b');
     EXPECT_EQ("T", mLog);
     EXPECT_EQ(0, UndoCount());
 }
 
-TEST_F(EditorTest, StyleUndoGoesBackOneChangeAtATimeAndReselects)
-{
+TEST_F(EditorTest, StyleUndoGoesBackOneChangeAtATimeAndReselects) {
     Load("abcdef", 5);
     mEditor->SelectText(1, 3);
     Ctrl('b');
@@ -398,8 +373,7 @@ TEST_F(EditorTest, StyleUndoGoesBackOneChangeAtATimeAndReselects)
 // Found by the editor fuzzer: undoing a style change gave the characters
 // their old widths, which moved the wrapped rows, but the row count stayed
 // that of the undone style, so the scroll range missed the last rows.
-TEST_F(EditorTest, StyleUndoCountsTheRowsItsWidthsWrap)
-{
+TEST_F(EditorTest, StyleUndoCountsTheRowsItsWidthsWrap) {
     mEditor->SetWordWrap(true);
     auto rows = [&] { return mEditor->mpFirstChar->GetLastChar()->mLine + 1; };
     for (bool startBold : {true, false}) {
@@ -421,8 +395,7 @@ TEST_F(EditorTest, StyleUndoCountsTheRowsItsWidthsWrap)
     }
 }
 
-TEST_F(EditorTest, RangeOperationsRecordUndo)
-{
+TEST_F(EditorTest, RangeOperationsRecordUndo) {
     Load("abcdef", 5);
     mEditor->SetFont(0, 5, FL_COURIER);
     mEditor->SetSize(0, 5, 24);
@@ -446,8 +419,7 @@ TEST_F(EditorTest, RangeOperationsRecordUndo)
     EXPECT_EQ(0, UndoCount()) << "nothing is recorded for a range that names no character";
 }
 
-TEST_F(EditorTest, HyperlinkChangeIsUndoneWithItsReferences)
-{
+TEST_F(EditorTest, HyperlinkChangeIsUndoneWithItsReferences) {
     Load("abcdef", 5);
     int links = Fl_RichTextDisplay::mHyperlinkList.mCount;
     mEditor->SetHyperlink(1, 3, "http://example.org/", false);
@@ -460,8 +432,7 @@ TEST_F(EditorTest, HyperlinkChangeIsUndoneWithItsReferences)
     EXPECT_EQ(FL_BLACK, mEditor->GetChar(2)->mColor);
 }
 
-TEST_F(EditorTest, UndoStackKeepsTheNewestHundred)
-{
+TEST_F(EditorTest, UndoStackKeepsTheNewestHundred) {
     Load("", -1);
     for (int i = 0; i < 101; i++) Type("x");
     EXPECT_EQ(100, UndoCount());
@@ -471,8 +442,7 @@ TEST_F(EditorTest, UndoStackKeepsTheNewestHundred)
     EXPECT_EQ("x", Text());
 }
 
-TEST_F(EditorTest, DroppedRecordsFreeWhatTheyOwn)
-{
+TEST_F(EditorTest, DroppedRecordsFreeWhatTheyOwn) {
     // Under the sanitizer build a leak here fails the run.
     Load("abcdefghij", 9);
     for (int i = 0; i < 5; i++) Key(FL_BackSpace);
@@ -482,8 +452,7 @@ TEST_F(EditorTest, DroppedRecordsFreeWhatTheyOwn)
     EXPECT_EQ(100, UndoCount());
 }
 
-TEST_F(EditorTest, UndoNotifiesTextModified)
-{
+TEST_F(EditorTest, UndoNotifiesTextModified) {
     Load("ab", 1);
     Type("c");
     mLog.clear();
@@ -494,8 +463,7 @@ TEST_F(EditorTest, UndoNotifiesTextModified)
     EXPECT_EQ("", mLog);
 }
 
-TEST_F(EditorTest, ApplicationEditsRecordButDoNotNotify)
-{
+TEST_F(EditorTest, ApplicationEditsRecordButDoNotNotify) {
     Load("sing along", 3);
     mEditor->SelectText(0, 3);
     mLog.clear();
@@ -518,8 +486,7 @@ TEST_F(EditorTest, ApplicationEditsRecordButDoNotNotify)
     EXPECT_EQ("sing along", Text());
 }
 
-TEST_F(EditorTest, ClearingTheTextEmptiesTheUndoStack)
-{
+TEST_F(EditorTest, ClearingTheTextEmptiesTheUndoStack) {
     Load("abc", 2);
     Type("d");
     Key(FL_BackSpace);
@@ -532,8 +499,7 @@ TEST_F(EditorTest, ClearingTheTextEmptiesTheUndoStack)
 
 // Undo records point at the text's nodes: any removal that is not recorded
 // must forget them, or a later Ctrl+Z would reach freed nodes.
-TEST_F(EditorTest, UnrecordedRemovalsEmptyTheUndoStack)
-{
+TEST_F(EditorTest, UnrecordedRemovalsEmptyTheUndoStack) {
     Load("abcdef", 2);
     Type("x");
     mEditor->DeleteText(0, 1);
@@ -551,8 +517,7 @@ TEST_F(EditorTest, UnrecordedRemovalsEmptyTheUndoStack)
     EXPECT_EQ("yzdef", Text());
 }
 
-TEST_F(EditorTest, ClearingTheTextDropsTheSelection)
-{
+TEST_F(EditorTest, ClearingTheTextDropsTheSelection) {
     Load("abcdef", 5);
     Ctrl('a');
     mEditor->DeleteAllText();
@@ -563,8 +528,7 @@ TEST_F(EditorTest, ClearingTheTextDropsTheSelection)
     EXPECT_EQ("x", Text());
 }
 
-TEST_F(EditorTest, SelectionPastTheTextCutsNothing)
-{
+TEST_F(EditorTest, SelectionPastTheTextCutsNothing) {
     Load("abc", 2);
     mEditor->mSelectStart = 5;
     mEditor->mSelectEnd = 8;
@@ -578,8 +542,7 @@ TEST_F(EditorTest, SelectionPastTheTextCutsNothing)
     EXPECT_EQ("abcd", Text());
 }
 
-TEST_F(EditorTest, EditorContentSwapsDocumentsWithTheirHistory)
-{
+TEST_F(EditorTest, EditorContentSwapsDocumentsWithTheirHistory) {
     Load("first", 4);
     Type("!");
     EditorContent a;
@@ -608,8 +571,7 @@ TEST_F(EditorTest, EditorContentSwapsDocumentsWithTheirHistory)
     mEditor->RestoreEditorContent(&a);
 }
 
-TEST_F(EditorTest, NotificationListsKeepOrderAndRemoveFirstMatchOnly)
-{
+TEST_F(EditorTest, NotificationListsKeepOrderAndRemoveFirstMatchOnly) {
     std::string order;
     auto first = [](Fl_RichTextEditor*, void* d) { *static_cast<std::string*>(d) += '1'; };
     auto second = [](Fl_RichTextEditor*, void* d) { *static_cast<std::string*>(d) += '2'; };
@@ -625,8 +587,7 @@ TEST_F(EditorTest, NotificationListsKeepOrderAndRemoveFirstMatchOnly)
     EXPECT_EQ("21", order);
 }
 
-TEST_F(EditorTest, FocusShowsCursorUnlessSelectedAndUnfocusKeepsSelection)
-{
+TEST_F(EditorTest, FocusShowsCursorUnlessSelectedAndUnfocusKeepsSelection) {
     Load("abc", 1);
     int called = 0;
     mEditor->callback([](Fl_Widget*, void* d) { ++*static_cast<int*>(d); }, &called);
@@ -642,8 +603,7 @@ TEST_F(EditorTest, FocusShowsCursorUnlessSelectedAndUnfocusKeepsSelection)
     EXPECT_FALSE(mEditor->mShowCursor) << "text is selected";
 }
 
-TEST_F(EditorTest, LeftClickNotifiesCursorOnReleaseAndSelectionOnlyWhenItChanged)
-{
+TEST_F(EditorTest, LeftClickNotifiesCursorOnReleaseAndSelectionOnlyWhenItChanged) {
     Load("abcdef", 5);
     auto click = [&](int x) {
         Fl::e_keysym = FL_Button + 1;
@@ -666,8 +626,7 @@ TEST_F(EditorTest, LeftClickNotifiesCursorOnReleaseAndSelectionOnlyWhenItChanged
     EXPECT_FALSE(mEditor->IsTextSelected());
 }
 
-TEST_F(EditorTest, RightButtonPressChangesNothingAndReleaseCallsTheCallback)
-{
+TEST_F(EditorTest, RightButtonPressChangesNothingAndReleaseCallsTheCallback) {
     Load("abcdef", 2);
     mEditor->SelectText(1, 3);
     int called = 0;

@@ -18,8 +18,7 @@ public:
     ~AlertCatcher() { Fl::remove_timeout(Tick, this); }
 
 private:
-    static void Tick(void* data)
-    {
+    static void Tick(void* data) {
         AlertCatcher* self = static_cast<AlertCatcher*>(data);
         if (Fl_Window* w = Fl::modal()) {
             // The message box; the icon and the button have short labels.
@@ -33,8 +32,7 @@ private:
     }
 };
 
-Bytes ReadAll(FILE* f)
-{
+Bytes ReadAll(FILE* f) {
     Bytes out;
     rewind(f);
     int c;
@@ -43,28 +41,24 @@ Bytes ReadAll(FILE* f)
     return out;
 }
 
-FILE* FileWith(const Bytes& bytes)
-{
+FILE* FileWith(const Bytes& bytes) {
     FILE* f = tmpfile();
     if (!bytes.empty()) fwrite(bytes.data(), 1, bytes.size(), f);
     rewind(f);
     return f;
 }
 
-void PutInt(Bytes& b, int v)
-{
+void PutInt(Bytes& b, int v) {
     unsigned int u = (unsigned int)v;
     for (int i = 0; i < 4; i++) b.push_back((unsigned char)((u >> (8 * i)) & 0xff));
 }
 
-void PutChar(Bytes& b, char c, int font, int size, int color, int back, int style, int link)
-{
+void PutChar(Bytes& b, char c, int font, int size, int color, int back, int style, int link) {
     b.push_back((unsigned char)c);
     for (int v : {font, size, color, back, style, link}) PutInt(b, v);
 }
 
-std::string Exported(Fl_RichTextEditor* e, bool html)
-{
+std::string Exported(Fl_RichTextEditor* e, bool html) {
     FILE* f = tmpfile();
     EXPECT_EQ(1, html ? e->SaveHtmlToFile(f) : e->SaveRtfToFile(f));
     Bytes b = ReadAll(f);
@@ -74,8 +68,7 @@ std::string Exported(Fl_RichTextEditor* e, bool html)
 
 class StyledFileTest : public EditorTest {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         mEditor->DeleteAllText();
         mOther->DeleteAllText();
         Fl_RichTextDisplay::RemoveUnusedHyperlinks();
@@ -83,8 +76,7 @@ protected:
     }
 };
 
-TEST_F(StyledFileTest, TwoPlainCharactersMakeFiftyFourBytes)
-{
+TEST_F(StyledFileTest, TwoPlainCharactersMakeFiftyFourBytes) {
     Load("ab");
     FILE* f = tmpfile();
     ASSERT_EQ(1, mEditor->SaveToFile(f));
@@ -97,8 +89,7 @@ TEST_F(StyledFileTest, TwoPlainCharactersMakeFiftyFourBytes)
     fclose(f);
 }
 
-TEST_F(StyledFileTest, LinksStylesAndColoursRoundTrip)
-{
+TEST_F(StyledFileTest, LinksStylesAndColoursRoundTrip) {
     ASSERT_EQ(0, Fl_RichTextDisplay::mHyperlinkList.mCount) << "a fresh list";
     Load("link one\nand two");
     mEditor->SetHyperlink(0, 3, "http://one.example/", false);
@@ -147,8 +138,7 @@ TEST_F(StyledFileTest, LinksStylesAndColoursRoundTrip)
     fclose(g);
 }
 
-TEST_F(StyledFileTest, HtmlExport)
-{
+TEST_F(StyledFileTest, HtmlExport) {
     Load("x\ny");
     mEditor->Fl_RichTextDisplay::SetSingleStyle(0, 1, STYLE_BOLD, true);
     EXPECT_EQ("<p><b>x</p>\n<p></b>y</p>\n", Exported(mEditor, true));
@@ -157,8 +147,7 @@ TEST_F(StyledFileTest, HtmlExport)
     EXPECT_EQ("<p><b>x</b></p>\n<p>y</p>\n", Exported(mEditor, true));
 }
 
-TEST_F(StyledFileTest, HtmlExportOfEveryAttributeWithoutEscaping)
-{
+TEST_F(StyledFileTest, HtmlExportOfEveryAttributeWithoutEscaping) {
     Load("a<&\\b");
     mEditor->Fl_RichTextDisplay::SetSingleStyle(0, 0, STYLE_ITALIC | STYLE_UNDERLINE | STYLE_STRIKE, true);
     mEditor->SetBackColor(1, 2, FL_RED);
@@ -166,8 +155,7 @@ TEST_F(StyledFileTest, HtmlExportOfEveryAttributeWithoutEscaping)
               Exported(mEditor, true));
 }
 
-TEST_F(StyledFileTest, RtfExport)
-{
+TEST_F(StyledFileTest, RtfExport) {
     Load("c");
     EXPECT_EQ("{\\pard\\sa180 c\n\\par}\n", Exported(mEditor, false));
     Load("ab");
@@ -176,27 +164,25 @@ TEST_F(StyledFileTest, RtfExport)
     EXPECT_EQ("{\\pard\\sa180 {\\b a{\\chshdng0\\chcbpat1 b}}\n\\par}\n", Exported(mEditor, false));
 }
 
-TEST_F(StyledFileTest, AdjacentLinksCloseAndOpenOnlyWhenTheRecordChanges)
-{
+TEST_F(StyledFileTest, AdjacentLinksCloseAndOpenOnlyWhenTheRecordChanges) {
     Load("abcd");
     mEditor->SetHyperlink(0, 1, "u1", false);
     mEditor->SetHyperlink(2, 3, "u2", false);
     mEditor->Fl_RichTextDisplay::SetStyle(0, 3, 0);
     EXPECT_EQ("<p><a href=\"u1\">ab</a><a href=\"u2\">cd</a></p>\n", Exported(mEditor, true));
-    EXPECT_EQ("{\\pard\\sa180 {\\field{\\*\\fldinst{HYPERLINK u1}}{\\fldrslt{\\ul\\cf2 ab}}"
-              "{\\field{\\*\\fldinst{HYPERLINK u2}}{\\fldrslt{\\ul\\cf2 cd}}\n\\par}\n",
-              Exported(mEditor, false));
+    EXPECT_EQ(
+        "{\\pard\\sa180 {\\field{\\*\\fldinst{HYPERLINK u1}}{\\fldrslt{\\ul\\cf2 ab}}"
+        "{\\field{\\*\\fldinst{HYPERLINK u2}}{\\fldrslt{\\ul\\cf2 cd}}\n\\par}\n",
+        Exported(mEditor, false));
 }
 
-TEST_F(StyledFileTest, EmptyTextExportsNothing)
-{
+TEST_F(StyledFileTest, EmptyTextExportsNothing) {
     Load("");
     EXPECT_EQ("", Exported(mEditor, true));
     EXPECT_EQ("", Exported(mEditor, false));
 }
 
-TEST_F(StyledFileTest, WriteFailuresAreReported)
-{
+TEST_F(StyledFileTest, WriteFailuresAreReported) {
     Load("ab");
     FILE* f = fopen("/dev/full", "wb");
     ASSERT_NE(nullptr, f);
@@ -209,16 +195,16 @@ TEST_F(StyledFileTest, WriteFailuresAreReported)
 
 struct Damaged {
     const char* name;
-    bool links;          // the hyperlink section, else the character section
+    bool links;  // the hyperlink section, else the character section
     Bytes bytes;
     const char* message;
 };
 
-std::vector<Damaged> DamagedFiles()
-{
+std::vector<Damaged> DamagedFiles() {
     std::vector<Damaged> out;
     Bytes b;
-    out.push_back({"EmptyCharFile", false, b, "Fl_RichTextDisplay::LoadFromFile(): could not read # char's; aborting.\n"});
+    out.push_back(
+        {"EmptyCharFile", false, b, "Fl_RichTextDisplay::LoadFromFile(): could not read # char's; aborting.\n"});
     b.clear();
     PutInt(b, 2);
     PutChar(b, 'a', 0, 16, 56, 7, 0, -1);
@@ -236,31 +222,35 @@ std::vector<Damaged> DamagedFiles()
     b.clear();
     PutInt(b, 1);
     PutChar(b, 'a', 0, 16, 56, 7, STYLE_BOLD | STYLE_ITALIC, -1);
-    out.push_back({"BoldItalicBitsBelowFontZero", false, b, "Character::LoadFromFile(): Could not read font; aborting.\n"});
+    out.push_back(
+        {"BoldItalicBitsBelowFontZero", false, b, "Character::LoadFromFile(): Could not read font; aborting.\n"});
     b.clear();
     PutInt(b, 3);
-    out.push_back({"NoLinkRecords", true, b, "Fl_RichTextDisplay::LoadHyperlinksFromFile(): could not read app handler flag; aborting.\n"});
+    out.push_back({"NoLinkRecords", true, b,
+                   "Fl_RichTextDisplay::LoadHyperlinksFromFile(): could not read app handler flag; aborting.\n"});
     b.clear();
     PutInt(b, 1);
     b.push_back(0);
     PutInt(b, -5);
     b.push_back('x');
-    out.push_back({"NegativeUrlLength", true, b, "Fl_RichTextDisplay::LoadHyperlinksFromFile(): could not read url; aborting.\n"});
+    out.push_back({"NegativeUrlLength", true, b,
+                   "Fl_RichTextDisplay::LoadHyperlinksFromFile(): could not read url; aborting.\n"});
     b.clear();
     PutInt(b, 1);
     b.push_back(0);
     PutInt(b, 0x7ffffff0);
     for (int i = 0; i < 300; i++) b.push_back('u');
-    out.push_back({"HugeUrlLength", true, b, "Fl_RichTextDisplay::LoadHyperlinksFromFile(): could not read url; aborting.\n"});
+    out.push_back(
+        {"HugeUrlLength", true, b, "Fl_RichTextDisplay::LoadHyperlinksFromFile(): could not read url; aborting.\n"});
     b.clear();
     PutInt(b, 1);
     b.push_back(1);
-    out.push_back({"MissingUrlLength", true, b, "Fl_RichTextDisplay::LoadHyperlinksFromFile(): could not read length of url; aborting.\n"});
+    out.push_back({"MissingUrlLength", true, b,
+                   "Fl_RichTextDisplay::LoadHyperlinksFromFile(): could not read length of url; aborting.\n"});
     return out;
 }
 
-TEST_F(StyledFileTest, DamagedFilesEndInTheirMessageAndReturnZero)
-{
+TEST_F(StyledFileTest, DamagedFilesEndInTheirMessageAndReturnZero) {
     for (const Damaged& d : DamagedFiles()) {
         Load(mOther, "");
         int before = Fl_RichTextDisplay::mHyperlinkList.mCount;
@@ -284,8 +274,7 @@ TEST_F(StyledFileTest, DamagedFilesEndInTheirMessageAndReturnZero)
 }
 
 // A link number that names no record is no link: the file loads whole.
-TEST_F(StyledFileTest, LinkNumberWithoutARecordIsNoLink)
-{
+TEST_F(StyledFileTest, LinkNumberWithoutARecordIsNoLink) {
     for (int link : {5, -7, 1}) {
         Bytes b;
         PutInt(b, 1);
@@ -314,8 +303,7 @@ TEST_F(StyledFileTest, LinkNumberWithoutARecordIsNoLink)
 // The last faces of FLTK's table (13 to 15) plus bold or italic give font
 // numbers past the table; the widget makes and writes them itself, so it
 // must read them back.
-TEST_F(StyledFileTest, LastFacesWithBoldAndItalicRoundTrip)
-{
+TEST_F(StyledFileTest, LastFacesWithBoldAndItalicRoundTrip) {
     const int faces[] = {FL_SCREEN, FL_SCREEN_BOLD, FL_ZAPF_DINGBATS};
     const int styles[] = {STYLE_BOLD, STYLE_ITALIC, STYLE_BOLD | STYLE_ITALIC | STYLE_UNDERLINE};
     for (int face : faces) {
@@ -347,8 +335,7 @@ TEST_F(StyledFileTest, LastFacesWithBoldAndItalicRoundTrip)
 // of 65536 or more made FLTK end the program when the node was measured.
 // Both are clamped by the widget's own calls and round-trip; sizes past
 // 1000 are kept but drawn at 1000.
-TEST_F(StyledFileTest, FacesAndSizesTheWidgetCannotUseAreClamped)
-{
+TEST_F(StyledFileTest, FacesAndSizesTheWidgetCannotUseAreClamped) {
     Load("abcd");
     mEditor->SetFont(0, 0, 5000);
     mEditor->SetFont(1, 1, -3);
@@ -360,7 +347,8 @@ TEST_F(StyledFileTest, FacesAndSizesTheWidgetCannotUseAreClamped)
     EXPECT_EQ(Character::kMaxFileFontSize, mEditor->GetChar(3)->mSize);
     const int widthAt1000 = mEditor->GetChar(2)->mWidth;
     mEditor->Fl_RichTextDisplay::SetSize(2, 2, 1000);
-    EXPECT_EQ(widthAt1000, mEditor->GetChar(2)->mWidth) << "a size past 1000 is drawn as 1000, not a glyph of gigabytes";
+    EXPECT_EQ(widthAt1000, mEditor->GetChar(2)->mWidth)
+        << "a size past 1000 is drawn as 1000, not a glyph of gigabytes";
     EXPECT_GT(widthAt1000, 100);
     mEditor->Fl_RichTextDisplay::SetSize(0, 3, 16);  // keeps the window's drawing quick
 
@@ -377,8 +365,7 @@ TEST_F(StyledFileTest, FacesAndSizesTheWidgetCannotUseAreClamped)
     EXPECT_EQ(Character::kMaxFileFontSize, mOther->GetChar(1)->mSize);
 }
 
-TEST_F(StyledFileTest, LongUrlIsCutTo255Bytes)
-{
+TEST_F(StyledFileTest, LongUrlIsCutTo255Bytes) {
     Bytes b;
     PutInt(b, 1);
     b.push_back(0);
@@ -397,15 +384,15 @@ TEST_F(StyledFileTest, LongUrlIsCutTo255Bytes)
     EXPECT_EQ(1, link->mRefCount);
 }
 
-TEST_F(StyledFileTest, DumpContentPrintsLinksTextCursorAndSelection)
-{
+TEST_F(StyledFileTest, DumpContentPrintsLinksTextCursorAndSelection) {
     Load("hi", 0);
     mEditor->SetHyperlink(0, 0, "http://dump/", false);
     testing::internal::CaptureStdout();
     mEditor->DumpContent();
     std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ("1 Hyperlinks in memory:\n1: http://dump/\nText:\nhi\nCursor location is h\nSelection range is -1 to -1\n",
-              out);
+    EXPECT_EQ(
+        "1 Hyperlinks in memory:\n1: http://dump/\nText:\nhi\nCursor location is h\nSelection range is -1 to -1\n",
+        out);
 }
 
 }  // namespace

@@ -34,8 +34,7 @@ protected:
 
     // A busy shared X server now and then refuses a connection; try again
     // rather than let FLTK give up on the first refusal.
-    static void OpenDisplay()
-    {
+    static void OpenDisplay() {
         for (int attempt = 0; !fl_display && attempt < 50; attempt++) {
             if (Display* d = XOpenDisplay(nullptr)) {
                 fl_open_display(d);
@@ -45,8 +44,7 @@ protected:
         }
     }
 
-    void SetUp() override
-    {
+    void SetUp() override {
         OpenDisplay();
         mWindow = new Fl_Double_Window(900, 500, "editor test");
         mEditor = new Fl_RichTextEditor(0, 0, 440, 500);
@@ -64,23 +62,20 @@ protected:
         Watch(mOther, &mOtherLog);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         mWindow->hide();
         delete mWindow;
         Fl::check();
     }
 
-    static void Watch(Fl_RichTextEditor* e, std::string* log)
-    {
+    static void Watch(Fl_RichTextEditor* e, std::string* log) {
         e->AddTextModifiedCallback(LogText, log);
         e->AddSelectionModifiedCallback(LogSelection, log);
         e->AddCursorMovedCallback(LogCursor, log);
     }
 
     // Fresh text with the cursor after position `cursor` (-1: at the start).
-    void Load(Fl_RichTextEditor* e, const char* text, int cursor = -1)
-    {
+    void Load(Fl_RichTextEditor* e, const char* text, int cursor = -1) {
         e->DeleteAllText();
         e->mSelectStart = e->mSelectEnd = -1;
         e->mpCurrentChar = nullptr;
@@ -93,8 +88,7 @@ protected:
     }
     void Load(const char* text, int cursor = -1) { Load(mEditor, text, cursor); }
 
-    int Key(Fl_RichTextEditor* e, int keysym, int state = 0, const char* text = "")
-    {
+    int Key(Fl_RichTextEditor* e, int keysym, int state = 0, const char* text = "") {
         snprintf(mKeyText, sizeof mKeyText, "%s", text);
         Fl::e_keysym = keysym;
         Fl::e_state = state;
@@ -105,15 +99,13 @@ protected:
     int Key(int keysym, int state = 0, const char* text = "") { return Key(mEditor, keysym, state, text); }
 
     // Ctrl+letter as X delivers it: the key symbol and a control byte.
-    int Ctrl(Fl_RichTextEditor* e, char letter)
-    {
+    int Ctrl(Fl_RichTextEditor* e, char letter) {
         char text[2] = {(char)(letter - 'a' + 1), 0};
         return Key(e, letter, FL_CTRL, text);
     }
     int Ctrl(char letter) { return Ctrl(mEditor, letter); }
 
-    void Type(Fl_RichTextEditor* e, const char* text)
-    {
+    void Type(Fl_RichTextEditor* e, const char* text) {
         for (const char* p = text; *p; p++) {
             char one[2] = {*p, 0};
             Key(e, (unsigned char)*p, 0, one);
@@ -121,8 +113,7 @@ protected:
     }
     void Type(const char* text) { Type(mEditor, text); }
 
-    static std::string Text(Fl_RichTextEditor* e)
-    {
+    static std::string Text(Fl_RichTextEditor* e) {
         char* t = e->GetText(0, 1 << 30);
         std::string s = t ? t : "";
         free(t);
@@ -136,10 +127,7 @@ protected:
     int UndoCount() { return UndoCount(mEditor); }
 
     // Uses a monospaced face so that columns are the same in every row.
-    void Monospace(Fl_RichTextEditor* e)
-    {
-        e->Fl_RichTextDisplay::SetFont(0, 1 << 30, FL_COURIER);
-    }
+    void Monospace(Fl_RichTextEditor* e) { e->Fl_RichTextDisplay::SetFont(0, 1 << 30, FL_COURIER); }
 };
 
 #endif

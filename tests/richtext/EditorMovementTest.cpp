@@ -85,8 +85,7 @@ void PrintTo(const MoveCase& k, std::ostream* os) { *os << k.name; }
 
 class MovementTest : public EditorTest, public ::testing::WithParamInterface<MoveCase> {};
 
-TEST_P(MovementTest, KeyMovesCursorAndSelection)
-{
+TEST_P(MovementTest, KeyMovesCursorAndSelection) {
     const MoveCase& k = GetParam();
     Load(kText);
     Monospace(mEditor);
@@ -111,8 +110,7 @@ TEST_P(MovementTest, KeyMovesCursorAndSelection)
 INSTANTIATE_TEST_SUITE_P(Keys, MovementTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
 
-TEST_F(EditorTest, SelectingWithKeysHidesTheCursorAndPlainKeyShowsIt)
-{
+TEST_F(EditorTest, SelectingWithKeysHidesTheCursorAndPlainKeyShowsIt) {
     Load(kText, 4);
     mEditor->mShowCursor = true;
     Key(FL_Left, FL_SHIFT);
@@ -121,8 +119,7 @@ TEST_F(EditorTest, SelectingWithKeysHidesTheCursorAndPlainKeyShowsIt)
     EXPECT_TRUE(mEditor->mShowCursor);
 }
 
-TEST_F(EditorTest, EmptyTextEveryMovementKeySelectsNothing)
-{
+TEST_F(EditorTest, EmptyTextEveryMovementKeySelectsNothing) {
     const int keys[] = {FL_Left, FL_Right, FL_Up, FL_Down, FL_Home, FL_End};
     const int states[] = {0, FL_SHIFT, FL_CTRL, FL_CTRL | FL_SHIFT};
     for (int state : states) {
@@ -136,8 +133,7 @@ TEST_F(EditorTest, EmptyTextEveryMovementKeySelectsNothing)
     }
 }
 
-TEST_F(EditorTest, DownScrollsWhenReachingTheLastFullyVisibleRow)
-{
+TEST_F(EditorTest, DownScrollsWhenReachingTheLastFullyVisibleRow) {
     std::string text;
     for (int i = 0; i < 60; i++) text += "line\n";
     Load(text.c_str(), -1);
@@ -149,8 +145,7 @@ TEST_F(EditorTest, DownScrollsWhenReachingTheLastFullyVisibleRow)
     EXPECT_EQ(1, mEditor->mTopLine);
 }
 
-TEST_F(EditorTest, HorizontalScrollFollowsTheCursorWithoutWrap)
-{
+TEST_F(EditorTest, HorizontalScrollFollowsTheCursorWithoutWrap) {
     std::string text(300, 'w');
     Load(text.c_str(), -1);
     Key(FL_End, FL_CTRL);
@@ -162,8 +157,7 @@ TEST_F(EditorTest, HorizontalScrollFollowsTheCursorWithoutWrap)
     EXPECT_EQ(0, mEditor->mHorScrollPos);
 }
 
-TEST_F(EditorTest, TypedLetterNotifiesTextOnlyAndEnterAlsoCursor)
-{
+TEST_F(EditorTest, TypedLetterNotifiesTextOnlyAndEnterAlsoCursor) {
     Load("abc", 2);
     Type("d");
     EXPECT_EQ("T", mLog);
@@ -173,8 +167,7 @@ TEST_F(EditorTest, TypedLetterNotifiesTextOnlyAndEnterAlsoCursor)
 }
 
 // Without word wrap, typing past the right edge must keep the cursor in view.
-TEST_F(EditorTest, TypingScrollsSidewaysToKeepTheCursorVisible)
-{
+TEST_F(EditorTest, TypingScrollsSidewaysToKeepTheCursorVisible) {
     Load("", -1);
     for (int i = 0; i < 80; i++) Type("w");
     int x, y, line;

@@ -12,8 +12,7 @@
 
 namespace {
 
-std::string ToUtf8(const std::u32string& text)
-{
+std::string ToUtf8(const std::u32string& text) {
     std::string out;
     for (char32_t c : text) Utf8::Encode(static_cast<int32_t>(c), out);
     return out;
@@ -33,8 +32,7 @@ protected:
     std::u32string mClip;
 
     // The list must stay a proper doubly linked list holding the cursor.
-    void CheckStructure()
-    {
+    void CheckStructure() {
         Character* prev = nullptr;
         bool cursorFound = (mEditor->mpCurrentChar == nullptr);
         int count = 0;
@@ -59,8 +57,7 @@ protected:
     // The lines the editor reports as edited since the last check cover
     // every line that differs from the text then.
     std::vector<std::string> mLinesSeen;
-    void CheckChangedLines()
-    {
+    void CheckChangedLines() {
         std::vector<std::string> lines(1);
         for (char c : Text()) {
             if (c == '\n') lines.emplace_back();
@@ -72,15 +69,14 @@ protected:
             for (int i = 0; i < (int)lines.size(); i++) {
                 if (i >= span.first && i <= span.last) continue;
                 const int old = i < span.first ? i : i - span.added;
-                ASSERT_EQ(mLinesSeen[old], lines[i]) << "line " << i << " changed outside " << span.first << "-"
-                                                     << span.last;
+                ASSERT_EQ(mLinesSeen[old], lines[i])
+                    << "line " << i << " changed outside " << span.first << "-" << span.last;
             }
         }
         mLinesSeen = lines;
     }
 
-    void Selection(int& s, int& e)
-    {
+    void Selection(int& s, int& e) {
         s = mEditor->mSelectStart;
         e = mEditor->mSelectEnd;
         if (!mEditor->IsTextSelected() || s >= (int)mModel.size()) {
@@ -91,8 +87,7 @@ protected:
     }
 
     // The model's edit: replace the selection (if any), then insert at the cursor.
-    void ModelInsert(const std::u32string& text)
-    {
+    void ModelInsert(const std::u32string& text) {
         int s, e;
         Selection(s, e);
         int at = Cursor() + 1;
@@ -103,8 +98,7 @@ protected:
         mModel.insert(at, text);
     }
 
-    void Remember(Undo* top, const std::u32string& before)
-    {
+    void Remember(Undo* top, const std::u32string& before) {
         if (mEditor->mpUndoStack->Peek() == top) return;
         mFuture.clear();  // a new change: nothing can be redone
         mHistory.push_back(before);
@@ -115,15 +109,13 @@ protected:
 
     // Typed runs join one record, as in the program: the model's history
     // grows only when a record is pushed, so an undo takes back the run.
-    void SetUp() override
-    {
+    void SetUp() override {
         EditorTest::SetUp();
         mEditor->mUndoTypingRuns = true;
     }
 };
 
-void RandomEditTest::Walk(unsigned seed, const Alphabet& alphabet)
-{
+void RandomEditTest::Walk(unsigned seed, const Alphabet& alphabet) {
     std::mt19937 rng(seed);
     Load("");
     const int moves[] = {FL_Left, FL_Right, FL_Up, FL_Down, FL_Home, FL_End};
@@ -150,17 +142,13 @@ void RandomEditTest::Walk(unsigned seed, const Alphabet& alphabet)
             Key(moves[rng() % 6], states[rng() % 4]);
         } else if (op < 63) {
             int at = Cursor() + 1;
-            if (s >= 0)
-                mModel.erase(s, e - s + 1);
-            else if (at > 0)
-                mModel.erase(at - 1, 1);
+            if (s >= 0) mModel.erase(s, e - s + 1);
+            else if (at > 0) mModel.erase(at - 1, 1);
             Key(FL_BackSpace);
         } else if (op < 69) {
             int at = Cursor() + 1;
-            if (s >= 0)
-                mModel.erase(s, e - s + 1);
-            else if (at < (int)mModel.size())
-                mModel.erase(at, 1);
+            if (s >= 0) mModel.erase(s, e - s + 1);
+            else if (at < (int)mModel.size()) mModel.erase(at, 1);
             Key(FL_Delete);
         } else if (op < 73) {
             if (s >= 0) mClip = mModel.substr(s, e - s + 1);
@@ -179,10 +167,8 @@ void RandomEditTest::Walk(unsigned seed, const Alphabet& alphabet)
         } else if (op < 88) {
             int a = (int)(rng() % (mModel.size() + 2)) - 1;
             int b = a + (int)(rng() % 6);
-            if (rng() % 2)
-                mEditor->SetColor(a, b, (Fl_Color)(rng() & 0xffffff00));
-            else
-                mEditor->ToggleHighlighting(a, b, FL_YELLOW);
+            if (rng() % 2) mEditor->SetColor(a, b, (Fl_Color)(rng() & 0xffffff00));
+            else mEditor->ToggleHighlighting(a, b, FL_YELLOW);
         } else if (op < 89) {
             const std::u32string& word = alphabet.words[rng() % wordCount];
             ModelInsert(word);
@@ -216,10 +202,8 @@ void RandomEditTest::Walk(unsigned seed, const Alphabet& alphabet)
             mEditor->FreeClipboard();
             mModel.insert(at, dragged);
         } else if (op >= 100) {
-            if (op % 2)
-                Ctrl('y');
-            else
-                Key('z', FL_CTRL | FL_SHIFT, "\x1a");
+            if (op % 2) Ctrl('y');
+            else Key('z', FL_CTRL | FL_SHIFT, "\x1a");
             if (!mFuture.empty()) {
                 mHistory.push_back(mModel);
                 mModel = mFuture.back();
@@ -241,21 +225,18 @@ void RandomEditTest::Walk(unsigned seed, const Alphabet& alphabet)
     }
 }
 
-TEST_F(RandomEditTest, ThousandsOfOperationsMatchTheModel)
-{
+TEST_F(RandomEditTest, ThousandsOfOperationsMatchTheModel) {
     Walk(20261215, {{U"a", U"b", U"c", U" ", U"\n"}, {U"a", U"la", U" ", U"\n", U"sing", U"x\ny"}});
 }
 
 // Two-, three- and four-byte characters typed one per key event and
 // inserted in words: the text stays valid UTF-8 after every step.
-TEST_F(RandomEditTest, MultiByteWalkMatchesTheModelAndStaysValid)
-{
+TEST_F(RandomEditTest, MultiByteWalkMatchesTheModelAndStaysValid) {
     Walk(20261216, {{U"a", U"\u00E9", U"\u2019", U" ", U"\n", U"\U0001F3B5", U"\u00F1"},
                     {U"caf\u00E9", U"don\u2019t", U" ", U"\n", U"na\u00EFve", U"\u0153\n\u00DF"}});
 }
 
-TEST_F(RandomEditTest, UndoingEverythingRestoresTheStartAndRedoingItTheEnd)
-{
+TEST_F(RandomEditTest, UndoingEverythingRestoresTheStartAndRedoingItTheEnd) {
     std::mt19937 rng(7);
     const char* start = "The quick brown fox\njumps over\nthe lazy dog";
     Load(start, 10);
@@ -263,11 +244,23 @@ TEST_F(RandomEditTest, UndoingEverythingRestoresTheStartAndRedoingItTheEnd)
     for (int step = 0; step < 90; step++) {
         Undo* top = mEditor->mpUndoStack->Peek();
         switch (rng() % 5) {
-        case 0: Type("q"); break;
-        case 1: Key(FL_BackSpace); break;
-        case 2: Key(FL_Delete, FL_CTRL); break;
-        case 3: Key(FL_Right, FL_SHIFT); Ctrl('b'); break;
-        default: Key(FL_Left, FL_CTRL); Key(FL_Right, FL_CTRL | FL_SHIFT); break;
+            case 0:
+                Type("q");
+                break;
+            case 1:
+                Key(FL_BackSpace);
+                break;
+            case 2:
+                Key(FL_Delete, FL_CTRL);
+                break;
+            case 3:
+                Key(FL_Right, FL_SHIFT);
+                Ctrl('b');
+                break;
+            default:
+                Key(FL_Left, FL_CTRL);
+                Key(FL_Right, FL_CTRL | FL_SHIFT);
+                break;
         }
         if (mEditor->mpUndoStack->Peek() != top) recorded++;
     }

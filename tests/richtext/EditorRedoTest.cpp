@@ -10,13 +10,12 @@
 namespace {
 
 // The text with every node's styling and link: what undo and redo restore.
-std::string Snapshot(Fl_RichTextEditor* e)
-{
+std::string Snapshot(Fl_RichTextEditor* e) {
     std::string s;
     for (Character* c = e->mpFirstChar; c; c = c->mpNext) {
         s += c->mChar;
-        s += "[" + std::to_string(c->mFont) + "," + std::to_string(c->mSize) + "," + std::to_string(c->mStyle) +
-             "," + std::to_string(c->mColor) + "," + std::to_string(c->mBackColor) + "," +
+        s += "[" + std::to_string(c->mFont) + "," + std::to_string(c->mSize) + "," + std::to_string(c->mStyle) + "," +
+             std::to_string(c->mColor) + "," + std::to_string(c->mBackColor) + "," +
              (c->mpHyperlink ? c->mpHyperlink->mUrl : "") + "]";
     }
     return s;
@@ -27,8 +26,7 @@ protected:
     std::vector<std::string> mStates;  // the model: every state that undo or redo can reach
     size_t mNow = 0;                   // index of the present state
 
-    void Start(const char* text, int cursor)
-    {
+    void Start(const char* text, int cursor) {
         Load(text, cursor);
         mStates = {Snapshot(mEditor)};
         mNow = 0;
@@ -38,45 +36,69 @@ protected:
     // others are commands: < Backspace, > Delete, [ select 1..3, * select
     // all, B Ctrl+B, S Ctrl+S, C colour 1..3 red, L link 1..3, X Ctrl+X,
     // V Ctrl+V, Z Ctrl+Z, Y Ctrl+Y, R Ctrl+Shift+Z.
-    void Step(char op)
-    {
+    void Step(char op) {
         std::string before = Snapshot(mEditor);
         switch (op) {
-        case '<': Key(FL_BackSpace); break;
-        case '>': Key(FL_Delete); break;
-        case '[': mEditor->SelectText(1, 3); return;
-        case '*': Ctrl('a'); return;
-        case 'B': Ctrl('b'); break;
-        case 'S': Ctrl('s'); break;
-        case 'C': mEditor->SetColor(1, 3, FL_RED); break;
-        case 'L': mEditor->SetHyperlink(1, 3, "http://example.org/redo", false); break;
-        case 'X': Ctrl('x'); break;
-        case 'V': Ctrl('v'); Fl::check(); break;
-        case 'Z': Ctrl('z'); Expect(mNow > 0 ? mStates[--mNow] : before, "undo"); return;
-        case 'Y': Ctrl('y'); Redone(before); return;
-        case 'R': Key('z', FL_CTRL | FL_SHIFT, "\x1a"); Redone(before); return;
-        default: Type(std::string(1, op).c_str()); break;
+            case '<':
+                Key(FL_BackSpace);
+                break;
+            case '>':
+                Key(FL_Delete);
+                break;
+            case '[':
+                mEditor->SelectText(1, 3);
+                return;
+            case '*':
+                Ctrl('a');
+                return;
+            case 'B':
+                Ctrl('b');
+                break;
+            case 'S':
+                Ctrl('s');
+                break;
+            case 'C':
+                mEditor->SetColor(1, 3, FL_RED);
+                break;
+            case 'L':
+                mEditor->SetHyperlink(1, 3, "http://example.org/redo", false);
+                break;
+            case 'X':
+                Ctrl('x');
+                break;
+            case 'V':
+                Ctrl('v');
+                Fl::check();
+                break;
+            case 'Z':
+                Ctrl('z');
+                Expect(mNow > 0 ? mStates[--mNow] : before, "undo");
+                return;
+            case 'Y':
+                Ctrl('y');
+                Redone(before);
+                return;
+            case 'R':
+                Key('z', FL_CTRL | FL_SHIFT, "\x1a");
+                Redone(before);
+                return;
+            default:
+                Type(std::string(1, op).c_str());
+                break;
         }
         std::string after = Snapshot(mEditor);
         if (after == before) return;  // nothing changed, nothing recorded
-        mStates.resize(mNow + 1);      // a change forgets what could be redone
+        mStates.resize(mNow + 1);     // a change forgets what could be redone
         mStates.push_back(after);
         mNow++;
     }
 
-    void Redone(const std::string& before)
-    {
-        Expect(mNow + 1 < mStates.size() ? mStates[++mNow] : before, "redo");
-    }
+    void Redone(const std::string& before) { Expect(mNow + 1 < mStates.size() ? mStates[++mNow] : before, "redo"); }
 
-    void Expect(const std::string& state, const char* what)
-    {
-        EXPECT_EQ(state, Snapshot(mEditor)) << what;
-    }
+    void Expect(const std::string& state, const char* what) { EXPECT_EQ(state, Snapshot(mEditor)) << what; }
 };
 
-TEST_F(RedoTest, SequencesOfEditsUndosAndRedosFollowTheModel)
-{
+TEST_F(RedoTest, SequencesOfEditsUndosAndRedosFollowTheModel) {
     struct Case {
         const char* name;
         const char* start;
@@ -114,8 +136,7 @@ TEST_F(RedoTest, SequencesOfEditsUndosAndRedosFollowTheModel)
     }
 }
 
-TEST_F(RedoTest, RedoPutsTheCursorWhereTheChangeLeftIt)
-{
+TEST_F(RedoTest, RedoPutsTheCursorWhereTheChangeLeftIt) {
     struct Case {
         const char* name;
         const char* start;
@@ -138,8 +159,7 @@ TEST_F(RedoTest, RedoPutsTheCursorWhereTheChangeLeftIt)
     }
 }
 
-TEST_F(RedoTest, RedoTakesTheVeryNodesBackAndForth)
-{
+TEST_F(RedoTest, RedoTakesTheVeryNodesBackAndForth) {
     Start("abc", 2);
     Type("d");
     Character* typed = mEditor->GetChar(3);
@@ -160,8 +180,7 @@ TEST_F(RedoTest, RedoTakesTheVeryNodesBackAndForth)
     EXPECT_EQ("abcd", Text());
 }
 
-TEST_F(RedoTest, RedoNotifiesTextModifiedOnlyWhenItRedoesSomething)
-{
+TEST_F(RedoTest, RedoNotifiesTextModifiedOnlyWhenItRedoesSomething) {
     Start("ab", 1);
     Type("c");
     Ctrl('z');
@@ -173,8 +192,7 @@ TEST_F(RedoTest, RedoNotifiesTextModifiedOnlyWhenItRedoesSomething)
     EXPECT_EQ("", mLog);
 }
 
-TEST_F(RedoTest, RedoReachesTheWholeUndoDepth)
-{
+TEST_F(RedoTest, RedoReachesTheWholeUndoDepth) {
     Start("", -1);
     for (int i = 0; i < 101; i++) Type("x");
     for (int i = 0; i < 101; i++) Ctrl('z');
@@ -185,8 +203,7 @@ TEST_F(RedoTest, RedoReachesTheWholeUndoDepth)
     EXPECT_EQ(0, mEditor->mpRedoStack->mCount);
 }
 
-TEST_F(RedoTest, ClearingOrUndoingForGoodEmptiesTheRedoList)
-{
+TEST_F(RedoTest, ClearingOrUndoingForGoodEmptiesTheRedoList) {
     Start("abc", 2);
     Type("de");
     Ctrl('z');
@@ -204,8 +221,7 @@ TEST_F(RedoTest, ClearingOrUndoingForGoodEmptiesTheRedoList)
     EXPECT_EQ("", Text());
 }
 
-TEST_F(RedoTest, UndoneRecordsFreeWhatTheyHoldWhenForgotten)
-{
+TEST_F(RedoTest, UndoneRecordsFreeWhatTheyHoldWhenForgotten) {
     // Under the sanitizer build a leak or a double free here fails the run.
     Start("abcdefghij", 9);
     mEditor->SelectText(2, 4);
@@ -222,8 +238,7 @@ TEST_F(RedoTest, UndoneRecordsFreeWhatTheyHoldWhenForgotten)
     EXPECT_EQ("abcdefghij", Text());
 }
 
-TEST_F(RedoTest, KeysOfTheRedo)
-{
+TEST_F(RedoTest, KeysOfTheRedo) {
     EXPECT_EQ(&Fl_RichTextEditor::HandleKeyRedo, Fl_RichTextEditor::GetKeyHandler('y', FL_CTRL));
     EXPECT_EQ(&Fl_RichTextEditor::HandleKeyRedo, Fl_RichTextEditor::GetKeyHandler('z', FL_CTRL | FL_SHIFT));
     EXPECT_EQ(&Fl_RichTextEditor::HandleKeyUndo, Fl_RichTextEditor::GetKeyHandler('z', FL_CTRL));

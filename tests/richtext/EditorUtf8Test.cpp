@@ -9,15 +9,13 @@
 
 namespace {
 
-std::string ToUtf8(const std::u32string& text)
-{
+std::string ToUtf8(const std::u32string& text) {
     std::string out;
     for (char32_t c : text) Utf8::Encode(static_cast<int32_t>(c), out);
     return out;
 }
 
-int NodeCount(Fl_RichTextDisplay* d)
-{
+int NodeCount(Fl_RichTextDisplay* d) {
     int n = 0;
     for (Character* c = d->mpFirstChar; c; c = c->mpNext) n++;
     return n;
@@ -31,23 +29,22 @@ struct Keystroke {
 struct EditCase {
     const char* name;
     std::u32string text;
-    int cursor;                    // after this character; -1 at the start
+    int cursor;  // after this character; -1 at the start
     std::vector<Keystroke> keys;
     std::u32string want;
     int wantCursor;
-    int wantStart = -1;            // selection afterwards
+    int wantStart = -1;  // selection afterwards
     int wantEnd = -1;
 };
 
 const std::u32string kCafe = U"caf\u00E9";
-const std::u32string kTune = U"a\U0001F3B5b";                 // a four-byte character between letters
+const std::u32string kTune = U"a\U0001F3B5b";  // a four-byte character between letters
 const std::u32string kWords = U"na\u00EFve caf\u00E9 don\u2019t";
 const std::u32string kRows = U"\u00F1and\u00FA\n\u00F1and\u00FA";
 
 const int kZ = 'z';
 
-std::vector<EditCase> EditCases()
-{
+std::vector<EditCase> EditCases() {
     return {
         {"LeftOverTwoBytes", kCafe, 3, {{FL_Left, 0}}, kCafe, 2},
         {"RightOverTwoBytes", kCafe, 2, {{FL_Right, 0}}, kCafe, 3},
@@ -85,16 +82,13 @@ std::vector<EditCase> EditCases()
 
 class Utf8EditTest : public EditorTest, public ::testing::WithParamInterface<EditCase> {};
 
-TEST_P(Utf8EditTest, ActsOnWholeCharacters)
-{
+TEST_P(Utf8EditTest, ActsOnWholeCharacters) {
     const EditCase& c = GetParam();
     Load(ToUtf8(c.text).c_str(), c.cursor);
     ASSERT_EQ((int)c.text.size(), NodeCount(mEditor));
     for (const Keystroke& k : c.keys) {
-        if (k.state & FL_CTRL && k.key < 256)
-            Ctrl((char)k.key);
-        else
-            Key(k.key, k.state);
+        if (k.state & FL_CTRL && k.key < 256) Ctrl((char)k.key);
+        else Key(k.key, k.state);
     }
     EXPECT_EQ(ToUtf8(c.want), Text());
     EXPECT_EQ(c.wantCursor, Cursor());
@@ -114,8 +108,7 @@ using Utf8InputTest = EditorTest;
 
 // An input method or a compose key delivers a character's bytes, or a whole
 // word, in one key event.
-TEST_F(Utf8InputTest, MultiByteKeyEventsGoInWholeAndUndoWhole)
-{
+TEST_F(Utf8InputTest, MultiByteKeyEventsGoInWholeAndUndoWhole) {
     Load("caf", 2);
     Key(0, 0, "\xC3\xA9");
     EXPECT_EQ("caf\xC3\xA9", Text());
@@ -131,8 +124,7 @@ TEST_F(Utf8InputTest, MultiByteKeyEventsGoInWholeAndUndoWhole)
     EXPECT_EQ(2, Cursor());
 }
 
-TEST_F(Utf8InputTest, TypingOverASelectionReplacesWholeCharacters)
-{
+TEST_F(Utf8InputTest, TypingOverASelectionReplacesWholeCharacters) {
     Load("a\xC3\xB1o", 0);
     Key(FL_Right, FL_SHIFT);
     Key(0, 0, "\xE2\x80\x99");
@@ -141,8 +133,7 @@ TEST_F(Utf8InputTest, TypingOverASelectionReplacesWholeCharacters)
     EXPECT_EQ("a\xC3\xB1o", Text());
 }
 
-TEST_F(Utf8InputTest, PastedTextIsSplitIntoCharacters)
-{
+TEST_F(Utf8InputTest, PastedTextIsSplitIntoCharacters) {
     Load("I  want", 1);
     static char pasted[] = "don\xE2\x80\x99t";
     Fl::e_text = pasted;
@@ -155,8 +146,7 @@ TEST_F(Utf8InputTest, PastedTextIsSplitIntoCharacters)
     EXPECT_EQ("I  want", Text());
 }
 
-TEST_F(Utf8InputTest, CutCopyAndPasteKeepSequences)
-{
+TEST_F(Utf8InputTest, CutCopyAndPasteKeepSequences) {
     Load("jalape\xC3\xB1o caf\xC3\xA9", 12);
     mEditor->SelectText(9, 12);  // "café"
     Ctrl('c');
@@ -165,7 +155,10 @@ TEST_F(Utf8InputTest, CutCopyAndPasteKeepSequences)
     EXPECT_EQ("jalape\xC3\xB1o ", Text());
     Ctrl('v');
     Ctrl('v');
-    EXPECT_EQ("jalape\xC3\xB1o caf\xC3\xA9" "caf\xC3\xA9", Text());
+    EXPECT_EQ(
+        "jalape\xC3\xB1o caf\xC3\xA9"
+        "caf\xC3\xA9",
+        Text());
     // Into another editor through the system clipboard, as plain text.
     Load(mOther, "x", 0);
     Ctrl(mOther, 'v');
@@ -173,8 +166,7 @@ TEST_F(Utf8InputTest, CutCopyAndPasteKeepSequences)
     EXPECT_EQ(4, Cursor(mOther));
 }
 
-TEST_F(Utf8InputTest, DropOfMultiByteTextInsertsWholeCharacters)
-{
+TEST_F(Utf8InputTest, DropOfMultiByteTextInsertsWholeCharacters) {
     Load("\xC3\xA9t\xC3\xA9 ", 3);
     mEditor->SelectText(0, 2);
     mEditor->mDragging = true;
@@ -193,8 +185,7 @@ TEST_F(Utf8InputTest, DropOfMultiByteTextInsertsWholeCharacters)
 
 // Bytes that are not UTF-8 (a Latin-1 "é") stay one character each and
 // are written back as they came.
-TEST_F(Utf8InputTest, InvalidBytesAreSingleCharactersKeptAsTheyAre)
-{
+TEST_F(Utf8InputTest, InvalidBytesAreSingleCharactersKeptAsTheyAre) {
     Load("caf\xE9 \xC3\xA9\xA9", 5);
     EXPECT_TRUE(mEditor->GetChar(3)->IsInvalidByte());
     EXPECT_FALSE(mEditor->GetChar(5)->IsInvalidByte());
@@ -215,8 +206,7 @@ TEST_F(Utf8InputTest, InvalidBytesAreSingleCharactersKeptAsTheyAre)
 
 // The seeded walk checks texts; this one checks that no edit ever splits a
 // sequence, whatever the keys.
-TEST_F(Utf8InputTest, NoKeySplitsASequence)
-{
+TEST_F(Utf8InputTest, NoKeySplitsASequence) {
     const char* text = "\xC3\xB1\xE2\x80\x99\xF0\x9F\x8E\xB5 a\nb\xC3\xA9";
     const int keys[] = {FL_Left, FL_Right, FL_Up, FL_Down, FL_Home, FL_End, FL_BackSpace, FL_Delete};
     const int states[] = {0, FL_SHIFT, FL_CTRL, FL_CTRL | FL_SHIFT};
@@ -241,8 +231,7 @@ TEST_F(Utf8InputTest, NoKeySplitsASequence)
 
 typedef std::vector<unsigned char> Bytes;
 
-Bytes ReadBack(FILE* f)
-{
+Bytes ReadBack(FILE* f) {
     Bytes out;
     rewind(f);
     int c;
@@ -251,22 +240,19 @@ Bytes ReadBack(FILE* f)
     return out;
 }
 
-void PutInt(Bytes& b, int v)
-{
+void PutInt(Bytes& b, int v) {
     for (int i = 0; i < 4; i++) b.push_back((unsigned char)(((unsigned)v >> (8 * i)) & 0xff));
 }
 
 // One record of the character section: a byte and its attributes.
-void PutRecord(Bytes& b, unsigned char byte, int font, int color, int back)
-{
+void PutRecord(Bytes& b, unsigned char byte, int font, int color, int back) {
     b.push_back(byte);
     for (int v : {font, 16, color, back, 0, -1}) PutInt(b, v);
 }
 
 class Utf8FileTest : public EditorTest {
 protected:
-    std::string Exported(bool html)
-    {
+    std::string Exported(bool html) {
         FILE* f = tmpfile();
         EXPECT_EQ(1, html ? mEditor->SaveHtmlToFile(f) : mEditor->SaveRtfToFile(f));
         Bytes b = ReadBack(f);
@@ -277,8 +263,7 @@ protected:
 
 // The file keeps a record per byte, as files written before characters
 // held whole sequences: each byte of "é" carries the character's attributes.
-TEST_F(Utf8FileTest, StyledFileWritesOneRecordPerByteAndReadsCharactersBack)
-{
+TEST_F(Utf8FileTest, StyledFileWritesOneRecordPerByteAndReadsCharactersBack) {
     Load("\xC3\xA9\xE9");
     mEditor->Fl_RichTextDisplay::SetColor(0, 0, FL_RED);
     FILE* f = tmpfile();
@@ -302,8 +287,7 @@ TEST_F(Utf8FileTest, StyledFileWritesOneRecordPerByteAndReadsCharactersBack)
 // A file of today with bytes of a sequence styled apart (the bold bit set on
 // the second byte only): the character takes its first byte's attributes,
 // and a sequence cut short stays bytes.
-TEST_F(Utf8FileTest, StyledFileOfTodayJoinsSequencesFromTheirFirstRecord)
-{
+TEST_F(Utf8FileTest, StyledFileOfTodayJoinsSequencesFromTheirFirstRecord) {
     const int back = (int)mOther->color();
     Bytes file;
     PutInt(file, 6);
@@ -318,7 +302,10 @@ TEST_F(Utf8FileTest, StyledFileOfTodayJoinsSequencesFromTheirFirstRecord)
     rewind(f);
     ASSERT_EQ(1, mOther->LoadFromFile(f));
     fclose(f);
-    EXPECT_EQ("a\xE2\x80\x99\xC3" "b", Text(mOther));
+    EXPECT_EQ(
+        "a\xE2\x80\x99\xC3"
+        "b",
+        Text(mOther));
     ASSERT_EQ(4, NodeCount(mOther));
     Character* apostrophe = mOther->GetChar(1);
     EXPECT_EQ(0x2019, apostrophe->CodePoint());
@@ -329,16 +316,14 @@ TEST_F(Utf8FileTest, StyledFileOfTodayJoinsSequencesFromTheirFirstRecord)
     EXPECT_EQ(mOther->GetChar(3)->mX, mOther->GetChar(2)->mX + mOther->GetChar(2)->mWidth);
 }
 
-TEST_F(Utf8FileTest, HtmlExportNamesUtf8AndKeepsTheBytes)
-{
+TEST_F(Utf8FileTest, HtmlExportNamesUtf8AndKeepsTheBytes) {
     Load("caf\xC3\xA9\ndon\xE2\x80\x99t");
     EXPECT_EQ("<meta charset=\"utf-8\">\n<p>caf\xC3\xA9</p>\n<p>don\xE2\x80\x99t</p>\n", Exported(true));
     Load("cafe");
     EXPECT_EQ("<p>cafe</p>\n", Exported(true));  // ASCII reads the same in any encoding
 }
 
-TEST_F(Utf8FileTest, RtfExportWritesUnicodeEscapes)
-{
+TEST_F(Utf8FileTest, RtfExportWritesUnicodeEscapes) {
     Load("caf\xC3\xA9 don\xE2\x80\x99t \xF0\x9F\x8E\xB5 \xE9");
     EXPECT_EQ("{\\pard\\sa180 caf\\u233? don\\u8217?t \\u-10180?\\u-8267? \\'e9\n\\par}\n", Exported(false));
 }

@@ -13,8 +13,7 @@ struct Keystroke {
     bool joins;
 };
 
-TEST(TypingRunRule, WhichKeystrokesJoinTheRunBeforeThem)
-{
+TEST(TypingRunRule, WhichKeystrokesJoinTheRunBeforeThem) {
     const struct {
         const char* name;
         std::vector<Keystroke> keys;
@@ -42,8 +41,7 @@ TEST(TypingRunRule, WhichKeystrokesJoinTheRunBeforeThem)
 
 class TypingUndoTest : public EditorTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         EditorTest::SetUp();
         mEditor->mUndoTypingRuns = true;
     }
@@ -51,8 +49,7 @@ protected:
 
 // Every keystroke was its own undo step, so the hundred steps of the undo
 // list reached back only a hundred characters.
-TEST_F(TypingUndoTest, AWordTypedUndoesAsOneStepAndItsBlankStartsTheNext)
-{
+TEST_F(TypingUndoTest, AWordTypedUndoesAsOneStepAndItsBlankStartsTheNext) {
     Load("");
     Type("hello world");
     EXPECT_EQ(2, UndoCount());
@@ -68,8 +65,7 @@ TEST_F(TypingUndoTest, AWordTypedUndoesAsOneStepAndItsBlankStartsTheNext)
     EXPECT_EQ(10, Cursor());
 }
 
-TEST_F(TypingUndoTest, AHundredUndoStepsReachBackOverMoreThanAHundredCharacters)
-{
+TEST_F(TypingUndoTest, AHundredUndoStepsReachBackOverMoreThanAHundredCharacters) {
     Load("");
     std::string song;
     for (int i = 0; i < 60; i++) song += "la ";  // 180 characters, 60 runs
@@ -80,8 +76,7 @@ TEST_F(TypingUndoTest, AHundredUndoStepsReachBackOverMoreThanAHundredCharacters)
     EXPECT_EQ(song, Text());
 }
 
-TEST_F(TypingUndoTest, ACursorMoveAClickOrAnotherEditEndsTheRun)
-{
+TEST_F(TypingUndoTest, ACursorMoveAClickOrAnotherEditEndsTheRun) {
     enum Between { kLeftRight, kClick, kBackspace, kStyleKey };
     const struct {
         const char* name;
@@ -97,17 +92,24 @@ TEST_F(TypingUndoTest, ACursorMoveAClickOrAnotherEditEndsTheRun)
         Load("");
         Type("ab");
         switch (k.between) {
-        case kLeftRight: Key(FL_Left); Key(FL_Right); break;
-        case kClick:  // right of the row's end: the cursor stays after b
-            Fl::e_x = mEditor->x() + 300;
-            Fl::e_y = mEditor->y() + 5;
-            Fl::e_keysym = FL_Button + 1;
-            Fl::event_clicks(0);
-            mEditor->handle(FL_PUSH);
-            mEditor->handle(FL_RELEASE);
-            break;
-        case kBackspace: Key(FL_BackSpace); break;
-        case kStyleKey: Ctrl('b'); break;
+            case kLeftRight:
+                Key(FL_Left);
+                Key(FL_Right);
+                break;
+            case kClick:  // right of the row's end: the cursor stays after b
+                Fl::e_x = mEditor->x() + 300;
+                Fl::e_y = mEditor->y() + 5;
+                Fl::e_keysym = FL_Button + 1;
+                Fl::event_clicks(0);
+                mEditor->handle(FL_PUSH);
+                mEditor->handle(FL_RELEASE);
+                break;
+            case kBackspace:
+                Key(FL_BackSpace);
+                break;
+            case kStyleKey:
+                Ctrl('b');
+                break;
         }
         Type("c");
         Ctrl('z');
@@ -115,8 +117,7 @@ TEST_F(TypingUndoTest, ACursorMoveAClickOrAnotherEditEndsTheRun)
     }
 }
 
-TEST_F(TypingUndoTest, TypingOverASelectionUndoesToTheSelection)
-{
+TEST_F(TypingUndoTest, TypingOverASelectionUndoesToTheSelection) {
     Load("abcdef", 5);
     mEditor->SelectText(1, 3);
     Type("xy");
@@ -132,8 +133,7 @@ TEST_F(TypingUndoTest, TypingOverASelectionUndoesToTheSelection)
 
 // Undoing back to the saved text left the document marked changed: the
 // editor kept no save point to compare with.
-TEST_F(TypingUndoTest, UndoAndRedoFindTheSavePoint)
-{
+TEST_F(TypingUndoTest, UndoAndRedoFindTheSavePoint) {
     EXPECT_TRUE(mOther->IsAtSavePoint()) << "a fresh editor holds the saved (empty) text";
     Load("");
     EXPECT_FALSE(mEditor->IsAtSavePoint()) << "text loaded without records is not the saved text";
@@ -169,8 +169,7 @@ TEST_F(TypingUndoTest, UndoAndRedoFindTheSavePoint)
     EXPECT_FALSE(mEditor->IsAtSavePoint());
 }
 
-TEST_F(TypingUndoTest, TheSavePointOutlivesTheChangesDroppedBelowIt)
-{
+TEST_F(TypingUndoTest, TheSavePointOutlivesTheChangesDroppedBelowIt) {
     mEditor->mUndoTypingRuns = false;  // one record a keystroke
     const int capacity = mEditor->mpUndoStack->mCapacity;
     // Saved after the first change: dropping that change leaves the saved

@@ -57,8 +57,8 @@ TEST(UserFolders, ConfigFolderFromTheEnvironment) {
     Environment environment;
     for (const Case& c : cases) {
         environment.Set(c.local, c.xdg, c.home);
-        const std::string shown = std::string(c.local ? c.local : "-") + "|" + (c.xdg ? c.xdg : "-") + "|" +
-                                  (c.home ? c.home : "-");
+        const std::string shown =
+            std::string(c.local ? c.local : "-") + "|" + (c.xdg ? c.xdg : "-") + "|" + (c.home ? c.home : "-");
         EXPECT_EQ(c.config, UserFolders::Config()) << shown;
         const std::string file = *c.config ? std::string(c.config) + "/config.dat" : "";
         EXPECT_EQ(file, UserFolders::InConfig("config.dat")) << shown;

@@ -5,9 +5,7 @@
 #include <climits>
 
 // Failures show the rectangle's numbers (found by lookup beside the struct).
-void PrintTo(const WindowPlacement::Rect& r, std::ostream* os) {
-    *os << r.x << " " << r.y << " " << r.w << " " << r.h;
-}
+void PrintTo(const WindowPlacement::Rect& r, std::ostream* os) { *os << r.x << " " << r.y << " " << r.w << " " << r.h; }
 
 namespace {
 

@@ -60,9 +60,17 @@ TEST(PaperSize, LetterWhereTheLocalePrintsOnLetterA4Elsewhere) {
         const char* locale;
         const char* paper;
     } cases[] = {
-        {"en_US.UTF-8", "Letter"}, {"en_CA", "Letter"},    {"es_MX.UTF-8@euro", "Letter"}, {"fr_CA.utf8", "Letter"},
-        {"en_GB.UTF-8", "A4"},     {"de_DE@euro", "A4"},   {"C", "A4"},                    {"POSIX", "A4"},
-        {"", "A4"},                {"en_USA", "A4"},       {"pt_BR.UTF-8", "A4"},
+        {"en_US.UTF-8", "Letter"},
+        {"en_CA", "Letter"},
+        {"es_MX.UTF-8@euro", "Letter"},
+        {"fr_CA.utf8", "Letter"},
+        {"en_GB.UTF-8", "A4"},
+        {"de_DE@euro", "A4"},
+        {"C", "A4"},
+        {"POSIX", "A4"},
+        {"", "A4"},
+        {"en_USA", "A4"},
+        {"pt_BR.UTF-8", "A4"},
     };
     for (const auto& c : cases) EXPECT_STREQ(c.paper, PaperSize::ForLocale(c.locale).name) << c.locale;
 
@@ -81,15 +89,17 @@ TEST(LyricSheet, ParodyAloneOrBesideTheOriginal) {
 
     Written alone = Write(folder, options, original, parody);
     EXPECT_EQ(0u, alone.text.find("The Cup\n")) << alone.text;
-    EXPECT_NE(std::string::npos, alone.text.find("Sparkle, sparkle, coffee cup,\nOnly you can wake me up!")) << alone.text;
+    EXPECT_NE(std::string::npos, alone.text.find("Sparkle, sparkle, coffee cup,\nOnly you can wake me up!"))
+        << alone.text;
     EXPECT_EQ(std::string::npos, alone.text.find("Twinkle")) << alone.text;
     EXPECT_NE(std::string::npos, alone.text.find("The Cup · page 1 of 1")) << alone.text;
     EXPECT_EQ(1, alone.pages);
 
     options.sideBySide = true;
     Written both = Write(folder, options, original, parody);
-    for (const char* expected : {"Original", "Parody", "Twinkle, twinkle, little star,", "Sparkle, sparkle, coffee cup,",
-                                 "How I wonder what you are!", "Only you can wake me up!"})
+    for (const char* expected :
+         {"Original", "Parody", "Twinkle, twinkle, little star,", "Sparkle, sparkle, coffee cup,",
+          "How I wonder what you are!", "Only you can wake me up!"})
         EXPECT_NE(std::string::npos, both.text.find(expected)) << expected << " in " << both.text;
     // Each pair stands on one row: the layout mode puts them on one text line.
     std::string layout = Output("pdftotext -layout -enc UTF-8 '" + both.path + "' -");
@@ -103,8 +113,9 @@ TEST(LyricSheet, CurlyQuotesAccentsAndDamagedBytesComeThrough) {
     TempFolder folder;
     LyricSheet::Options options;
     options.title = "Café “Noël”";
-    Written w = Write(folder, options, "", "When the day’s still dragging on,\nThen I’ll brew a café pot,\n"
-                                           "Ça m’énerve, Straße, ñandú\nbad \xff byte\tand\x01 control\n");
+    Written w = Write(folder, options, "",
+                      "When the day’s still dragging on,\nThen I’ll brew a café pot,\n"
+                      "Ça m’énerve, Straße, ñandú\nbad \xff byte\tand\x01 control\n");
     for (const char* expected : {"Café “Noël”", "day’s still", "I’ll brew a café pot", "Ça m’énerve, Straße, ñandú",
                                  "bad \xEF\xBF\xBD byte", "and control"})
         EXPECT_NE(std::string::npos, w.text.find(expected)) << expected << " in " << w.text;
@@ -121,7 +132,8 @@ TEST(LyricSheet, SyllableCountsStandBeforeTheirLines) {
         size_t at = layout.find(text);
         if (at == std::string::npos) return std::string();
         size_t start = layout.rfind('\n', at) + 1;
-        return layout.substr(layout.find_first_not_of(' ', start), at + text.size() - layout.find_first_not_of(' ', start));
+        return layout.substr(layout.find_first_not_of(' ', start),
+                             at + text.size() - layout.find_first_not_of(' ', start));
     };
     EXPECT_EQ(0u, row("Sparkle, sparkle, coffee cup,").find("7 ")) << layout;
     EXPECT_EQ(0u, row("Only you").find("13 ")) << layout;
@@ -144,8 +156,8 @@ TEST(LyricSheet, LongSongsAndLongLinesFillPages) {
     EXPECT_GT(song.pages, 200);
     EXPECT_LT(song.pages, 600);
     EXPECT_NE(std::string::npos, song.text.find("line 20000\n")) << "the last line is printed";
-    EXPECT_NE(std::string::npos, song.text.find("Long · page " + std::to_string(song.pages) + " of " +
-                                                std::to_string(song.pages)));
+    EXPECT_NE(std::string::npos,
+              song.text.find("Long · page " + std::to_string(song.pages) + " of " + std::to_string(song.pages)));
 
     std::string word;
     for (int i = 0; i < 4000; ++i) word += "la";

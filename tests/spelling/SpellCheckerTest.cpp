@@ -47,8 +47,11 @@ TEST(SpellCheckerSetup, DictionariesAreFoundAndChosen) {
         const char* locale;
         const char* chosen;
     } cases[] = {
-        {"en_GB", "de_DE.UTF-8", "en_GB"}, {"", "de_DE.UTF-8", "de_DE"}, {"", "en_GB@euro", "en_GB"},
-        {"pt_BR", "C", "en_US"},           {"", "", "en_US"},
+        {"en_GB", "de_DE.UTF-8", "en_GB"},
+        {"", "de_DE.UTF-8", "de_DE"},
+        {"", "en_GB@euro", "en_GB"},
+        {"pt_BR", "C", "en_US"},
+        {"", "", "en_US"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.chosen, SpellChecker::ChooseLanguage(found, c.wanted, c.locale)) << c.wanted << " " << c.locale;
@@ -85,7 +88,8 @@ TEST_F(SpellCheckerTest, MisspeltWordsOfALine) {
 
 TEST_F(SpellCheckerTest, LyricFormsTheWordListsKnowAreRight) {
     const std::string line = "goin' o'er y\u2019all gonna 'tis nothin'";
-    EXPECT_EQ((std::vector<std::string>{"goin", "o'er", "y\u2019all", "gonna", "tis", "nothin"}), Misspelt(mChecker, line));
+    EXPECT_EQ((std::vector<std::string>{"goin", "o'er", "y\u2019all", "gonna", "tis", "nothin"}),
+              Misspelt(mChecker, line));
     std::set<std::string> forms = {"goin'", "o'er", "y'all", "gonna", "'tis"};
     mChecker.SetKnownForms([forms](const std::string& w) { return forms.count(w) > 0; });
     EXPECT_EQ((std::vector<std::string>{"nothin"}), Misspelt(mChecker, line));
@@ -134,8 +138,8 @@ namespace {
 
 TEST(LyricForms, LyricFormsOfTheWordListsAndTheUsersWordsAreKnown) {
     TempFolder folder;
-    std::string lists = folder.Put("websters.txt",
-                                   "goin' go.in' 0\ngonna gon.na 0\nlitle lit.le 0\no'er o'er 0\ny'all y'all 0\n");
+    std::string lists =
+        folder.Put("websters.txt", "goin' go.in' 0\ngonna gon.na 0\nlitle lit.le 0\no'er o'er 0\ny'all y'all 0\n");
     SyllableDictionary dictionary(lists.c_str());
     dictionary.SetTrace(false);
     dictionary.SetUserWord("zibble zib.ble 0");
@@ -143,8 +147,9 @@ TEST(LyricForms, LyricFormsOfTheWordListsAndTheUsersWordsAreKnown) {
         const char* word;
         bool known;
     } cases[] = {
-        {"goin'", true}, {"Gonna", true}, {"o'er", true},  {"y'all", true},  {"zibble", true},
-        {"litle", false} /* an old spelling of the list is left to the dictionary */,
+        {"goin'", true},    {"Gonna", true},
+        {"o'er", true},     {"y'all", true},
+        {"zibble", true},   {"litle", false} /* an old spelling of the list is left to the dictionary */,
         {"nothin'", false}, {"wanna", false} /* lyric-shaped, but not in the lists */,
     };
     for (const auto& c : cases) EXPECT_EQ(c.known, LyricForms::IsKnown(dictionary, c.word)) << c.word;

@@ -22,16 +22,23 @@ struct CandidateCase {
 };
 
 const CandidateCase kCandidateCases[] = {
-    {"unset: the system's default data folders", "/opt/q/bin", nullptr,
+    {"unset: the system's default data folders",
+     "/opt/q/bin",
+     nullptr,
      {"/opt/q/bin", "/opt/q/share/quorva", "/usr/local/share/quorva", "/usr/share/quorva"}},
-    {"empty counts as unset", "/usr/bin", "",
+    {"empty counts as unset",
+     "/usr/bin",
+     "",
      {"/usr/bin", "/usr/share/quorva", "/usr/local/share/quorva", "/usr/share/quorva"}},
-    {"each folder of the list, in order", "/home/me/build", "/a/share:/b/share/",
+    {"each folder of the list, in order",
+     "/home/me/build",
+     "/a/share:/b/share/",
      {"/home/me/build", "/home/me/share/quorva", "/a/share/quorva", "/b/share/quorva"}},
-    {"empty and relative entries are skipped", "/p/bin", ":relative/share::/c:",
+    {"empty and relative entries are skipped",
+     "/p/bin",
+     ":relative/share::/c:",
      {"/p/bin", "/p/share/quorva", "/c/quorva"}},
-    {"unknown program folder: only the data folders", "", "/d",
-     {"/d/quorva"}},
+    {"unknown program folder: only the data folders", "", "/d", {"/d/quorva"}},
 };
 
 TEST(DataFolder, CandidatesInOrder) {

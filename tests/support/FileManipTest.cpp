@@ -18,7 +18,10 @@ public:
         char pattern[] = "/tmp/quorva-fm-XXXXXX";
         path_ = mkdtemp(pattern);
     }
-    ~TempDir() { std::string cmd = "rm -rf '" + path_ + "'"; (void)!system(cmd.c_str()); }
+    ~TempDir() {
+        std::string cmd = "rm -rf '" + path_ + "'";
+        (void)!system(cmd.c_str());
+    }
     std::string File(const char* name, const std::string& content) const {
         std::string p = path_ + "/" + name;
         FILE* f = fopen(p.c_str(), "wb");
@@ -52,7 +55,10 @@ void FreeAll(List<char*>& lines) {
 TEST(FileManipLoadFile, KeepsEmptyLinesAsNewlineWhetherStrippedOrNot) {
     TempDir dir;
     std::string path = dir.File("t.txt", "a\n\nb");
-    struct { bool strip; const char* expected[3]; } cases[] = {
+    struct {
+        bool strip;
+        const char* expected[3];
+    } cases[] = {
         {true, {"a", "\n", "b"}},
         {false, {"a\n", "\n", "b"}},
     };
@@ -217,8 +223,13 @@ TEST(FileManipBackups, NeverReplacesAnExistingBackup) {
 }
 
 TEST(FileManipStrings, Suffixes) {
-    struct { const char* s; const char* suffix; bool fold; int expected; } cases[] = {
-        {"singing", "ing", false, 4}, {"ing", "ing", false, 0},  {"in", "ing", false, -1},
+    struct {
+        const char* s;
+        const char* suffix;
+        bool fold;
+        int expected;
+    } cases[] = {
+        {"singing", "ing", false, 4}, {"ing", "ing", false, 0},      {"in", "ing", false, -1},
         {"RUNNING", "ing", true, 4},  {"RUNNING", "ing", false, -1}, {"abc", "", false, 3},
     };
     for (const auto& c : cases) {
@@ -228,7 +239,10 @@ TEST(FileManipStrings, Suffixes) {
 }
 
 TEST(FileManipStrings, SubStrOrdersAndCutsItsBounds) {
-    struct { int a, b; const char* expected; } cases[] = {{3, 1, "ell"}, {2, 99, "llo"}, {5, 9, ""}, {0, 0, "h"}};
+    struct {
+        int a, b;
+        const char* expected;
+    } cases[] = {{3, 1, "ell"}, {2, 99, "llo"}, {5, 9, ""}, {0, 0, "h"}};
     for (const auto& c : cases) {
         char out[16];
         FileManip::SubStr("hello", c.a, c.b, out);
@@ -265,13 +279,23 @@ TEST(FileManipStrings, SearchesAndCharacterEdits) {
 }
 
 TEST(FileManipStrings, WhiteSpaceAndNumbers) {
-    struct { const char* in; void (*fn)(char*); const char* out; } cases[] = {
-        {"  ab ", FileManip::Trim, "ab "},        {"   ", FileManip::Trim, "   "},
-        {"", FileManip::Trim, ""},                {" a \t b  ", FileManip::Squeeze, "a b"},
-        {"x\x80y", FileManip::Squeeze, "x y"},    {"", FileManip::Squeeze, ""},
-        {"1.500", FileManip::SqueezeNumeric, "1.5"}, {"2.000", FileManip::SqueezeNumeric, "2.0"},
-        {"3.10", FileManip::SqueezeNumeric, "3.1"},  {"4.0", FileManip::SqueezeNumeric, "4.0"},
-        {"1.05", FileManip::SqueezeNumeric, "1.05"}, {"10", FileManip::SqueezeNumeric, "10"},
+    struct {
+        const char* in;
+        void (*fn)(char*);
+        const char* out;
+    } cases[] = {
+        {"  ab ", FileManip::Trim, "ab "},
+        {"   ", FileManip::Trim, "   "},
+        {"", FileManip::Trim, ""},
+        {" a \t b  ", FileManip::Squeeze, "a b"},
+        {"x\x80y", FileManip::Squeeze, "x y"},
+        {"", FileManip::Squeeze, ""},
+        {"1.500", FileManip::SqueezeNumeric, "1.5"},
+        {"2.000", FileManip::SqueezeNumeric, "2.0"},
+        {"3.10", FileManip::SqueezeNumeric, "3.1"},
+        {"4.0", FileManip::SqueezeNumeric, "4.0"},
+        {"1.05", FileManip::SqueezeNumeric, "1.05"},
+        {"10", FileManip::SqueezeNumeric, "10"},
     };
     for (const auto& c : cases) {
         char buf[32];

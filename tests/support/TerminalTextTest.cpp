@@ -15,7 +15,9 @@ TEST(TerminalText, EscapesControlsAndBytesThatAreNotUtf8) {
         {"\x1b[31mred\x1b]0;title\x07", "\\x1b[31mred\\x1b]0;title\\x07"},
         {"line\nbreak\rand\x7f", "line\\x0abreak\\x0dand\\x7f"},
         {std::string("nul\0byte", 8), "nul\\x00byte"},
-        {"C1 \xc2\x9b" "31m and \xc2\x85", "C1 \\u009b31m and \\u0085"},
+        {"C1 \xc2\x9b"
+         "31m and \xc2\x85",
+         "C1 \\u009b31m and \\u0085"},
         {"nbsp \xc2\xa0 stays", "nbsp \xc2\xa0 stays"},
         {"Latin-1 caf\xe9 \x9b", "Latin-1 caf\\xe9 \\x9b"},
         {"cut \xe2\x80", "cut \\xe2\\x80"},

@@ -24,28 +24,46 @@ TEST(TextSearchTest, FindsEveryOccurrence) {
         bool matchCase, wholeWord;
         Matches starts;
     } cases[] = {
-        {"aaab", "aab", true, false, {1}},                  // starts inside a failed partial match
-        {"aaaa", "aa", true, false, {0, 1, 2}},             // overlapping starts
+        {"aaab", "aab", true, false, {1}},       // starts inside a failed partial match
+        {"aaaa", "aa", true, false, {0, 1, 2}},  // overlapping starts
         {"abab", "abab", true, false, {0}},
         {"Love love LOVE", "love", true, false, {5}},
         {"Love love LOVE", "love", false, false, {0, 5, 10}},
         {"Love love LOVE", "LOVE", false, false, {0, 5, 10}},
-        {"glove love loves", "love", false, true, {6}},      // whole word only
+        {"glove love loves", "love", false, true, {6}},  // whole word only
         {"love, love. (love)", "love", false, true, {0, 6, 13}},
-        {"don't don", "don", false, true, {6}},              // "don't" is one word
-        {"o\xE2\x80\x99" "er er", "er", false, true, {7}},   // and "o’er"
-        {"singin' singin", "singin", false, true, {0, 8}},   // a closing apostrophe ends the word
+        {"don't don", "don", false, true, {6}},  // "don't" is one word
+        {"o\xE2\x80\x99"
+         "er er",
+         "er",
+         false,
+         true,
+         {7}},                                              // and "o’er"
+        {"singin' singin", "singin", false, true, {0, 8}},  // a closing apostrophe ends the word
         {"'em them", "em", false, true, {1}},
         {"word2 word", "word", false, true, {6}},
-        {"caf\xC3\xA9 cafe", "caf\xC3\xA9", false, false, {0}},        // é is not e
+        {"caf\xC3\xA9 cafe", "caf\xC3\xA9", false, false, {0}},            // é is not e
         {"CAF\xC3\x89 caf\xC3\xA9", "caf\xC3\xA9", false, false, {0, 6}},  // É folds to é
         {"CAF\xC3\x89 caf\xC3\xA9", "caf\xC3\xA9", true, false, {6}},
         {"\xD0\x9B\xD0\xB0 \xD0\xBB\xD0\xB0", "\xD0\xBB\xD0\xB0", false, true, {0, 5}},  // Cyrillic
-        {"don\xE2\x80\x99t don't", "don't", false, false, {8}},        // apostrophes as typed
+        {"don\xE2\x80\x99t don't", "don't", false, false, {8}},                          // apostrophes as typed
         {"don\xE2\x80\x99t don't", "don\xE2\x80\x99t", false, false, {0}},
         {"\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9", true, false, {0, 2}},
-        {"a\xFF" "b a\xFF" "b", "\xFF" "b", true, false, {1, 5}},       // a stray byte finds itself
-        {"a\xFF" "b", "\xC3\xBF" "b", false, false, {}},                // and not the letter ÿ
+        {"a\xFF"
+         "b a\xFF"
+         "b",
+         "\xFF"
+         "b",
+         true,
+         false,
+         {1, 5}},  // a stray byte finds itself
+        {"a\xFF"
+         "b",
+         "\xC3\xBF"
+         "b",
+         false,
+         false,
+         {}},  // and not the letter ÿ
         {"anything", "", false, false, {}},
         {"", "a", false, false, {}},
         {"line one\nline two", "e\nl", true, false, {7}},
@@ -75,9 +93,8 @@ TEST(TextSearchTest, NextAndPreviousWrapAround) {
         size_t start;
         bool wrapped;
     } cases[] = {
-        {true, 0, 0, false},   {true, 1, 8, false},   {true, 16, 16, false},
-        {true, 17, 0, true},   {false, 16, 8, false}, {false, 17, 16, false},
-        {false, 0, 16, true},  {false, 8, 0, false},
+        {true, 0, 0, false},   {true, 1, 8, false},    {true, 16, 16, false}, {true, 17, 0, true},
+        {false, 16, 8, false}, {false, 17, 16, false}, {false, 0, 16, true},  {false, 8, 0, false},
     };
     for (const auto& k : cases) {
         TextSearch::Match match{99, 99};

@@ -8,7 +8,7 @@ namespace {
 struct SequenceCase {
     const char* name;
     std::string bytes;
-    int sequence;   // Utf8::SequenceLength
+    int sequence;  // Utf8::SequenceLength
     int32_t codePoint;
 };
 
@@ -26,8 +26,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SequenceCase{"Ascii", "a", 1, 'a'}, SequenceCase{"TwoBytes", "\xC3\xA9x", 2, 0xE9},
                       SequenceCase{"ThreeBytes", "\xE2\x80\x99", 3, 0x2019},
                       SequenceCase{"FourBytes", "\xF0\x9F\x8E\xB5", 4, 0x1F3B5},
-                      SequenceCase{"Latin1Byte", "\xE9t\xE9", 0, -1},
-                      SequenceCase{"LoneContinuation", "\xA9", 0, -1},
+                      SequenceCase{"Latin1Byte", "\xE9t\xE9", 0, -1}, SequenceCase{"LoneContinuation", "\xA9", 0, -1},
                       SequenceCase{"TruncatedSequence", "\xE2\x80", 0, -1},
                       SequenceCase{"OverlongSlash", "\xC0\xAF", 0, -1},
                       SequenceCase{"OverlongThreeBytes", "\xE0\x80\xAF", 0, -1},
@@ -74,7 +73,8 @@ TEST(Utf8Test, EncodeIsTheInverseOfDecode) {
 }
 
 TEST(Utf8Test, LettersOfLatin1AndLatinExtendedA) {
-    for (int32_t cp : std::initializer_list<int32_t>{'a', 'Z', 0xE9, 0xEF, 0xF1, 0xC0, 0xDF, 0xFF, 0x100, 0x153, 0x17E, 0x141, 0x3B1})
+    for (int32_t cp : std::initializer_list<int32_t>{'a', 'Z', 0xE9, 0xEF, 0xF1, 0xC0, 0xDF, 0xFF, 0x100, 0x153, 0x17E,
+                                                     0x141, 0x3B1})
         EXPECT_TRUE(Utf8::IsLetter(cp)) << std::hex << cp;
     for (int32_t cp : std::initializer_list<int32_t>{'1', ' ', '\'', 0xD7, 0xF7, 0xA0, 0xBF, 0x2019, 0x20AC, -1})
         EXPECT_FALSE(Utf8::IsLetter(cp)) << std::hex << cp;

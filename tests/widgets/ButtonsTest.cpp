@@ -12,7 +12,6 @@
 #include <FL/x.H>
 #include <X11/extensions/Xfixes.h>
 
-
 #include <memory>
 #include <vector>
 
@@ -24,8 +23,7 @@ const Fl_Color kSectionColor = 45;
 // A window with one coloured group, the way the tool bar sections are made.
 class ButtonsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(OpenTestDisplay());
         mWindow.reset(new Fl_Window(300, 200, "buttons"));
         mGroup = new Fl_Group(0, 0, 300, 200);
@@ -33,17 +31,14 @@ protected:
         mGroup->color(kSectionColor);
     }
 
-    void Finish()
-    {
+    void Finish() {
         mGroup->end();
         mWindow->end();
     }
 
-    void ShowAndWait()
-    {
+    void ShowAndWait() {
         mWindow->show();
-        while (!mWindow->shown() || !mWindow->visible())
-            Fl::wait(0.05);
+        while (!mWindow->shown() || !mWindow->visible()) Fl::wait(0.05);
         Fl::flush();
     }
 
@@ -51,8 +46,7 @@ protected:
     Fl_Group* mGroup = nullptr;
 };
 
-TEST_F(ButtonsTest, EntryButtonHighlightsWhileTheMouseIsOver)
-{
+TEST_F(ButtonsTest, EntryButtonHighlightsWhileTheMouseIsOver) {
     Fl_EntryButton* b = new Fl_EntryButton(10, 10, 50, 50, "New");
     b->color(mGroup->color());
     b->setHighlightColor(kHighlight);
@@ -71,16 +65,14 @@ TEST_F(ButtonsTest, EntryButtonHighlightsWhileTheMouseIsOver)
     EXPECT_EQ(FL_RED, b->color());
 }
 
-TEST_F(ButtonsTest, EntryButtonDefaultHighlightIsWhite)
-{
+TEST_F(ButtonsTest, EntryButtonDefaultHighlightIsWhite) {
     Fl_EntryButton* b = new Fl_EntryButton(10, 10, 50, 50, "New");
     Finish();
     b->handle(FL_ENTER);
     EXPECT_EQ(FL_WHITE, b->color());
 }
 
-TEST_F(ButtonsTest, InactiveEntryButtonKeepsItsColour)
-{
+TEST_F(ButtonsTest, InactiveEntryButtonKeepsItsColour) {
     Fl_EntryButton* b = new Fl_EntryButton(10, 10, 50, 50, "Save");
     b->color(kSectionColor);
     b->setHighlightColor(kHighlight);
@@ -92,8 +84,7 @@ TEST_F(ButtonsTest, InactiveEntryButtonKeepsItsColour)
     EXPECT_EQ(kSectionColor, b->color());
 }
 
-TEST_F(ButtonsTest, DeactivatingAHighlightedEntryButtonRestoresItsColour)
-{
+TEST_F(ButtonsTest, DeactivatingAHighlightedEntryButtonRestoresItsColour) {
     Fl_EntryButton* b = new Fl_EntryButton(10, 10, 50, 50, "Save");
     b->color(kSectionColor);
     b->setHighlightColor(kHighlight);
@@ -105,8 +96,7 @@ TEST_F(ButtonsTest, DeactivatingAHighlightedEntryButtonRestoresItsColour)
     EXPECT_EQ(kSectionColor, b->color());
 }
 
-TEST_F(ButtonsTest, EntryButtonRemembersItsGroupColourFromTheStart)
-{
+TEST_F(ButtonsTest, EntryButtonRemembersItsGroupColourFromTheStart) {
     // Deactivated before the mouse ever came by: it takes the section colour.
     Fl_EntryButton* b = new Fl_EntryButton(10, 10, 50, 50, "Exit");
     b->color(FL_RED);
@@ -115,8 +105,7 @@ TEST_F(ButtonsTest, EntryButtonRemembersItsGroupColourFromTheStart)
     EXPECT_EQ(kSectionColor, b->color());
 }
 
-TEST_F(ButtonsTest, EntryButtonStillClicks)
-{
+TEST_F(ButtonsTest, EntryButtonStillClicks) {
     Fl_EntryButton* b = new Fl_EntryButton(10, 10, 50, 50, "Open");
     int clicks = 0;
     b->callback([](Fl_Widget*, void* n) { ++*static_cast<int*>(n); }, &clicks);
@@ -142,8 +131,7 @@ struct MenuProbe {
 
 // Runs inside the menu's modal loop: notes what is on screen, then closes
 // the menu with Escape as a user would.
-void InspectOpenMenu(void* data)
-{
+void InspectOpenMenu(void* data) {
     MenuProbe* probe = static_cast<MenuProbe*>(data);
     probe->colourWhileOpen = probe->button->color();
     Fl_Window* menuWindow = Fl::grab();
@@ -153,8 +141,7 @@ void InspectOpenMenu(void* data)
     Fl::handle(FL_KEYBOARD, menuWindow ? menuWindow : Fl::first_window());
 }
 
-TEST_F(ButtonsTest, EmptyMenuButtonNeitherHighlightsNorOpens)
-{
+TEST_F(ButtonsTest, EmptyMenuButtonNeitherHighlightsNorOpens) {
     Fl_Entry_Menu_Button* m = new Fl_Entry_Menu_Button(10, 10, 90, 50, "Open Recent");
     m->color(kSectionColor);
     m->setHighlightColor(kHighlight);
@@ -171,8 +158,7 @@ TEST_F(ButtonsTest, EmptyMenuButtonNeitherHighlightsNorOpens)
     EXPECT_FALSE(m->visible_focus());
 }
 
-TEST_F(ButtonsTest, MenuButtonHighlightsAndShowsBackgroundWhileOpen)
-{
+TEST_F(ButtonsTest, MenuButtonHighlightsAndShowsBackgroundWhileOpen) {
     Fl_Entry_Menu_Button* m = new Fl_Entry_Menu_Button(10, 10, 90, 50, "Open Recent");
     m->box(FL_FLAT_BOX);
     m->color(kSectionColor);
@@ -200,8 +186,7 @@ TEST_F(ButtonsTest, MenuButtonHighlightsAndShowsBackgroundWhileOpen)
     EXPECT_EQ(kSectionColor, m->color());
 }
 
-TEST_F(ButtonsTest, MenuButtonSpaceOpensOnlyWithoutModifiers)
-{
+TEST_F(ButtonsTest, MenuButtonSpaceOpensOnlyWithoutModifiers) {
     Fl_Entry_Menu_Button* m = new Fl_Entry_Menu_Button(10, 10, 90, 50, "Open Recent");
     m->add("one");
     Finish();
@@ -223,8 +208,7 @@ TEST_F(ButtonsTest, MenuButtonSpaceOpensOnlyWithoutModifiers)
     EXPECT_TRUE(probe.menuWindowSeen);
 }
 
-TEST_F(ButtonsTest, MenuButtonPushRespectsButtonMaskAndBoxlessRule)
-{
+TEST_F(ButtonsTest, MenuButtonPushRespectsButtonMaskAndBoxlessRule) {
     Fl_Entry_Menu_Button* m = new Fl_Entry_Menu_Button(10, 10, 90, 50, "Open Recent");
     m->add("one");
     Finish();
@@ -247,8 +231,7 @@ TEST_F(ButtonsTest, MenuButtonPushRespectsButtonMaskAndBoxlessRule)
     EXPECT_TRUE(probe.menuWindowSeen);
 }
 
-TEST_F(ButtonsTest, MenuButtonShortcutPicksTheMatchingItem)
-{
+TEST_F(ButtonsTest, MenuButtonShortcutPicksTheMatchingItem) {
     Fl_Entry_Menu_Button* m = new Fl_Entry_Menu_Button(10, 10, 90, 50, "Open Recent");
     std::vector<const char*> picked;
     auto record = [](Fl_Widget* w, void* data) {
@@ -282,14 +265,11 @@ TEST_F(ButtonsTest, MenuButtonShortcutPicksTheMatchingItem)
 const int kSpotX = 250, kSpotY = 150;
 
 // Checksum of the cursor image X shows at the pointer.
-unsigned long CursorChecksum()
-{
+unsigned long CursorChecksum() {
     XFixesCursorImage* image = XFixesGetCursorImage(fl_display);
-    if (!image)
-        return 0;
+    if (!image) return 0;
     unsigned long sum = static_cast<unsigned long>(image->width) * 131 + image->height;
-    for (int i = 0; i < image->width * image->height; ++i)
-        sum = sum * 31 + image->pixels[i];
+    for (int i = 0; i < image->width * image->height; ++i) sum = sum * 31 + image->pixels[i];
     XFree(image);
     return sum;
 }
@@ -298,8 +278,7 @@ unsigned long CursorChecksum()
 // display, and an open menu of theirs grabs the pointer and shows its own
 // cursor; so the pointer is grabbed here (showing the window's own cursor),
 // the window raised and the pointer put on it.
-unsigned long CursorOver(Fl_Window* window)
-{
+unsigned long CursorOver(Fl_Window* window) {
     Window xid = fl_xid(window);
     for (int attempt = 0; attempt < 100; ++attempt) {
         XRaiseWindow(fl_display, xid);
@@ -312,19 +291,16 @@ unsigned long CursorOver(Fl_Window* window)
         XQueryPointer(fl_display, RootWindow(fl_display, fl_screen), &root, &under, &rx, &ry, &wx, &wy, &mask);
         bool onWindow = under == xid && wx == window->x() + kSpotX && wy == window->y() + kSpotY;
         unsigned long sum = (grab == GrabSuccess && onWindow) ? CursorChecksum() : 0;
-        if (grab == GrabSuccess)
-            XUngrabPointer(fl_display, CurrentTime);
+        if (grab == GrabSuccess) XUngrabPointer(fl_display, CurrentTime);
         XSync(fl_display, False);
-        if (sum)
-            return sum;
+        if (sum) return sum;
         Fl::wait(0.05);
     }
     ADD_FAILURE() << "the pointer could not be put on the test window";
     return 0;
 }
 
-TEST_F(ButtonsTest, MouseButtonShowsAHandWhileTheMouseIsOver)
-{
+TEST_F(ButtonsTest, MouseButtonShowsAHandWhileTheMouseIsOver) {
     Fl_MouseButton* link = new Fl_MouseButton(10, 10, 138, 24, "www.example.org");
     Finish();
     ShowAndWait();
@@ -356,4 +332,4 @@ TEST_F(ButtonsTest, MouseButtonShowsAHandWhileTheMouseIsOver)
     EXPECT_FALSE(link->visible_focus());
 }
 
-} // namespace
+}  // namespace

@@ -14,7 +14,6 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
-
 #include <cstring>
 #include <memory>
 
@@ -23,8 +22,7 @@ namespace {
 const int kIcon = 16;
 
 // A plain 16 by 16 image of one colour, owned by whoever gets it.
-Fl_RGB_Image* SolidImage(uchar r, uchar g, uchar b)
-{
+Fl_RGB_Image* SolidImage(uchar r, uchar g, uchar b) {
     uchar* pixels = new uchar[kIcon * kIcon * 3];
     for (int i = 0; i < kIcon * kIcon; ++i) {
         pixels[i * 3] = r;
@@ -37,19 +35,16 @@ Fl_RGB_Image* SolidImage(uchar r, uchar g, uchar b)
 }
 
 // The first pixel of an RGB image, as 0xRRGGBB.
-unsigned FirstPixel(const Fl_Image* image)
-{
+unsigned FirstPixel(const Fl_Image* image) {
     const uchar* p = reinterpret_cast<const uchar*>(image->data()[0]);
     return (p[0] << 16) | (p[1] << 8) | p[2];
 }
 
-Fl_Multi_Label* MultiOf(const Fl_Menu_Item& item)
-{
+Fl_Multi_Label* MultiOf(const Fl_Menu_Item& item) {
     return reinterpret_cast<Fl_Multi_Label*>(const_cast<char*>(item.text));
 }
 
-Fl_Menu_Item MenuItem(Fl_Multi_Label* label, int flags = 0)
-{
+Fl_Menu_Item MenuItem(Fl_Multi_Label* label, int flags = 0) {
     Fl_Menu_Item item = {};
     item.text = reinterpret_cast<const char*>(label);
     item.flags = flags;
@@ -58,8 +53,7 @@ Fl_Menu_Item MenuItem(Fl_Multi_Label* label, int flags = 0)
 
 class IconLabelTest : public ::testing::Test {};
 
-TEST_F(IconLabelTest, MadeInIconFormWithTwoBlanksBeforeTheText)
-{
+TEST_F(IconLabelTest, MadeInIconFormWithTwoBlanksBeforeTheText) {
     Fl_RGB_Image* red = SolidImage(255, 0, 0);
     Fl_Multi_Label* ml = make_icon_label("Cut", red);
     EXPECT_EQ(_FL_IMAGE_LABEL, ml->typea);
@@ -75,8 +69,7 @@ TEST_F(IconLabelTest, MadeInIconFormWithTwoBlanksBeforeTheText)
     EXPECT_EQ(nullptr, item.text);
 }
 
-TEST_F(IconLabelTest, TextIsTheSameInBothFormsAndTogglingTwiceRestores)
-{
+TEST_F(IconLabelTest, TextIsTheSameInBothFormsAndTogglingTwiceRestores) {
     Fl_RGB_Image* red = SolidImage(255, 0, 0);
     Fl_Menu_Item item = MenuItem(make_icon_label("Cut", red));
     set_icon_label(&item);
@@ -98,8 +91,7 @@ TEST_F(IconLabelTest, TextIsTheSameInBothFormsAndTogglingTwiceRestores)
     free_icon_label(&item);
 }
 
-TEST_F(IconLabelTest, FreeingInTextOnlyFormReleasesEverything)
-{
+TEST_F(IconLabelTest, FreeingInTextOnlyFormReleasesEverything) {
     // Run under the sanitizer build, a wrong start of the text allocation or
     // a forgotten image shows up as an error or a leak.
     Fl_Menu_Item item = MenuItem(make_icon_label("Paste", SolidImage(0, 0, 255)), FL_MENU_INACTIVE);
@@ -111,8 +103,7 @@ TEST_F(IconLabelTest, FreeingInTextOnlyFormReleasesEverything)
     toggle_icon_labels();  // back to icon form for the other tests
 }
 
-TEST_F(IconLabelTest, InactiveItemShowsAGreyedImageMadeOnce)
-{
+TEST_F(IconLabelTest, InactiveItemShowsAGreyedImageMadeOnce) {
     Fl_RGB_Image* red = SolidImage(255, 0, 0);
     Fl_Menu_Item item = MenuItem(make_icon_label("Cut", red), FL_MENU_INACTIVE);
     set_icon_label(&item);
@@ -139,8 +130,7 @@ TEST_F(IconLabelTest, InactiveItemShowsAGreyedImageMadeOnce)
     free_icon_label(&item);
 }
 
-TEST_F(IconLabelTest, NullTextAndImageGiveATransparentRowAndTwoBlanks)
-{
+TEST_F(IconLabelTest, NullTextAndImageGiveATransparentRowAndTwoBlanks) {
     Fl_Multi_Label* ml = make_icon_label(nullptr, nullptr);
     Fl_Menu_Item item = MenuItem(ml);
     set_icon_label(&item);
@@ -154,8 +144,7 @@ TEST_F(IconLabelTest, NullTextAndImageGiveATransparentRowAndTwoBlanks)
     free_icon_label(&item);
 }
 
-TEST_F(IconLabelTest, ForeignLabelsAreLeftAlone)
-{
+TEST_F(IconLabelTest, ForeignLabelsAreLeftAlone) {
     // A plain text item and a multi label that is not an icon label.
     Fl_Menu_Item plain = {};
     plain.text = "Plain";
@@ -173,8 +162,7 @@ TEST_F(IconLabelTest, ForeignLabelsAreLeftAlone)
     EXPECT_EQ(reinterpret_cast<const char*>(&foreign), other.text);
 }
 
-TEST_F(IconLabelTest, FreeingAPlainLabelDeletesItsText)
-{
+TEST_F(IconLabelTest, FreeingAPlainLabelDeletesItsText) {
     Fl_Box box(0, 0, 10, 10);
     char* text = new char[6];
     strcpy(text, "Hello");
@@ -184,8 +172,7 @@ TEST_F(IconLabelTest, FreeingAPlainLabelDeletesItsText)
     EXPECT_EQ(nullptr, box.label());
 }
 
-TEST_F(IconLabelTest, WidgetLabelCarriesTheImageOnlyInsideTheLabel)
-{
+TEST_F(IconLabelTest, WidgetLabelCarriesTheImageOnlyInsideTheLabel) {
     Fl_Box box(0, 0, 100, 24);
     Fl_RGB_Image* red = SolidImage(255, 0, 0);
     box.label(reinterpret_cast<const char*>(make_icon_label("Copy", red)));
@@ -206,13 +193,11 @@ TEST_F(IconLabelTest, WidgetLabelCarriesTheImageOnlyInsideTheLabel)
 // --- On screen ---------------------------------------------------------------
 
 // Counts pixels of a window area close to a colour.
-int CountNear(const uchar* rgb, int n, int r, int g, int b)
-{
+int CountNear(const uchar* rgb, int n, int r, int g, int b) {
     int count = 0;
     for (int i = 0; i < n; ++i) {
         const uchar* p = rgb + i * 3;
-        if (abs(p[0] - r) < 24 && abs(p[1] - g) < 24 && abs(p[2] - b) < 24)
-            ++count;
+        if (abs(p[0] - r) < 24 && abs(p[1] - g) < 24 && abs(p[2] - b) < 24) ++count;
     }
     return count;
 }
@@ -221,8 +206,7 @@ int CountNear(const uchar* rgb, int n, int r, int g, int b)
 // other windows on the display cannot get in the way.
 class IconLabelScreenTest : public IconLabelTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(OpenTestDisplay());
         mWindow.reset(new Fl_Window(200, 40, "icon label"));
         mBox = new Fl_Box(0, 0, 200, 40);
@@ -236,8 +220,7 @@ protected:
     }
     void TearDown() override { free_icon_label(mBox); }
 
-    void Capture()
-    {
+    void Capture() {
         Fl_Image_Surface surface(200, 40);
         surface.set_current();
         surface.draw(mBox);
@@ -254,22 +237,19 @@ protected:
     int mRed = 0, mDark = 0;
 };
 
-TEST_F(IconLabelScreenTest, DrawsTheIconBesideTheText)
-{
+TEST_F(IconLabelScreenTest, DrawsTheIconBesideTheText) {
     Capture();
     EXPECT_EQ(kIcon * kIcon, mRed) << "the whole icon, drawn once";
     EXPECT_GT(mDark, 20) << "the text";
 }
 
-TEST_F(IconLabelScreenTest, InactiveWidgetDrawsNoPureRed)
-{
+TEST_F(IconLabelScreenTest, InactiveWidgetDrawsNoPureRed) {
     set_active(mBox, false);
     Capture();
     EXPECT_EQ(0, mRed);
 }
 
-TEST_F(IconLabelScreenTest, TextOnlyFormDrawsNoIcon)
-{
+TEST_F(IconLabelScreenTest, TextOnlyFormDrawsNoIcon) {
     toggle_icon_labels();
     Capture();
     toggle_icon_labels();
@@ -286,8 +266,7 @@ struct MenuShot {
 
 // Runs inside the menu's modal loop: draws the open menu window into an
 // image, counts the icon colours, then closes the menu with Escape.
-void ShootOpenMenu(void* data)
-{
+void ShootOpenMenu(void* data) {
     MenuShot* shot = static_cast<MenuShot*>(data);
     Fl_Window* menu = Fl::grab();
     if (menu) {
@@ -310,11 +289,9 @@ void ShootOpenMenu(void* data)
 }
 
 // The editors' context menu: "Cut" greyed while "Paste" stays active.
-TEST_F(IconLabelScreenTest, PopupMenuShowsActiveAndGreyedIcons)
-{
+TEST_F(IconLabelScreenTest, PopupMenuShowsActiveAndGreyedIcons) {
     mWindow->show();
-    while (!mWindow->visible())
-        Fl::wait(0.05);
+    while (!mWindow->visible()) Fl::wait(0.05);
     Fl_Menu_Item items[3] = {};
     items[0].text = reinterpret_cast<const char*>(make_icon_label("Cut", SolidImage(0, 255, 0)));
     items[0].flags = FL_MENU_INACTIVE;
@@ -333,4 +310,4 @@ TEST_F(IconLabelScreenTest, PopupMenuShowsActiveAndGreyedIcons)
     free_icon_label(&items[1]);
 }
 
-} // namespace
+}  // namespace

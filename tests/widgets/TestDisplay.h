@@ -10,10 +10,8 @@
 
 #include <unistd.h>
 
-inline bool OpenTestDisplay()
-{
-    if (fl_display)
-        return true;
+inline bool OpenTestDisplay() {
+    if (fl_display) return true;
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (Display* d = XOpenDisplay(nullptr)) {
             fl_open_display(d);

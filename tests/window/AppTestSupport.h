@@ -19,9 +19,9 @@
 // Answers the dialogs from queues the test fills; records what was shown.
 class ScriptedDesktop : public DesktopServices {
 public:
-    std::deque<int> choices;              // answers to Choice, in order
-    std::deque<std::string> files;        // paths to choose; "" cancels
-    std::deque<unsigned> colors;          // 0xRRGGBB to choose; 0xFFFFFFFF cancels
+    std::deque<int> choices;        // answers to Choice, in order
+    std::deque<std::string> files;  // paths to choose; "" cancels
+    std::deque<unsigned> colors;    // 0xRRGGBB to choose; 0xFFFFFFFF cancels
     bool uriWorks = true;
 
     std::vector<std::string> questions, messages, alerts, chooserTitles, openedUris;

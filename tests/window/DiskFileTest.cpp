@@ -20,8 +20,9 @@ const char kSong[] = "<ORIGINAL>\nhappy\n</ORIGINAL>\n<PARODY>\nsoggy\n</PARODY>
 enum { kCancel = 0, kReload = 1, kOverwrite = 2 };
 
 std::string ChangedOnSave(const std::string& path) {
-    return path + " has been changed by another program since it was opened.\n"
-                  "Overwrite it, or reload it (your changes are kept in a recovery copy)?";
+    return path +
+           " has been changed by another program since it was opened.\n"
+           "Overwrite it, or reload it (your changes are kept in a recovery copy)?";
 }
 
 class DiskFileTest : public AppTest {
@@ -244,7 +245,8 @@ TEST_F(DiskFileTest, APreviousVersionIsOfferedAsSuch) {
     w->OfferRecovery();
     ASSERT_EQ(1u, mDesktop.questions.size());
     EXPECT_EQ(0u, mDesktop.questions[0].rfind("A save of " + song + " at ", 0)) << mDesktop.questions[0];
-    EXPECT_NE(std::string::npos, mDesktop.questions[0].find(" did not finish. Recover the version from before that save?"));
+    EXPECT_NE(std::string::npos,
+              mDesktop.questions[0].find(" did not finish. Recover the version from before that save?"));
     EXPECT_EQ("happy", Text(w->OriginalEditor()));
     EXPECT_STREQ(song.c_str(), w->Doc().FileName().c_str());
     EXPECT_TRUE(w->Doc().Changed());

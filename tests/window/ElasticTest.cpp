@@ -58,7 +58,8 @@ TEST_F(ElasticTest, TheGutterShowsARangeAndIsRedOnlyWhenRangesDoNotMeet) {
     EXPECT_GT(RedInGutter(w, shot, SongAnalysis::PARODY, 1), 5);
     // The range is wider than a count: the gutter makes room for it.
     fl_font(FL_HELVETICA_BOLD, w->Meter()->Gutter(SongAnalysis::ORIGINAL).FontSize());
-    EXPECT_GT(w->Meter()->Gutter(SongAnalysis::ORIGINAL).Width(), static_cast<int>(fl_width("99\xE2\x80\x93" "99")));
+    EXPECT_GT(w->Meter()->Gutter(SongAnalysis::ORIGINAL).Width(), static_cast<int>(fl_width("99\xE2\x80\x93"
+                                                                                            "99")));
 }
 
 // Sung against "day", "hour" drops its second syllable: one colour, one box

@@ -72,7 +72,8 @@ public:
             execl(exe.c_str(), exe.c_str(), file.c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
-        mWindow = Run("xdotool search --sync --onlyvisible --pid " + std::to_string(mPid) + " --name 'Quorva' | head -1");
+        mWindow =
+            Run("xdotool search --sync --onlyvisible --pid " + std::to_string(mPid) + " --name 'Quorva' | head -1");
     }
     ~Program() {
         if (mPid > 0 && waitpid(mPid, nullptr, WNOHANG) == 0) {
@@ -111,7 +112,8 @@ public:
     // The program's visible windows (the main window, dialogs, and a helper
     // window FLTK maps of its own).
     int WindowCount() const {
-        std::string found = Run("xdotool search --onlyvisible --pid " + std::to_string(mPid) + " --name '' 2>/dev/null");
+        std::string found =
+            Run("xdotool search --onlyvisible --pid " + std::to_string(mPid) + " --name '' 2>/dev/null");
         return found.empty() ? 0 : static_cast<int>(std::count(found.begin(), found.end(), '\n')) + 1;
     }
     // The newest visible window whose name matches, or "".
@@ -154,9 +156,10 @@ public:
             for (unsigned x = 0; x < width; x++) {
                 const unsigned char* p =
                     reinterpret_cast<const unsigned char*>(xwd.data()) + data + y * bytesPerLine + x * bitsPerPixel / 8;
-                unsigned v = byteOrder == 0 ? (p[0] | (p[1] << 8) | (p[2] << 16))
-                                            : ((p[bitsPerPixel / 8 - 3] << 16) | (p[bitsPerPixel / 8 - 2] << 8) |
-                                               p[bitsPerPixel / 8 - 1]);
+                unsigned v =
+                    byteOrder == 0
+                        ? (p[0] | (p[1] << 8) | (p[2] << 16))
+                        : ((p[bitsPerPixel / 8 - 3] << 16) | (p[bitsPerPixel / 8 - 2] << 8) | p[bitsPerPixel / 8 - 1]);
                 size_t i = (static_cast<size_t>(y) * width + x) * 3;
                 s.rgb[i] = static_cast<char>((v >> 16) & 255);
                 s.rgb[i + 1] = static_cast<char>((v >> 8) & 255);
@@ -212,7 +215,8 @@ TEST(EndToEnd, OpensStylesEditsSavesAndRemembers) {
     // original line does not match; the title shows the change.
     quorva.Click(900, 132);
     quorva.Type(" yeah");
-    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song + "*"; })) << quorva.Title();
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song + "*"; }))
+        << quorva.Title();
     WaitFor([&] {
         shot = quorva.Screenshot();
         return shot.Count(500, 124, 1000, 142, kRed) > 10;
@@ -222,9 +226,10 @@ TEST(EndToEnd, OpensStylesEditsSavesAndRemembers) {
     // Save from the tool bar: the file holds the new parody line.
     quorva.Click(304, 56);
     EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song; })) << quorva.Title();
-    EXPECT_EQ("<ORIGINAL>\nhappy birthday to you\nhappy birthday to you\n</ORIGINAL>\n"
-              "<PARODY>\nsoggy noodles for two yeah\n</PARODY>\n",
-              ReadBytes(song));
+    EXPECT_EQ(
+        "<ORIGINAL>\nhappy birthday to you\nhappy birthday to you\n</ORIGINAL>\n"
+        "<PARODY>\nsoggy noodles for two yeah\n</PARODY>\n",
+        ReadBytes(song));
 
     // Exit from the tool bar ends the program and keeps the settings.
     quorva.Click(425, 56);
@@ -239,12 +244,13 @@ const int kFirstRhymeRow = 238;
 
 TEST(EndToEnd, GetRhymesShowsTheListingAndReplacePutsARhymeIn) {
     TempFolder dir;
-    const std::string song = dir.Put("love.txt", "<ORIGINAL>\nall you need is love\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n");
+    const std::string song =
+        dir.Put("love.txt", "<ORIGINAL>\nall you need is love\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n");
     Program quorva(dir.Path(), song);
     ASSERT_FALSE(quorva.Window().empty());
     EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song; })) << quorva.Title();
-    quorva.Click(180, 132);  // after "love" in the original
-    quorva.Click(1070, 110); // " Get Rhymes" of the upper panel
+    quorva.Click(180, 132);   // after "love" in the original
+    quorva.Click(1070, 110);  // " Get Rhymes" of the upper panel
     // The listing fills the upper panel with dark text.
     auto darkInPanel = [&] {
         Shot shot = quorva.Screenshot();
@@ -260,7 +266,8 @@ TEST(EndToEnd, GetRhymesShowsTheListingAndReplacePutsARhymeIn) {
     // the section and group titles) and put it in place of "love".
     quorva.Click(1020, kFirstRhymeRow);
     quorva.Click(1186, 110);
-    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song + "*"; })) << quorva.Title();
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song + "*"; }))
+        << quorva.Title();
 }
 
 // Replace with the cursor just before the word (a click on the left half of
@@ -269,8 +276,9 @@ TEST(EndToEnd, GetRhymesShowsTheListingAndReplacePutsARhymeIn) {
 // trace on stdout.
 TEST(EndToEnd, ReplaceBeforeAWordMendsTheRhymeAtOnceAndPrintsNothing) {
     TempFolder dir;
-    const std::string song = dir.Put("hat.txt", "<ORIGINAL>\nfits like a glove\nall you need is love\n</ORIGINAL>\n"
-                                                "<PARODY>\nfits like a hat\nall you need is day\n</PARODY>\n");
+    const std::string song = dir.Put("hat.txt",
+                                     "<ORIGINAL>\nfits like a glove\nall you need is love\n</ORIGINAL>\n"
+                                     "<PARODY>\nfits like a hat\nall you need is day\n</PARODY>\n");
     // The plain listing: with the parody's own words as a theme, a rhyme on them would come first.
     std::filesystem::create_directories(dir / "Quorva/config");
     dir.Put("Quorva/config/settings.json", "{\"themeRanking\": false}\n");
@@ -288,7 +296,8 @@ TEST(EndToEnd, ReplaceBeforeAWordMendsTheRhymeAtOnceAndPrintsNothing) {
     quorva.Click(1025, kFirstRhymeRow);  // inside it
     quorva.Click(701, 173);              // the left half of the "d" of "day"
     quorva.Click(1186, 110);             // Replace
-    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song + "*"; })) << quorva.Title();
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song + "*"; }))
+        << quorva.Title();
     EXPECT_TRUE(WaitFor([&] { return redInGutter() == 0; })) << "no key pressed since the Replace";
 
     quorva.Click(304, 56);  // Save
@@ -308,11 +317,12 @@ TEST(EndToEnd, GetRhymesOnACommonWordOffersOrdinaryWordsFirst) {
     Program quorva(dir.Path(), song);
     ASSERT_FALSE(quorva.Window().empty());
     EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song; })) << quorva.Title();
-    quorva.Click(120, 132);   // after "baby" in the original
-    quorva.Click(1070, 110);  // " Get Rhymes" of the upper panel
+    quorva.Click(120, 132);              // after "baby" in the original
+    quorva.Click(1070, 110);             // " Get Rhymes" of the upper panel
     quorva.Click(1030, kFirstRhymeRow);  // inside the first rhyme
-    quorva.Click(1186, 110);  // " Replace"
-    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song + "*"; })) << quorva.Title();
+    quorva.Click(1186, 110);             // " Replace"
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song + "*"; }))
+        << quorva.Title();
     quorva.Click(304, 56);  // Save
     EXPECT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song; })) << quorva.Title();
     EXPECT_EQ("<ORIGINAL>\nmy maybe\n</ORIGINAL>\n<PARODY>\n\n</PARODY>\n", ReadBytes(song));
@@ -350,10 +360,13 @@ TEST(EndToEnd, ChangesOfAKilledProgramAreRecoveredAtTheNextStart) {
     Program again(dir.Path(), "");
     ASSERT_FALSE(again.Window().empty());
     std::string dialog;
-    ASSERT_TRUE(WaitFor([&] {
-        dialog = LastWindowOf(again.Pid());
-        return !dialog.empty() && dialog != again.Window();
-    }, 20)) << "the recovery question did not appear";
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            dialog = LastWindowOf(again.Pid());
+            return !dialog.empty() && dialog != again.Window();
+        },
+        20))
+        << "the recovery question did not appear";
     // Return answers it; the pointer over the dialog gives it the key.
     again.Do("mousemove --sync --window " + dialog + " 20 20");
     Program::Settle();
@@ -380,23 +393,28 @@ TEST(EndToEnd, AKilledProgramKeepsItsRecentFilesAndDamagedCopiesAreDiscardedFrom
     EXPECT_NE(std::string::npos, ReadBytes(dir / "Quorva/config/config.dat").find("\n" + song + "\n"));
 
     ASSERT_EQ(0, mkdir((dir / "Quorva/config/recovery").c_str(), 0755));
-    for (int i = 0; i < 30; i++)
-        dir.Put("Quorva/config/recovery/copy-1-" + std::to_string(i) + ".lyrics", "damaged");
+    for (int i = 0; i < 30; i++) dir.Put("Quorva/config/recovery/copy-1-" + std::to_string(i) + ".lyrics", "damaged");
     Program again(dir.Path(), "");
     ASSERT_FALSE(again.Window().empty());
     std::string list;
-    ASSERT_TRUE(WaitFor([&] {
-        list = Program::FindWindow("Recover Unsaved Changes");
-        return !list.empty();
-    }, 20)) << "the list of recovery copies did not appear";
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            list = Program::FindWindow("Recover Unsaved Changes");
+            return !list.empty();
+        },
+        20))
+        << "the list of recovery copies did not appear";
     again.Do("mousemove --sync --window " + list + " 325 414 click 1");  // Select Damaged
     Program::Settle();
     again.Do("mousemove --sync --window " + list + " 470 414 click 1");  // Discard Selected
     std::string question;
-    ASSERT_TRUE(WaitFor([&] {
-        question = LastWindowOf(again.Pid());
-        return !question.empty() && question != list && question != again.Window();
-    }, 10)) << "no question before discarding";
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            question = LastWindowOf(again.Pid());
+            return !question.empty() && question != list && question != again.Window();
+        },
+        10))
+        << "no question before discarding";
     again.Do("mousemove --sync --window " + question + " 20 20");
     Program::Settle();
     again.Do("key Return");  // "Discard"
@@ -427,19 +445,24 @@ TEST(EndToEnd, ADamagedSyllableListIsShownBeforeTheProgramEnds) {
     // The program's windows that show; the message box is the last to appear
     // (an FLTK program also maps a root-sized helper window of its own).
     std::string box;
-    WaitFor([&] {
-        std::string found = ::Run("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '' 2>/dev/null");
-        size_t lines = std::count(found.begin(), found.end(), '\n');
-        if (lines < 1) return false;
-        box = found.substr(found.rfind('\n') + 1);
-        return true;
-    }, 20);
+    WaitFor(
+        [&] {
+            std::string found =
+                ::Run("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '' 2>/dev/null");
+            size_t lines = std::count(found.begin(), found.end(), '\n');
+            if (lines < 1) return false;
+            box = found.substr(found.rfind('\n') + 1);
+            return true;
+        },
+        20);
     ASSERT_FALSE(box.empty()) << "no message box appeared";
     // Close it with its button, at the lower right of the box.
-    std::string size = ::Run("xdotool getwindowgeometry --shell " + box + " | grep -E 'WIDTH|HEIGHT' | cut -d= -f2 | tr '\\n' ' '");
+    std::string size =
+        ::Run("xdotool getwindowgeometry --shell " + box + " | grep -E 'WIDTH|HEIGHT' | cut -d= -f2 | tr '\\n' ' '");
     int w = 0, h = 0;
     ASSERT_EQ(2, sscanf(size.c_str(), "%d %d", &w, &h)) << size;
-    ::Run("xdotool mousemove --sync --window " + box + " " + std::to_string(w - 40) + " " + std::to_string(h - 22) + " click 1");
+    ::Run("xdotool mousemove --sync --window " + box + " " + std::to_string(w - 40) + " " + std::to_string(h - 22) +
+          " click 1");
     int status = 0;
     ASSERT_TRUE(WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }));
     EXPECT_TRUE(WIFEXITED(status));
@@ -460,7 +483,8 @@ bool CancelDialog(const Program& quorva, int before) {
 // Every file key through the real window, with the prompts of its button.
 TEST(EndToEnd, FileKeysDoWhatTheirButtonsDo) {
     TempFolder dir;
-    const std::string song = dir.Put("song.txt", "<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy day\n</PARODY>\n");
+    const std::string song =
+        dir.Put("song.txt", "<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy day\n</PARODY>\n");
     // A stand-in for the desktop's opener records the page F1 asks for.
     ASSERT_EQ(0, mkdir((dir / "bin").c_str(), 0755));
     dir.Put("bin/xdg-open", "#!/bin/sh\necho \"$1\" > '" + (dir / "opened.txt") + "'\n");
@@ -517,8 +541,9 @@ TEST(EndToEnd, FileKeysDoWhatTheirButtonsDo) {
         quorva.Do("windowfocus --sync " + help);
         quorva.Do("key --window " + help + " alt+b");
     }
-    EXPECT_TRUE(WaitFor([&] { return ReadBytes(dir / "opened.txt").find("/doc/QUORVA_help.htm") != std::string::npos; }))
-        << ReadBytes(dir / "opened.txt");
+    EXPECT_TRUE(WaitFor([&] {
+        return ReadBytes(dir / "opened.txt").find("/doc/QUORVA_help.htm") != std::string::npos;
+    })) << ReadBytes(dir / "opened.txt");
 
     // Without changes Ctrl+Q ends the program as Exit does.
     quorva.Key("ctrl+q");
@@ -541,8 +566,9 @@ void BandAt(const Shot& shot, int x, int& top, int& height) {
 // both panes alike; the size is there again after a restart; Ctrl+0 goes back.
 TEST(EndToEnd, TextSizeKeysScaleBothPanesAndAreRememberedAfterARestart) {
     TempFolder dir;
-    const std::string song = dir.Put("song.txt", "<ORIGINAL>\nhappy birthday to you\nhappy birthday\n</ORIGINAL>\n"
-                                                 "<PARODY>\nsoggy noodles for two\nsoggy noodles\n</PARODY>\n");
+    const std::string song = dir.Put("song.txt",
+                                     "<ORIGINAL>\nhappy birthday to you\nhappy birthday\n</ORIGINAL>\n"
+                                     "<PARODY>\nsoggy noodles for two\nsoggy noodles\n</PARODY>\n");
     const std::string title = "Quorva " QUORVA_VERSION " - " + song;
     auto bands = [](Program& quorva, int& leftTop, int& leftHeight, int& rightTop, int& rightHeight, int want) {
         Shot shot;
@@ -601,7 +627,8 @@ TEST(EndToEnd, TextSizeKeysScaleBothPanesAndAreRememberedAfterARestart) {
 // in a recovery copy; getting the focus back after a further change asks too.
 TEST(EndToEnd, SaveAsksBeforeOverwritingAChangeMadeByAnotherProgram) {
     TempFolder dir;
-    const std::string song = dir.Put("song.txt", "<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy day\n</PARODY>\n");
+    const std::string song =
+        dir.Put("song.txt", "<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy day\n</PARODY>\n");
     Program quorva(dir.Path(), song);
     ASSERT_FALSE(quorva.Window().empty());
     const std::string title = "Quorva " QUORVA_VERSION " - " + song;

@@ -86,7 +86,8 @@ TEST_F(ExportWindowTest, ACancelledChooserOrAnUnwritablePathKeepsTheDialogOpen) 
     mDesktop.files = {mFolder / "no/such/folder/cup.pdf"};
     EXPECT_FALSE(dialog->Accept());
     EXPECT_TRUE(dialog->shown());
-    EXPECT_NE(std::string::npos, dialog->Message().find("could not be written to " + mFolder / "no/such/folder/cup.pdf"))
+    EXPECT_NE(std::string::npos,
+              dialog->Message().find("could not be written to " + mFolder / "no/such/folder/cup.pdf"))
         << dialog->Message();
     EXPECT_TRUE(mDesktop.alerts.empty());
 }

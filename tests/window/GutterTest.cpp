@@ -220,7 +220,7 @@ TEST_F(GutterTest, TheBandCoversNoText) {
         EXPECT_EQ(MainAppWindow::kBandRoom, e->mRoomHeight);
         const int lh = e->mLineHeight;
         const int y0 = e->y() - e->mTopLine * lh;
-        const int baseline2 = y0 + e->mTopMargin + lh;                       // row 2 (index 1)
+        const int baseline2 = y0 + e->mTopMargin + lh;                        // row 2 (index 1)
         const int baseline3 = y0 + e->mTopMargin + 2 * lh + e->RowOffset(2);  // row 3, below the band
         EXPECT_EQ(baseline2 + lh + MainAppWindow::kBandRoom, baseline3);
         const int textLeft = e->x() + e->mLeftMargin;
@@ -279,8 +279,7 @@ TEST_F(GutterTest, ALineWithNothingBesideItIsNeutral) {
         const int width = w->Meter()->Gutter(SongAnalysis::PARODY).Width();
         EXPECT_GT(shot.Dark(parody->x() + 3, r.top, parody->x() + width, r.baseline), 5) << k.name << ": a count";
         EXPECT_EQ(0, shot.Count(parody->x(), r.top, parody->x() + width, r.baseline, kRed)) << k.name;
-        EXPECT_EQ(std::string::npos, w->Meter()->Gutter(SongAnalysis::PARODY).Describe(1).find("line has"))
-            << k.name;
+        EXPECT_EQ(std::string::npos, w->Meter()->Gutter(SongAnalysis::PARODY).Describe(1).find("line has")) << k.name;
     }
 }
 
@@ -384,8 +383,7 @@ TEST_F(GutterSyncTest, EditsFarFromTheTopLeaveNoStaleCounts) {
     p()->SelectText(LineStart(37), LineStart(37) + 4);
     p()->FreeClipboard();  // a drag start replaces the copied chain
     p()->mDragging = true;
-    Fl_RichTextDisplay::CopyCharacters(p()->GetChar(LineStart(37)), p()->GetChar(LineStart(37) + 4),
-                                       &p()->mpClipboard);
+    Fl_RichTextDisplay::CopyCharacters(p()->GetChar(LineStart(37)), p()->GetChar(LineStart(37) + 4), &p()->mpClipboard);
     p()->handle(FL_DND_RELEASE);
     p()->mpCurrentChar = p()->GetChar(LineStart(20) + 1);
     char* dragged = p()->GetText(LineStart(37), LineStart(37) + 4);

@@ -71,7 +71,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 // The widths of the original, parody and rhyme panes (the last 0 while hidden).
 std::vector<int> PaneWidths(MainAppWindow* w) {
-    return {w->mpOriginalPane->w(), w->mpParodyPane->w(), w->TopPanel().Pane()->visible() ? w->TopPanel().Pane()->w() : 0};
+    return {w->mpOriginalPane->w(), w->mpParodyPane->w(),
+            w->TopPanel().Pane()->visible() ? w->TopPanel().Pane()->w() : 0};
 }
 
 // A drag with the mouse from one window point to another, as the tile gets it.
@@ -94,7 +95,7 @@ void Drag(Fl_Tile* tile, int fromX, int fromY, int toX, int toY) {
 // open and closed, and again on the way back.
 TEST_F(LayoutTest, EveryControlFitsTheWindowAtEverySize) {
     ShowAndDraw();
-    const std::pair<int, int> sizes[] = {{800, 600},  {1024, 700}, {1366, 768}, {1920, 1080},
+    const std::pair<int, int> sizes[] = {{800, 600},   {1024, 700}, {1366, 768}, {1920, 1080},
                                          {3840, 2160}, {1024, 700}, {800, 600},  {1300, 800}};
     for (const auto& size : sizes) {
         w->size(size.first, size.second);

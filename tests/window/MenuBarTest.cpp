@@ -118,7 +118,7 @@ TEST_F(MenuBarTest, EachItemShowsTheKeyThatRunsIt) {
 TEST_F(MenuBarTest, EachItemDoesWhatItsKeyOrButtonDoes) {
     const struct {
         const char* path;
-        int key;                // 0: the button's callback instead
+        int key;  // 0: the button's callback instead
         Fl_Callback* button;
     } cases[] = {
         {"&File/&New", FL_CTRL + 'n', nullptr},
@@ -258,7 +258,8 @@ TEST_F(MenuBarTest, EditItemsActOnThePaneInUse) {
 // File > Open Recent lists whole paths, slashes and all, and opens them.
 TEST_F(MenuBarTest, OpenRecentListsAndOpensTheRecentFiles) {
     mkdir((mFolder / "songs").c_str(), 0755);
-    const std::string song = mFolder.Put("songs/a&b.txt", "<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy\n</PARODY>\n");
+    const std::string song =
+        mFolder.Put("songs/a&b.txt", "<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy\n</PARODY>\n");
     const Fl_Menu_Item* recent = Item("&File/Open &Recent");
     ASSERT_NE(nullptr, recent);
     ASSERT_TRUE(recent->submenu());

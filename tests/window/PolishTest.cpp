@@ -46,9 +46,9 @@ TEST(ColorSetting, ReadsOnlyWellFormedColours) {
         bool read;
         int rgb[3];
     } cases[] = {
-        {"#cdf5ff", true, {205, 245, 255}}, {"#000000", true, {0, 0, 0}},  {"#FFFFFF", true, {255, 255, 255}},
-        {"cdf5ff", false, {1, 2, 3}},       {"#cdf5f", false, {1, 2, 3}},  {"#cdf5ffa", false, {1, 2, 3}},
-        {"#cdg5ff", false, {1, 2, 3}},      {"", false, {1, 2, 3}},        {"# df5ff", false, {1, 2, 3}},
+        {"#cdf5ff", true, {205, 245, 255}}, {"#000000", true, {0, 0, 0}}, {"#FFFFFF", true, {255, 255, 255}},
+        {"cdf5ff", false, {1, 2, 3}},       {"#cdf5f", false, {1, 2, 3}}, {"#cdf5ffa", false, {1, 2, 3}},
+        {"#cdg5ff", false, {1, 2, 3}},      {"", false, {1, 2, 3}},       {"# df5ff", false, {1, 2, 3}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -146,7 +146,8 @@ TEST_F(PolishTest, AboutNamesEveryDataSourceAndTheVersion) {
     };
     visit(w->mpAboutWindow);
     EXPECT_TRUE(version);
-    for (const char* source : {"FLTK", "CMU Pronouncing Dictionary", "Moby", "SUBTLEXus", "SCOWL", "WordNet", "Hunspell"})
+    for (const char* source :
+         {"FLTK", "CMU Pronouncing Dictionary", "Moby", "SUBTLEXus", "SCOWL", "WordNet", "Hunspell"})
         EXPECT_NE(std::string::npos, shown.find(source)) << source;
     for (const AboutCredits::Credit& credit : AboutCredits::List())
         EXPECT_NE(std::string::npos, shown.find(credit.mLicence)) << credit.mName;
@@ -184,8 +185,8 @@ TEST_F(ScrollTest, WheelNotchScrollsThreeRows) {
     Load(lines, lines);
     w->TopRhymes()->AddText(lines.c_str());
     ShowAndDraw();
-    for (Fl_RichTextDisplay* display : {static_cast<Fl_RichTextDisplay*>(w->TopRhymes()),
-                                        static_cast<Fl_RichTextDisplay*>(w->OriginalEditor())}) {
+    for (Fl_RichTextDisplay* display :
+         {static_cast<Fl_RichTextDisplay*>(w->TopRhymes()), static_cast<Fl_RichTextDisplay*>(w->OriginalEditor())}) {
         display->mTopLine = 0;
         display->ResyncPair();
         Fl::e_x = display->x() + 40;  // over the text

@@ -95,8 +95,7 @@ TEST_F(RecentFilesTest, TheListAndThePlaceAreWrittenWithoutWaitingForExit) {
     w->mConfigQuiet = 0.05;
     w->resize(w->x(), w->y(), 900, 640);
     for (int i = 0; i < 100 && ReadBytes(config).find(" 900 640\n") == std::string::npos; i++) Fl::wait(0.02);
-    EXPECT_NE(std::string::npos, ReadBytes(config).find(" 900 640\n" + song + "\n/other.txt\n"))
-        << ReadBytes(config);
+    EXPECT_NE(std::string::npos, ReadBytes(config).find(" 900 640\n" + song + "\n/other.txt\n")) << ReadBytes(config);
 
     // A new window, as after a kill: the list is back.
     mWindow.reset(new MainAppWindow());
@@ -194,8 +193,8 @@ TEST_F(RecentFilesTest, SavedGeometryIsHeldToTheMinimumAndToTheScreen) {
         EXPECT_LE(w->y() + w->h(), sy + std::max(sh, 600)) << config;
         w->SaveConfig();
         int x, y, width, height;
-        ASSERT_EQ(4, sscanf(ReadBytes(mFolder / "Quorva/config/config.dat").c_str(), "%d %d %d %d", &x, &y, &width,
-                            &height));
+        ASSERT_EQ(
+            4, sscanf(ReadBytes(mFolder / "Quorva/config/config.dat").c_str(), "%d %d %d %d", &x, &y, &width, &height));
         EXPECT_GE(width, 800) << config;
         EXPECT_GE(height, 600) << config;
     }

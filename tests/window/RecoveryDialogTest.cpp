@@ -19,7 +19,8 @@ protected:
             std::string error;
             ASSERT_TRUE(left.Write(copy, error)) << error;
         }
-        for (const char* name : {"copy-1-1-1.lyrics", "copy-1-1-2.lyrics"}) mTemp.Put(std::string("recovery/") + name, "junk");
+        for (const char* name : {"copy-1-1-1.lyrics", "copy-1-1-2.lyrics"})
+            mTemp.Put(std::string("recovery/") + name, "junk");
         mStore.reset(new RecoveryStore(Folder()));
         mOffer.reset(new RecoveryOffer(*mStore));
         mDialog.reset(new RecoveryDialog(*mOffer, mDesktop));

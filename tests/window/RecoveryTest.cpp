@@ -163,8 +163,7 @@ protected:
     bool AskedAbout(const std::string& name) const {
         const std::string start = "Recover unsaved changes to " + name + " from ";
         for (const std::string& q : mDesktop.questions)
-            if (q.compare(0, start.size(), start) == 0 && IsDateAndQuestionMark(q.substr(start.size())))
-                return true;
+            if (q.compare(0, start.size(), start) == 0 && IsDateAndQuestionMark(q.substr(start.size()))) return true;
         return false;
     }
 };
@@ -195,9 +194,10 @@ TEST_F(Recovery, KilledProgramsChangesAreRestoredExactly) {
 
     EXPECT_EQ(0, w->SaveFile());
     EXPECT_TRUE(CopyFiles().empty());
-    EXPECT_EQ("<ORIGINAL>\nTwinkle, twinkle, little star,\n<</ORIGINAL> not a tag\n\nHow I wonder old original\n"
-              "</ORIGINAL>\n<PARODY>\nSparkle, sparkle, coffee cup!\n<<PARODY>\n  endold parody\n</PARODY>\n",
-              ReadBytes(song));
+    EXPECT_EQ(
+        "<ORIGINAL>\nTwinkle, twinkle, little star,\n<</ORIGINAL> not a tag\n\nHow I wonder old original\n"
+        "</ORIGINAL>\n<PARODY>\nSparkle, sparkle, coffee cup!\n<<PARODY>\n  endold parody\n</PARODY>\n",
+        ReadBytes(song));
 }
 
 TEST_F(Recovery, TwoKilledProgramsAreRestoredOneAfterTheOther) {
@@ -229,7 +229,7 @@ TEST_F(Recovery, TwoKilledProgramsAreRestoredOneAfterTheOther) {
 
     Restart();
     mDesktop.choices.push_back(1);
-    w->OfferRecovery();  // the one left is asked about as always
+    w->OfferRecovery();                        // the one left is asked about as always
     ASSERT_EQ(2u, mDesktop.questions.size());  // the first: Exit's unsaved-changes prompt
     EXPECT_TRUE(AskedAbout(song)) << mDesktop.questions[1];
     EXPECT_EQ("named a", Text(w->OriginalEditor()));
@@ -241,7 +241,7 @@ TEST_F(Recovery, TwoKilledProgramsAreRestoredOneAfterTheOther) {
 TEST_F(Recovery, ADeclinedCopyIsKeptUntilTheNextSave) {
     Type(w->OriginalEditor(), "unsaved words");
     ASSERT_TRUE(CopyWritten());
-    Restart();  // the old window is gone without Exit, as in a crash
+    Restart();                      // the old window is gone without Exit, as in a crash
     mDesktop.choices.push_back(0);  // "No"
     w->OfferRecovery();
     EXPECT_EQ("", Text(w->OriginalEditor()));
@@ -272,7 +272,8 @@ TEST_F(Recovery, ADamagedCopyIsReportedAndKept) {
     EXPECT_TRUE(mDesktop.alerts.empty());
     ASSERT_EQ(1u, mDesktop.recoveryLists.size());
     ASSERT_EQ(1u, mDesktop.recoveryLists[0].size());
-    EXPECT_EQ(0u, mDesktop.recoveryLists[0][0].find("damaged copy copy-1-2-3.lyrics (")) << mDesktop.recoveryLists[0][0];
+    EXPECT_EQ(0u, mDesktop.recoveryLists[0][0].find("damaged copy copy-1-2-3.lyrics ("))
+        << mDesktop.recoveryLists[0][0];
     EXPECT_EQ(damaged, ReadBytes(RecoveryFolder() + "/copy-1-2-3.lyrics"));
     // The window works on, and a save leaves the damaged copy alone.
     Type(w->OriginalEditor(), "words");

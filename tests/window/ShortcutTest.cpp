@@ -50,7 +50,9 @@ protected:
         mDesktop.alerts.clear();
         mDesktop.exits = 0;
     }
-    std::string Song() { return mFolder.Put("song.txt", "<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy day\n</PARODY>\n"); }
+    std::string Song() {
+        return mFolder.Put("song.txt", "<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy day\n</PARODY>\n");
+    }
 };
 
 TEST_F(ShortcutTest, CtrlSInALyricPaneSavesInsteadOfStrikingThrough) {
@@ -97,10 +99,8 @@ TEST_F(ShortcutTest, EachFileKeyAsksWhatItsButtonAsks) {
                 Forget();
                 mDesktop.choices.assign({0});  // Cancel
                 mDesktop.files.assign({""});   // cancelled chooser
-                if (byKey)
-                    Press(w->ParodyEditor(), c.key, c.state, "");
-                else
-                    c.button(nullptr, w);
+                if (byKey) Press(w->ParodyEditor(), c.key, c.state, "");
+                else c.button(nullptr, w);
                 asked[byKey] = Asked();
                 if (c.button != MainAppWindow::fileSave_cb) {
                     EXPECT_EQ(changed, w->Doc().Changed()) << "a cancelled command keeps the document";
@@ -126,10 +126,12 @@ TEST_F(ShortcutTest, EachFileKeyAsksWhatItsButtonAsks) {
 // the focus is. The close box still exits, asking first about changes.
 TEST_F(ShortcutTest, EscapeNeitherClosesTheWindowNorAsks) {
     for (bool changed : {false, true}) {
-        for (Fl_Widget* focus : {static_cast<Fl_Widget*>(w->ParodyEditor()), static_cast<Fl_Widget*>(w->mpRowSyncButton),
-                                 static_cast<Fl_Widget*>(nullptr)}) {
+        for (Fl_Widget* focus : {static_cast<Fl_Widget*>(w->ParodyEditor()),
+                                 static_cast<Fl_Widget*>(w->mpRowSyncButton), static_cast<Fl_Widget*>(nullptr)}) {
             SCOPED_TRACE(std::string(changed ? "with unsaved changes, " : "without changes, ") + "focus on " +
-                         (focus && focus->label() ? focus->label() : focus ? "the parody" : "nothing"));
+                         (focus && focus->label() ? focus->label()
+                          : focus                 ? "the parody"
+                                                  : "nothing"));
             w->MarkFileUnchanged();
             Load("happy day\n", "soggy day\n");
             if (changed) Type(w->ParodyEditor(), "x");

@@ -58,7 +58,8 @@ TEST_F(SpellingWindowTest, MisspeltWordsOfBothPanesGetAWavyRedLine) {
         const int y = e->y() + first->mY + e->RowOffset(first->mLine);
         EXPECT_GT(shot.Count(e->x() + first->mX, y + 3, e->x() + first->mX + 30, y + 7, SpellingUnderline::kColor), 8)
             << "under the misspelt word";
-        EXPECT_EQ(0, shot.Count(e->x() + e->mLeftMargin, y + 3, e->x() + first->mX - 6, y + 7, SpellingUnderline::kColor))
+        EXPECT_EQ(0,
+                  shot.Count(e->x() + e->mLeftMargin, y + 3, e->x() + first->mX - 6, y + 7, SpellingUnderline::kColor))
             << "nothing under the right word before it";
     }
 }

@@ -67,10 +67,8 @@ TEST_F(SyllableEditTest, ShorterLineLeavesTheNextLinesOwnStylesAlone) {
         const int sunny = static_cast<int>(std::string(k.parody).find("sunny"));
         p->Fl_RichTextDisplay::SetSingleStyle(sunny, sunny + 4, STYLE_ITALIC, true);
         if (k.selStart >= 0) p->SelectText(k.selStart, k.selEnd);
-        if (k.typed[0] == '\b')
-            Key(p, FL_BackSpace, 0, "\b");
-        else
-            Type(p, k.typed);
+        if (k.typed[0] == '\b') Key(p, FL_BackSpace, 0, "\b");
+        else Type(p, k.typed);
         ASSERT_EQ(k.after, Text(p)) << k.name;
         for (int pos = k.nextLine; pos < k.nextLine + 5; pos++)
             EXPECT_EQ(STYLE_ITALIC, At(p, pos)->mStyle) << k.name << " " << pos;
@@ -88,17 +86,15 @@ TEST_F(SyllableEditTest, TheUsersMarksOnTheCurrentLineOutliveItsStyling) {
     PlaceCursor(o, 2);  // row 0, "happy day", is styled: hap is stressed
     const struct {
         int from, to;
-        int key;       // Ctrl+key, or 0 for the context menu's strike-through
+        int key;  // Ctrl+key, or 0 for the context menu's strike-through
         int style;
-    } marks[] = {{6, 8, 'b', STYLE_BOLD}, {0, 4, 'i', STYLE_ITALIC}, {3, 4, 'u', STYLE_UNDERLINE},
-                 {0, 8, 0, STYLE_STRIKE}};
+    } marks[] = {
+        {6, 8, 'b', STYLE_BOLD}, {0, 4, 'i', STYLE_ITALIC}, {3, 4, 'u', STYLE_UNDERLINE}, {0, 8, 0, STYLE_STRIKE}};
     int want[9] = {};
     for (const auto& m : marks) {
         o->SelectText(m.from, m.to);
-        if (m.key)
-            Key(o, m.key, FL_CTRL, "");
-        else
-            MainAppWindow::popup_cb(o, reinterpret_cast<void*>(4L));
+        if (m.key) Key(o, m.key, FL_CTRL, "");
+        else MainAppWindow::popup_cb(o, reinterpret_cast<void*>(4L));
         for (int pos = m.from; pos <= m.to; pos++) want[pos] |= m.style;
     }
     o->DeselectText();

@@ -88,12 +88,12 @@ TEST_F(SyllableTest, ALineOfMoreThan1024SyllablesIsStyledToItsEnd) {
     Fl_RichTextEditor* p = w->ParodyEditor();
     EXPECT_EQ(1102, w->mOriginalLine.mNumSyllables);
     EXPECT_EQ(1102, w->mParodyLine.mNumSyllables);
-    EXPECT_EQ(kSyl1, At(o, end).back);        // a: syllable 1101
-    EXPECT_EQ(kSyl2, At(o, end + 1).back);    // bout
+    EXPECT_EQ(kSyl1, At(o, end).back);      // a: syllable 1101
+    EXPECT_EQ(kSyl2, At(o, end + 1).back);  // bout
     EXPECT_EQ(STYLE_BOLD, At(o, end + 1).style);
-    EXPECT_EQ(FL_RED, At(o, end + 1).color);  // bout (stressed) against py
-    EXPECT_EQ(STYLE_BOLD, At(p, end).style);  // hap
-    EXPECT_EQ(FL_RED, At(p, end).color);      // against a
+    EXPECT_EQ(FL_RED, At(o, end + 1).color);    // bout (stressed) against py
+    EXPECT_EQ(STYLE_BOLD, At(p, end).style);    // hap
+    EXPECT_EQ(FL_RED, At(p, end).color);        // against a
     EXPECT_EQ(FL_BLACK, At(p, end - 3).color);  // go against go
 }
 

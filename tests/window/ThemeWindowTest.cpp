@@ -54,9 +54,10 @@ TEST_F(ThemeWindowTest, TheThemeIsSavedWithTheSongAndRestoredOnOpening) {
     SetTheme(w, "coffee, mornings");
     EXPECT_TRUE(w->Doc().Changed()) << "a new theme is a change to save";
     ASSERT_EQ(0, w->SaveFile());
-    EXPECT_EQ("Theme: coffee, mornings\ndraft two\n<ORIGINAL>\nlittle star\n</ORIGINAL>\n<PARODY>\ncoffee cup\n"
-              "</PARODY>\n",
-              FileText(path));
+    EXPECT_EQ(
+        "Theme: coffee, mornings\ndraft two\n<ORIGINAL>\nlittle star\n</ORIGINAL>\n<PARODY>\ncoffee cup\n"
+        "</PARODY>\n",
+        FileText(path));
 
     w->NewFile();
     EXPECT_STREQ("", w->mpThemeField->value()) << "a new song has no theme";
@@ -115,7 +116,8 @@ TEST_F(ThemeWindowTest, WithoutAThemeTheParodysWordsRankTheRhymes) {
     PlaceCursor(w->OriginalEditor(), 16);
     w->HandleFocusChange(w->OriginalEditor());
     ASSERT_EQ(0, w->GetRhymes(w->TopRhymes()));
-    EXPECT_EQ(0u, Text(w->TopRhymes()).find("rhymes for star:\n\n== on the theme: coffee ==\n1 syllable:\n\xE2\x80\xA2jar\n"))
+    EXPECT_EQ(
+        0u, Text(w->TopRhymes()).find("rhymes for star:\n\n== on the theme: coffee ==\n1 syllable:\n\xE2\x80\xA2jar\n"))
         << Text(w->TopRhymes());
 }
 

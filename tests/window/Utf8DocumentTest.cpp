@@ -20,9 +20,10 @@ TEST_F(Utf8DocumentTest, Utf8LyricsFileRoundTripsByteForByte) {
         "jalape\xC3\xB1o \xF0\x9F\x8E\xB5\n</ORIGINAL>\n<PARODY>\nI\xE2\x80\x99m \xC5\x93uvre\n</PARODY>\n";
     const std::string path = mFolder.Put("utf8.txt", bytes);
     w->OpenFile(path.c_str());
-    EXPECT_EQ("I don\xE2\x80\x99t want a caf\xC3\xA9 au lait\n\xE2\x80\x9CNa\xC3\xAFve\xE2\x80\x9D, "
-              "jalape\xC3\xB1o \xF0\x9F\x8E\xB5",
-              Text(w->OriginalEditor()));
+    EXPECT_EQ(
+        "I don\xE2\x80\x99t want a caf\xC3\xA9 au lait\n\xE2\x80\x9CNa\xC3\xAFve\xE2\x80\x9D, "
+        "jalape\xC3\xB1o \xF0\x9F\x8E\xB5",
+        Text(w->OriginalEditor()));
     EXPECT_EQ(3, w->ParodyEditor()->GetChar(1)->Length());  // the apostrophe is one character
     w->Doc().SetChanged(true);
     ASSERT_EQ(0, w->SaveFile());

@@ -12,8 +12,7 @@ namespace {
 
 using W = WindowShortcuts;
 
-TEST(WindowShortcuts, KeyPressesFindTheirCommands)
-{
+TEST(WindowShortcuts, KeyPressesFindTheirCommands) {
     const int ctrlShift = FL_CTRL | FL_SHIFT;
     struct Case {
         const char* press;
@@ -66,8 +65,7 @@ TEST(WindowShortcuts, KeyPressesFindTheirCommands)
     }
 }
 
-TEST(WindowShortcuts, RunCallsTheBoundActionOnly)
-{
+TEST(WindowShortcuts, RunCallsTheBoundActionOnly) {
     W keys;
     std::string log;
     keys.Bind(W::kSave, [&] { log += "save "; });
@@ -81,8 +79,7 @@ TEST(WindowShortcuts, RunCallsTheBoundActionOnly)
     EXPECT_FALSE(keys.Run('s', FL_CTRL));
 }
 
-TEST(WindowShortcuts, EveryCommandHasAKeyANameAndATooltipThatShowsTheKey)
-{
+TEST(WindowShortcuts, EveryCommandHasAKeyANameAndATooltipThatShowsTheKey) {
     std::set<std::string> names;
     for (int i = 0; i < W::kNumCommands; i++) {
         W::Command command = static_cast<W::Command>(i);
@@ -99,8 +96,7 @@ TEST(WindowShortcuts, EveryCommandHasAKeyANameAndATooltipThatShowsTheKey)
     EXPECT_STREQ("", W::KeyName(W::kNumCommands));
 }
 
-TEST(WindowShortcuts, NoKeyPressRunsTwoCommands)
-{
+TEST(WindowShortcuts, NoKeyPressRunsTwoCommands) {
     const auto& keys = W::Keys();
     for (size_t i = 0; i < keys.size(); i++)
         for (size_t j = i + 1; j < keys.size(); j++)

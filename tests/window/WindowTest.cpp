@@ -47,8 +47,8 @@ TEST_F(WindowTest, PanesHeadersAndSizes) {
     EXPECT_FALSE(w->StatusLineWidget()->visible());
     EXPECT_EQ(1300, w->w());
     EXPECT_EQ(800, w->h());
-    const int top = 0;                    // no menu bar above the tool bar
-    const int half = (702 - top + 1) / 2;           // the upper rhyme panel, rounded up
+    const int top = 0;                     // no menu bar above the tool bar
+    const int half = (702 - top + 1) / 2;  // the upper rhyme panel, rounded up
     ExpectRect(w->mpTile, 0, top + 98, 1300, 702 - top);
     EXPECT_EQ(w->mpTile, w->resizable());
     ExpectRect(w->OriginalEditor(), 0, top + 122, 500, 678 - top);
@@ -210,10 +210,10 @@ TEST_F(WindowTest, ScreenshotShowsFourPanesWithText) {
     EXPECT_EQ(fl_rgb_color(0, 109, 127), at(250, 100));
     EXPECT_EQ(fl_rgb_color(0, 109, 127), at(750, 100));
     // Each pane holds dark text pixels in its first row.
-    EXPECT_GT(darkPixels(10, 125, 200, 142), 20);    // original
-    EXPECT_GT(darkPixels(510, 125, 700, 142), 20);   // parody
-    EXPECT_GT(darkPixels(1010, 125, 1250, 142), 20); // upper rhyme panel
-    EXPECT_GT(darkPixels(1010, 476 + rhymesSplit, 1250, 493 + rhymesSplit), 20); // lower rhyme panel
+    EXPECT_GT(darkPixels(10, 125, 200, 142), 20);                                 // original
+    EXPECT_GT(darkPixels(510, 125, 700, 142), 20);                                // parody
+    EXPECT_GT(darkPixels(1010, 125, 1250, 142), 20);                              // upper rhyme panel
+    EXPECT_GT(darkPixels(1010, 476 + rhymesSplit, 1250, 493 + rhymesSplit), 20);  // lower rhyme panel
     // The panes' white backgrounds below the text.
     EXPECT_EQ(fl_rgb_color(255, 255, 255), at(250, 700));
     EXPECT_EQ(fl_rgb_color(255, 255, 255), at(750, 700));

@@ -141,7 +141,8 @@ TEST_F(WordListLoadingTest, TheSpellingDictionaryIsReadAfterTheListsAndTheMenuWa
     setenv("DICPATH", "tests/app/data/hunspell", 1);
     mWindow.reset(new MainAppWindow(true));  // finds its dictionaries where DICPATH says
     w = mWindow.get();
-    if (before) setenv("DICPATH", kept.c_str(), 1); else unsetenv("DICPATH");
+    if (before) setenv("DICPATH", kept.c_str(), 1);
+    else unsetenv("DICPATH");
     w->mSettings.SetString("spellingLanguage", "en_US");
     Type(w->OriginalEditor(), "hello wrold");
     EXPECT_FALSE(w->SpellingOn()) << "not read before the lists are in";
@@ -159,7 +160,8 @@ TEST_F(WordListLoadingTest, TheSpellingDictionaryIsReadAfterTheListsAndTheMenuWa
     setenv("DICPATH", "tests/app/data/hunspell", 1);
     mWindow.reset(new MainAppWindow(false));
     w = mWindow.get();
-    if (before) setenv("DICPATH", kept.c_str(), 1); else unsetenv("DICPATH");
+    if (before) setenv("DICPATH", kept.c_str(), 1);
+    else unsetenv("DICPATH");
     Type(w->OriginalEditor(), "wrold");
     PlaceCursor(w->OriginalEditor(), 2);
     w->BuildSpellingMenu(w->OriginalEditor(), -1, -1);

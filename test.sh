@@ -10,6 +10,7 @@
 # low priority so the tests keep their pace. QUORVA_FUZZ_SECONDS sets each
 # harness's time (6 s by default; fuzz/run.sh for long runs, see README).
 # ccache is used when it is installed. Each step prints its start time.
+# First of all, the sources must be laid out as .clang-format says.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/install-deps.sh
@@ -70,6 +71,8 @@ mkdir -p build-fuzz
 # Both builds carry line tables only (-g1): enough for the stack traces of a
 # failed test or a sanitizer's report, and a fifth less compiling than full
 # debug information.
+step "layout of the sources"
+tools/check-format.sh
 step "plain build"
 build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DQUORVA_BENCH=ON
 # A sanitizer build made by gcc (older versions of this script) starts again with clang.

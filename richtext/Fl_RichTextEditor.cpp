@@ -393,6 +393,7 @@ int Fl_RichTextEditor::HandleKeyHome(int, Fl_RichTextEditor* e) {
     e->DeselectText();
     Character* rowStart = GetLineStart(e->mpCurrentChar);
     e->mpCurrentChar = rowStart ? rowStart->mpPrev : nullptr;
+    e->DoCursorMovedCallbacks();
     return 1;
 }
 
@@ -404,6 +405,7 @@ int Fl_RichTextEditor::HandleKeyEnd(int, Fl_RichTextEditor* e) {
     if (end && end->mChar == '\n') end = end->mpPrev;
     e->mpCurrentChar = end;
     e->mCursorPlacement = CURSOR_AT_LINE_END;
+    e->DoCursorMovedCallbacks();
     return 1;
 }
 

@@ -215,6 +215,11 @@ TEST_F(StatusLineTest, CountsAreThoseOfTheReport) {
     EXPECT_EQ(StatusLine::Text(1, 40, &original, &more), w->StatusLineWidget()->Text());
     Key(w->ParodyEditor(), FL_Down);
     EXPECT_EQ(0u, w->StatusLineWidget()->Text().find("  Line 2, col ")) << w->StatusLineWidget()->Text();
+    // Home and End move the cursor within the line: the column follows.
+    Key(w->ParodyEditor(), FL_End);
+    EXPECT_EQ(0u, w->StatusLineWidget()->Text().find("  Line 2, col 25 ")) << w->StatusLineWidget()->Text();
+    Key(w->ParodyEditor(), FL_Home);
+    EXPECT_EQ(0u, w->StatusLineWidget()->Text().find("  Line 2, col 1 ")) << w->StatusLineWidget()->Text();
 }
 
 TEST_F(StatusLineTest, CountsOffLeaveTheCursorPlaceAndAreRemembered) {

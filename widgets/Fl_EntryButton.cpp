@@ -1,5 +1,7 @@
 #include "Fl_EntryButton.h"
 
+#include "HoverHighlight.h"
+
 #include <FL/Fl_Group.H>
 
 Fl_EntryButton::Fl_EntryButton(int x, int y, int w, int h, const char* label)
@@ -12,20 +14,8 @@ Fl_EntryButton::Fl_EntryButton(int x, int y, int w, int h, const char* label)
 Fl_EntryButton::~Fl_EntryButton() = default;
 
 int Fl_EntryButton::handle(int event) {
-    if (!active_r()) return Fl_Button::handle(event);
-    switch (event) {
-        case FL_ENTER:
-            mSavedColor = color();
-            color(mHighlightColor);
-            redraw();
-            return 1;
-        case FL_LEAVE:
-            color(mSavedColor);
-            redraw();
-            return 1;
-        default:
-            return Fl_Button::handle(event);
-    }
+    if (active_r() && HandleHoverHighlight(this, event, mHighlightColor, mSavedColor)) return 1;
+    return Fl_Button::handle(event);
 }
 
 void Fl_EntryButton::deactivate() {

@@ -1,5 +1,7 @@
 #include "Fl_Entry_Menu_Button.h"
 
+#include "HoverHighlight.h"
+
 #include <FL/Fl.H>
 
 Fl_Entry_Menu_Button::Fl_Entry_Menu_Button(int x, int y, int w, int h, const char* label)
@@ -20,16 +22,8 @@ int Fl_Entry_Menu_Button::OpenMenu() {
 
 int Fl_Entry_Menu_Button::handle(int event) {
     if (!menu() || !menu()->text) return 0;
+    if (HandleHoverHighlight(this, event, mHighlightColor, mSavedColor)) return 1;
     switch (event) {
-        case FL_ENTER:
-            mSavedColor = color();
-            color(mHighlightColor);
-            redraw();
-            return 1;
-        case FL_LEAVE:
-            color(mSavedColor);
-            redraw();
-            return 1;
         case FL_PUSH:
             if (!box()) {
                 if (Fl::event_button() != 3) return 0;

@@ -37,6 +37,17 @@ bool SameForTheScheme(const LineAnalysis& a, const LineAnalysis& b) {
 SongAnalysis::SongAnalysis(LineAnalyzer& analyzer) : mAnalyzer(analyzer) {}
 
 void SongAnalysis::SetText(Pane pane, const std::string& text) {
+    Read(pane, text);
+    RhymeScheme::MarkAll(mLines[ORIGINAL], mLines[PARODY], mMarks[ORIGINAL], mMarks[PARODY], mNearRhymes);
+}
+
+void SongAnalysis::SetSong(const std::string& original, const std::string& parody) {
+    Read(ORIGINAL, original);
+    Read(PARODY, parody);
+    RhymeScheme::MarkAll(mLines[ORIGINAL], mLines[PARODY], mMarks[ORIGINAL], mMarks[PARODY], mNearRhymes);
+}
+
+void SongAnalysis::Read(Pane pane, const std::string& text) {
     // Lines keep their analysis wherever they moved to.
     std::unordered_map<std::string, LineAnalysis*> known;
     for (LineAnalysis& line : mLines[pane]) known.emplace(line.text, &line);
@@ -49,7 +60,6 @@ void SongAnalysis::SetText(Pane pane, const std::string& text) {
     mLines[pane] = std::move(lines);
     mCounts[pane] = PaneCounts();
     for (const LineAnalysis& line : mLines[pane]) mCounts[pane].Add(line, 1);
-    RhymeScheme::MarkAll(mLines[ORIGINAL], mLines[PARODY], mMarks[ORIGINAL], mMarks[PARODY], mNearRhymes);
 }
 
 void SongAnalysis::SetNearRhymes(bool on) {

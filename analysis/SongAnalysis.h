@@ -22,6 +22,9 @@ public:
 
     // The whole text of a pane, lines separated by "\n".
     void SetText(Pane pane, const std::string& text);
+    // The whole text of both panes; the rhyme scheme is marked once, not
+    // once per pane as two SetText calls would.
+    void SetSong(const std::string& original, const std::string& parody);
     // Forgets every line, so that the next SetText divides them all anew
     // (after the word lists changed).
     void Forget();
@@ -47,6 +50,7 @@ public:
     LineAnalyzer& Analyzer() { return mAnalyzer; }
 
 private:
+    void Read(Pane pane, const std::string& text);  // analyses the lines; marks nothing
     void Remark(Pane pane, int index);
 
     LineAnalyzer& mAnalyzer;

@@ -86,8 +86,7 @@ int ExportCommand::Run(Request request, std::ostream& err, const std::string& da
         syllables->SetTrace(false);
         analyzer.reset(new LineAnalyzer(*syllables, nullptr));
         song.reset(new SongAnalysis(*analyzer));
-        song->SetText(SongAnalysis::ORIGINAL, original);
-        song->SetText(SongAnalysis::PARODY, parody);
+        song->SetSong(original, parody);
     }
     LyricSheet sheet = SheetOf(original, parody, request.sheet, song.get());
     if (!sheet.WritePdf(request.pdf, error)) {

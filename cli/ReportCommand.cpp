@@ -47,8 +47,7 @@ int ReportCommand::Run(const std::string& file, bool json, std::ostream& out, st
     LineAnalyzer analyzer(syllables, &rhymes);
     analyzer.SetElastic(ElasticSetting::Read());
     SongAnalysis song(analyzer);
-    song.SetText(SongAnalysis::ORIGINAL, original);
-    song.SetText(SongAnalysis::PARODY, parody);
+    song.SetSong(original, parody);
     SongReport report(song);
     // Only the JSON lists the rhyme groups: the text report costs nothing more.
     RhymeGroups originalGroups(&rhymes, &syllables), parodyGroups(&rhymes, &syllables);

@@ -53,6 +53,8 @@ void RhymeDictionary::TakeListFrom(RhymeDictionary& other) {
     mWords.Swap(other.mWords);
     mBlocks.Swap(other.mBlocks);
     std::swap(mpTailKeys, other.mpTailKeys);
+    mFound.Forget();  // it may remember the empty list's "not listed"
+    other.mFound.Forget();
 }
 
 RhymeDictionary::~RhymeDictionary() {
@@ -63,6 +65,7 @@ RhymeDictionary::~RhymeDictionary() {
 void RhymeDictionary::Load(const char* path) {
     WordListFile file;
     if (file.Read(path) && file.LineCount() > 0) mWords.SetSize(file.LineCount());
+    mFound.Forget();
     while (char* line = file.NextLine())
         if (StartsWithLetter(line) && !Word::IsOversized(line))
             mWords.Add(new (mBlocks.AllocateArray<Word>(1)) Word(line, &mBlocks));
@@ -77,8 +80,12 @@ void RhymeDictionary::BuildTailKeys() {
 Word* RhymeDictionary::GetWord(const char* word) {
     const WordFolding folded(word);  // "café" is listed as CAFE, "don’t" as DON'T
     word = folded.Text();
+    Word* entry = nullptr;
+    if (mFound.Find(word, entry)) return entry;
     const int found = BinarySearch(word, 0, mWords.mCount - 1);
-    return found < 0 ? nullptr : mWords.mpItems[found];
+    entry = found < 0 ? nullptr : mWords.mpItems[found];
+    mFound.Remember(word, entry);
+    return entry;
 }
 
 std::vector<const Word*> RhymeDictionary::Pronunciations(const char* word) {

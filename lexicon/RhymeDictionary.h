@@ -7,6 +7,7 @@
 #include "BlockAllocator.h"
 #include "List.h"
 #include "Word.h"
+#include "WordLookupMemo.h"
 
 #include <vector>
 
@@ -53,6 +54,7 @@ private:
     // first phones), so that a rhyme search reads one small array and looks
     // at the phones of the few entries whose summary matches.
     unsigned* mpTailKeys;
+    WordLookupMemo<Word> mFound;  // GetWord's answers, by folded word
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -183,14 +184,14 @@ RhymeMatch::Result RhymeMatch::OfWords(RhymeDictionary& dictionary, const char* 
 }
 
 bool RhymeMatch::IsFunctionWord(const std::string& word) {
-    static const char* const kWords[] = {
+    // string_view: a compare looks at the lengths first, and most differ.
+    static const std::string_view kWords[] = {
         "a",  "an",   "and",  "as",  "at",    "but",  "by",   "for", "from", "he", "her",  "him", "his",
         "i",  "in",   "is",   "it",  "its",   "me",   "my",   "nor", "of",   "on", "or",   "our", "she",
         "so", "than", "that", "the", "their", "them", "they", "to",  "us",   "we", "with", "you", "your",
     };
-    for (const char* w : kWords)
-        if (word == w) return true;
-    return false;
+    const std::string_view given(word);
+    return std::find(std::begin(kWords), std::end(kWords), given) != std::end(kWords);
 }
 
 std::string RhymeMatch::Describe(const Result& result) {

@@ -94,6 +94,8 @@ SyllableDictionary::SyllableDictionary(const char* path) { Load(path); }
 void SyllableDictionary::TakeListFrom(SyllableDictionary& other) {
     mWords.Swap(other.mWords);
     mBlocks.Swap(other.mBlocks);
+    mFound.Forget();  // it may remember the empty list's "not listed"
+    other.mFound.Forget();
     std::swap(mElastic, other.mElastic);
     std::swap(mCommon, other.mCommon);
     std::swap(mCommonPath, other.mCommonPath);
@@ -108,6 +110,7 @@ void SyllableDictionary::Load(const char* path) {
     WordListFile file;
     if (!file.Read(path)) return;
     if (file.LineCount() > 0) mWords.SetSize(file.LineCount());
+    mFound.Forget();
     while (const char* line = file.NextLine())
         if (!WordSyllable::IsOversized(line))
             mWords.Add(new (mBlocks.AllocateArray<WordSyllable>(1)) WordSyllable(line));
@@ -193,8 +196,12 @@ WordSyllable* SyllableDictionary::GetWord(const char* word) {
         auto found = mUserWords.find(UserKey(word));  // the user's entry of the plain spelling
         if (found != mUserWords.end()) return found->second.get();
     }
+    WordSyllable* entry = nullptr;
+    if (mFound.Find(word, entry)) return entry;
     const int found = BinarySearch(word, 0, mWords.mCount - 1);
-    return found < 0 ? nullptr : mWords.mpItems[found];
+    entry = found < 0 ? nullptr : mWords.mpItems[found];
+    mFound.Remember(word, entry);
+    return entry;
 }
 
 int SyllableDictionary::BinarySearch(const char* word, int lo, int hi) {

@@ -16,6 +16,8 @@
 
 #include <memory>
 #include <string>
+#include "WordLookupMemo.h"
+
 #include <unordered_map>
 
 // The stress mark of one syllable of a line.
@@ -133,6 +135,7 @@ private:
     bool mTrace = true;
     // The user's entries by lower-case name without hyphens.
     std::unordered_map<std::string, std::unique_ptr<WordSyllable>> mUserWords;
+    WordLookupMemo<WordSyllable> mFound;  // the shipped list's answers, by folded word
 };
 
 #endif

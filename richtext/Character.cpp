@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Fl_RichTextDisplay.h"
+#include "GlyphWidths.h"
 #include "Hyperlink.h"
 #include "Utf8.h"
 
@@ -33,15 +34,11 @@ int SafeSize(int size) {
     return size > kLargestDrawnSize ? kLargestDrawnSize : size;
 }
 
-void SelectFont(int font, int size) {
-    if (font < 0 || font >= FL_FREE_FONT) font = FL_HELVETICA;
-    fl_font(font, SafeSize(size));
-}
+int SafeFont(int font) { return font < 0 || font >= FL_FREE_FONT ? FL_HELVETICA : font; }
 
-int SafeHeight(int font, int size) {
-    if (font < 0 || font >= FL_FREE_FONT) font = FL_HELVETICA;
-    return fl_height(font, SafeSize(size));
-}
+void SelectFont(int font, int size) { fl_font(SafeFont(font), SafeSize(size)); }
+
+int SafeHeight(int font, int size) { return fl_height(SafeFont(font), SafeSize(size)); }
 
 // Bold (+1) and italic (+2) as the style bits add them to a base face.
 int StyleFontOffset(int style) { return (style & STYLE_BOLD) + (style & STYLE_ITALIC); }
@@ -75,6 +72,18 @@ Character::Character(char c, Fl_RichTextDisplay* display, Character* prev, Chara
     : Character(&c, 1, display, prev, next) {}
 
 Character::Character(const char* bytes, int length, Fl_RichTextDisplay* display, Character* prev, Character* next)
+    : Character(bytes, length, display) {
+    mpPrev = prev;
+    mpNext = next;
+    if (display) display->mRows.Changed(prev, 1);
+    if (display) display->RecordEdit(prev, 0, mChar == '\n' ? 1 : 0);
+    if (prev) prev->mpNext = this;
+    if (next) next->mpPrev = this;
+    Character* stop = Relayout(this);
+    if (display) display->mRows.RelaidUntil(stop);
+}
+
+Character::Character(const char* bytes, int length, Fl_RichTextDisplay* display)
     : mChar(0),
       mTail{0, 0, 0},
       mMarkBold(false),
@@ -87,19 +96,13 @@ Character::Character(const char* bytes, int length, Fl_RichTextDisplay* display,
       mY(-1),
       mLine(0),
       mWidth(0),
-      mpPrev(prev),
-      mpNext(next),
+      mpPrev(nullptr),
+      mpNext(nullptr),
       mpDisplay(display),
       mpHyperlink(nullptr) {
     SetBytes(bytes, length);
     CopyCurrentCharAttributes();
     mWidth = MeasureWidth();
-    if (display) display->mRows.Changed(prev, 1);
-    if (display) display->RecordEdit(prev, 0, mChar == '\n' ? 1 : 0);
-    if (prev) prev->mpNext = this;
-    if (next) next->mpPrev = this;
-    Character* stop = Relayout(this);
-    if (display) display->mRows.RelaidUntil(stop);
 }
 
 Character::Character(Character& other)
@@ -212,11 +215,10 @@ const char* Character::GlyphBytes(char* buffer, int* length) const {
 
 int Character::MeasureWidth() {
     if (mChar == '\t') return 0;
-    SelectFont(ShownFont(), ShownSize());
     char buffer[Utf8::kMaxSequence];
     int length = 0;
     const char* bytes = GlyphBytes(buffer, &length);
-    return static_cast<int>(fl_width(bytes, length));
+    return GlyphWidths::Of(SafeFont(ShownFont()), SafeSize(ShownSize()), bytes, length);
 }
 
 // ---------------------------------------------------------------- layout

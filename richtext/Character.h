@@ -52,6 +52,10 @@ public:
     Character(char c, Fl_RichTextDisplay* display, Character* prev, Character* next);
     // The same for the character of `length` bytes at `bytes` (one UTF-8 sequence).
     Character(const char* bytes, int length, Fl_RichTextDisplay* display, Character* prev, Character* next);
+    // A node in the display's current attributes, measured, linked to
+    // nothing and not laid out: a chain of them goes in at once
+    // (Fl_RichTextDisplay::InsertCharacters).
+    Character(const char* bytes, int length, Fl_RichTextDisplay* display);
     // Copies every field, links included; takes its own hyperlink reference.
     Character(Character& other);
     Character& operator=(const Character&) = delete;

@@ -201,23 +201,33 @@ void Fl_RichTextDisplay::draw() {
 
 // ================================================================ text
 
+// The text goes in as one chain: the rows, the changed lines and the
+// layout are brought up to date once, not once per character.
 void Fl_RichTextDisplay::AddText(const char* text) {
-    if (!text) return;
+    if (!text || !*text) return;
     const size_t size = strlen(text);
+    Character* first = nullptr;
+    Character* last = nullptr;
     for (size_t i = 0; i < size;) {
         const int length = Utf8::CharacterLength(text + i, size - i);
-        Character* before = mpCurrentChar;
-        Character* after = before ? before->mpNext : mpFirstChar;
-        Character* c = new Character(text + i, length, this, before, after);
+        Character* c = new Character(text + i, length, this);
         i += static_cast<size_t>(length);
-        if (!before) mpFirstChar = c;
-        mpCurrentChar = c;
+        if (last) last->mpNext = c, c->mpPrev = last;
+        else first = c;
+        last = c;
     }
-    if (mpCurrentChar) InsertionBookkeeping();
+    SpliceChain(mpCurrentChar, first, last);
+    mpCurrentChar = last;
+    InsertionBookkeeping();
 }
 
 void Fl_RichTextDisplay::InsertCharacters(Character* after, Character* first, Character* last) {
     if (!first) return;
+    SpliceChain(after, first, last);
+    InsertionBookkeeping();
+}
+
+void Fl_RichTextDisplay::SpliceChain(Character* after, Character* first, Character* last) {
     // Find the chain's end: the given last node, or where the chain stops.
     Character* end = first;
     int count = 0;
@@ -249,7 +259,6 @@ void Fl_RichTextDisplay::InsertCharacters(Character* after, Character* first, Ch
     // where the text after it keeps its place.
     Character* from = after ? GetLineStart(after) : nullptr;
     mRows.RelaidUntil(Character::Relayout(from ? from : mpFirstChar, end));
-    InsertionBookkeeping();
 }
 
 void Fl_RichTextDisplay::RecordEdit(const Character* before, int removedBreaks, int addedBreaks) {

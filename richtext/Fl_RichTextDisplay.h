@@ -219,6 +219,9 @@ private:
     int ScrollByWheel();
     void ShowHorScrollbarIfUnwrapped();
     void ComputeCursorPos(int& x, int& y, int& line);
+    // Links the chain first..last in behind `after` (null: at the start),
+    // records the edit and lays out; the scroll bars are left to the caller.
+    void SpliceChain(Character* after, Character* first, Character* last);
     void InsertionBookkeeping();
     void AfterRowsMoved();
     void KeepCursorRowInView();

@@ -38,10 +38,7 @@ bool MainAppWindow::RenderSheet(const LyricSheet::Options& options, std::string&
     const LyricsFile::Contents contents = DocumentContents();
     LineAnalyzer analyzer(mSyllableDictionary, &mRhymeDictionary);
     SongAnalysis song(analyzer);
-    if (options.syllableCounts) {
-        song.SetText(SongAnalysis::ORIGINAL, contents.original);
-        song.SetText(SongAnalysis::PARODY, contents.parody);
-    }
+    if (options.syllableCounts) song.SetSong(contents.original, contents.parody);
     LyricSheet sheet = ExportCommand::SheetOf(contents.original, contents.parody, options, &song);
     return sheet.Render(pdf, error);
 }

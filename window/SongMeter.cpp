@@ -72,8 +72,10 @@ void SongMeter::Reread(SongAnalysis::Pane pane) {
 
 void SongMeter::Reload() {
     if (!Analysing()) return;  // read when the gutters or the counts are shown
-    Reread(SongAnalysis::ORIGINAL);
-    Reread(SongAnalysis::PARODY);
+    for (Fl_RichTextEditor* editor : mpEditors) editor->mChangedLines.Take();  // all of it is read now
+    mSong.SetSong(TextOf(mpEditors[SongAnalysis::ORIGINAL]), TextOf(mpEditors[SongAnalysis::PARODY]));
+    HashLines(mpEditors[SongAnalysis::ORIGINAL], mHashes[SongAnalysis::ORIGINAL], nullptr);
+    HashLines(mpEditors[SongAnalysis::PARODY], mHashes[SongAnalysis::PARODY], nullptr);
     for (MeterGutter& gutter : mGutters)
         if (gutter.Shown()) gutter.SetShown(true);  // the text size may have changed with the text
 }

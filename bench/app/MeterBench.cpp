@@ -21,6 +21,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -47,6 +50,51 @@ std::string OneStanza(int lines, bool parody) {
     size_t end = 0;
     for (int i = 0; i < lines; i++) end = text.find('\n', end) + 1;
     return text.substr(0, end);
+}
+
+// The 4,000 most frequent ordinary words of the frequency list, in the
+// order of their frequency.
+std::vector<std::string> CommonWords() {
+    std::vector<std::pair<int, std::string>> ranked;
+    std::ifstream list(QUORVA_SOURCE_DIR "/data/wordfreq.txt");
+    std::string word, rank, ordinary;
+    while (list >> word) {
+        if (word[0] == '#') {
+            std::getline(list, word);
+            continue;
+        }
+        list >> rank >> ordinary;
+        if (ordinary == "1" && rank != "-") ranked.emplace_back(std::stoi(rank), word);
+    }
+    std::sort(ranked.begin(), ranked.end());
+    std::vector<std::string> words;
+    for (size_t i = 0; i < ranked.size() && i < 4000; i++) words.push_back(ranked[i].second);
+    return words;
+}
+
+// A song whose lines are all different, as a real one's are: five to eight
+// words drawn (by a fixed seed) mostly from the commoner words, in stanzas
+// of four with a blank line between. The repeated verses above let the
+// caches of a word's pronunciation help more than a real song would.
+std::string DistinctVerses(int lines, unsigned seed) {
+    static const std::vector<std::string> words = CommonWords();
+    std::mt19937 random(seed);
+    std::string text;
+    for (int i = 0; i < lines; i++) {
+        if (i % 5 == 4) {
+            text += "\n";
+            continue;
+        }
+        const int count = 5 + static_cast<int>(random() % 4);
+        for (int w = 0; w < count; w++) {
+            const size_t top = (random() % 3 == 0) ? words.size() : 600;  // a third from the rarer words
+            std::string word = words[random() % top];
+            if (w == 0) word[0] = static_cast<char>(toupper(static_cast<unsigned char>(word[0])));
+            text += (w ? " " : "") + word;
+        }
+        text += (i % 5 == 3) ? ".\n" : ",\n";
+    }
+    return text;
 }
 
 std::string SongFile(int lines, bool oneStanza = false) {
@@ -185,23 +233,45 @@ BENCHMARK(BM_AnalysisOfKeystrokeAtEndOfStanza)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
+// A song of distinct lines in a lyrics file of its own.
+std::string DistinctSongFile(int lines) {
+    const std::string path = WindowBench::ScratchFolder() + "/distinct" + std::to_string(lines) + ".txt";
+    FILE* f = fopen(path.c_str(), "w");
+    fprintf(f, "<ORIGINAL>\n%s</ORIGINAL>\n<PARODY>\n%s</PARODY>\n", DistinctVerses(lines, 1).c_str(),
+            DistinctVerses(lines, 2).c_str());
+    fclose(f);
+    return path;
+}
+
+// Opening a lyrics file of N lines up to the first frame drawn; the second
+// argument 1 for a song of distinct lines, 0 for the repeated verses. Each
+// opening is the first in a window of its own, as after start-up: nothing
+// the word lists remember from an earlier song helps it.
 void BM_OpenLyricsFileToFirstFrame(benchmark::State& state) {
     WindowBench::UseScratchSettings();
-    MainAppWindow w;  // the word lists load once, as at start-up
-    const std::string path = SongFile(static_cast<int>(state.range(0)));
-    WindowBench::ShowAndDraw(&w);
+    const int lines = static_cast<int>(state.range(0));
+    const std::string path = state.range(1) ? DistinctSongFile(lines) : SongFile(lines);
     for (auto _ : state) {
-        w.OpenFile(path.c_str());
-        w.redraw();
+        state.PauseTiming();
+        auto w = std::make_unique<MainAppWindow>();
+        w->AwaitWordLists();
+        WindowBench::ShowAndDraw(w.get());
+        state.ResumeTiming();
+        w->OpenFile(path.c_str());
+        w->redraw();
         Fl::flush();
         state.PauseTiming();
-        w.NewFile();
-        Fl::flush();
+        w->hide();
+        w.reset();
         state.ResumeTiming();
     }
-    w.hide();
 }
-BENCHMARK(BM_OpenLyricsFileToFirstFrame)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(BM_OpenLyricsFileToFirstFrame)
+    ->Args({3000, 0})
+    ->Args({3000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
 
 void BM_ReportProcess(benchmark::State& state) {
     const std::string command =

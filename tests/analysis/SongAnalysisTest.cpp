@@ -230,6 +230,33 @@ TEST_F(AnalysisTest, LineEditsKeepTheSchemeOfAFullAnalysis) {
         }
 }
 
+// Both panes at once (a file opened) mark the scheme once and give what
+// the panes one after the other give, over texts already read or not.
+TEST_F(AnalysisTest, BothPanesAtOnceGiveWhatOnePaneAfterTheOtherGives) {
+    const char* songs[][2] = {
+        {"star\nday\nfar\nway\n\nlight\nnight", "cup\nhot\nup\npot\n\nday\nzorble"},
+        {"little star\nhow you are", "coffee cup\nwake me up\nan extra line"},
+        {"", "a parody without an original"},
+    };
+    SongAnalysis atOnce(mAnalyzer);
+    for (const auto& song : songs) {
+        SongAnalysis inTurn(mAnalyzer);
+        inTurn.SetText(SongAnalysis::ORIGINAL, song[0]);
+        inTurn.SetText(SongAnalysis::PARODY, song[1]);
+        atOnce.SetSong(song[0], song[1]);
+        for (SongAnalysis::Pane pane : {SongAnalysis::ORIGINAL, SongAnalysis::PARODY}) {
+            ASSERT_EQ(inTurn.LineCount(pane), atOnce.LineCount(pane)) << song[0];
+            EXPECT_TRUE(inTurn.Counts(pane) == atOnce.Counts(pane)) << song[0];
+            for (int i = 0; i < inTurn.LineCount(pane); i++) {
+                EXPECT_EQ(inTurn.Line(pane, i).syllables, atOnce.Line(pane, i).syllables) << song[0] << " " << i;
+                EXPECT_EQ(inTurn.Mark(pane, i).letter, atOnce.Mark(pane, i).letter) << song[0] << " " << i;
+                EXPECT_EQ(inTurn.Mark(pane, i).broken, atOnce.Mark(pane, i).broken) << song[0] << " " << i;
+                EXPECT_EQ(inTurn.Mark(pane, i).partner, atOnce.Mark(pane, i).partner) << song[0] << " " << i;
+            }
+        }
+    }
+}
+
 // A word is a token with a letter or a digit: dashes, lone apostrophes and
 // punctuation between separators are none.
 TEST_F(AnalysisTest, WordsOfALine) {

@@ -224,6 +224,31 @@ TEST_F(CharacterTest, FontsOutsideTheBuiltInFacesAreMeasuredSafely) {
     SUCCEED();
 }
 
+// The widths of ASCII glyphs are remembered per face and size: a node is
+// as wide as the toolkit measures its glyph, in every face and size, the
+// same glyph in another size included.
+TEST_F(CharacterTest, EveryNodeIsAsWideAsItsGlyphInItsFaceAndSize) {
+    const char* text = "Wim iWi, caf\xC3\xA9 \xE2\x80\x9C\xC3\xBC\xE2\x80\x9D ~|";
+    const struct {
+        int font, size;
+    } faces[] = {{FL_HELVETICA, 16}, {FL_HELVETICA, 30}, {FL_TIMES_BOLD, 16}, {FL_COURIER, 11}, {FL_HELVETICA, 16}};
+    for (const auto& face : faces) {
+        mDisplay->DeleteAllText();
+        Add(text);
+        for (Character* c = mDisplay->mpFirstChar; c; c = c->mpNext) {
+            c->mFont = face.font;
+            c->SetFontSize(face.size);
+        }
+        for (Character* c = mDisplay->mpFirstChar; c; c = c->mpNext) {
+            char bytes[4];
+            const int length = c->GetBytes(bytes);
+            fl_font(face.font, c->ShownSize());
+            EXPECT_EQ(c->mWidth, static_cast<int>(fl_width(bytes, length)))
+                << std::string(bytes, static_cast<size_t>(length)) << " in face " << face.font << " at " << face.size;
+        }
+    }
+}
+
 // ------------------------------------------------------------------ drawing
 
 TEST_F(CharacterTest, SelectionColourDependsOnFocus) {

@@ -9,11 +9,16 @@
 #include "WordFolding.h"
 #include "WordTokens.h"
 
+#include <utility>
+
 #include <cstring>
 
 namespace {
 
 using AsciiLetters::IsLetter;
+
+// A syllable's letter in LineAnalysis::stress.
+char StressLetter(AccentType accent) { return accent == ACCENT_PRIMARY ? 'S' : accent == ACCENT_SINGLE ? 's' : 'u'; }
 
 }  // namespace
 
@@ -35,9 +40,19 @@ LineAnalysis LineAnalyzer::Analyze(const std::string& line) {
 
     // Tokens as the styling cuts them (apostrophes stay in a token).
     const std::string& text = result.text;
+    // Room for a line's syllables at once: a line of lyrics has a dozen or so.
+    const size_t room = text.size() / 2 + 4;
+    result.starts.reserve(room);
+    result.accents.reserve(room);
+    result.stress.reserve(room);
+    const bool remembering = !Tracing();
+    if (remembering) mMemo.UseSources(Sources());
     size_t at = 0, start = 0, lastStart = 0, lastEnd = 0;
     while (WordTokens::Next(text.c_str(), text.size(), at, start)) {
-        AddToken(static_cast<int>(start), static_cast<int>(at - start), result);
+        const int length = static_cast<int>(at - start);
+        if (remembering && WordAnalysisMemo::TakesToken(text.c_str() + start, length))
+            AddRememberedToken(static_cast<int>(start), length, result);
+        else AddToken(static_cast<int>(start), length, result);
         if (WordTokens::HoldsWord(text.c_str(), start, at)) result.words++;
         lastStart = start, lastEnd = at;
     }
@@ -52,13 +67,82 @@ LineAnalysis LineAnalyzer::Analyze(const std::string& line) {
     }
     result.text = original;
     result.blank = result.syllables == 0 && result.lastWord.empty();
-    result.rhymeKey = RhymeKeyOf(result.lastWord);
+    AddRhyming(result);
+    return result;
+}
+
+void LineAnalyzer::AddRhyming(LineAnalysis& result) {
+    const std::string& word = result.lastWord;
+    if (word.empty() || !mpRhymes) return;
+    if (const WordAnalysisMemo::Rhyming* known = Tracing() ? nullptr : mMemo.FindRhyming(word)) {
+        result.rhymeKey = known->rhymeKey;
+        result.lastWordEntry = known->entry;
+        result.lastWordEntries = known->entries;
+        result.rhymeKeys = known->keys;
+        return;
+    }
+    result.rhymeKey = RhymeKeyOf(word);
     if (!result.rhymeKey.empty()) {
-        result.lastWordEntry = mpRhymes->GetWord(result.lastWord.c_str());
-        result.lastWordEntries = mpRhymes->Pronunciations(result.lastWord.c_str());
+        result.lastWordEntry = mpRhymes->GetWord(word.c_str());
+        result.lastWordEntries = mpRhymes->Pronunciations(word.c_str());
         result.rhymeKeys = RhymeMatch::Keys(result.lastWordEntries);
     }
-    return result;
+    if (!Tracing())
+        mMemo.RememberRhyming(word, {result.rhymeKey, result.lastWordEntry, result.lastWordEntries, result.rhymeKeys});
+}
+
+bool LineAnalyzer::Tracing() const { return !mQuiet && mSyllables.Trace(); }
+
+WordAnalysisMemo::Sources LineAnalyzer::Sources() const {
+    WordAnalysisMemo::Sources sources;
+    sources.syllables = mSyllables.Version();
+    sources.elastic = mSyllables.Elastic().Version();
+    sources.rhymes = mpRhymes ? mpRhymes->Version() : 0;
+    sources.elasticOn = mElastic;
+    return sources;
+}
+
+// The token's parts come from the memo, or from AddToken and go into it:
+// what AddToken appended to the line is cut out again as the word's parts.
+void LineAnalyzer::AddRememberedToken(int start, int length, LineAnalysis& result) {
+    const std::string token = result.text.substr(static_cast<size_t>(start), static_cast<size_t>(length));
+    const WordAnalysisMemo::Divided* known = mMemo.FindDivided(token);
+    if (!known) {
+        const size_t first = result.starts.size(), dropped = result.droppable.size(),
+                     stretched = result.stretchable.size(), unknown = result.unknown.size();
+        const int shortest = result.shortest, longest = result.longest;
+        AddToken(start, length, result);
+        WordAnalysisMemo::Divided parts;
+        for (size_t i = first; i < result.starts.size(); i++) {
+            parts.starts.push_back(result.starts[i] - start);
+            parts.accents.push_back(result.accents[i]);
+        }
+        parts.shortest = result.shortest - shortest;
+        parts.longest = result.longest - longest;
+        parts.droppable = result.droppable.size() > dropped;
+        if (parts.droppable) parts.elastic = result.droppable.back() - static_cast<int>(first);
+        else if (result.stretchable.size() > stretched)
+            parts.elastic = result.stretchable.back() - static_cast<int>(first);
+        parts.unknown = result.unknown.size() > unknown;
+        mMemo.RememberDivided(token, std::move(parts));
+        return;
+    }
+    const int first = result.syllables;
+    for (size_t i = 0; i < known->starts.size(); i++) {
+        const AccentType accent = known->accents[i];
+        result.starts.push_back(start + known->starts[i]);
+        result.accents.push_back(accent);
+        result.stress += StressLetter(accent);
+        result.syllables++;
+    }
+    result.shortest += known->shortest;
+    result.longest += known->longest;
+    if (known->elastic >= 0)
+        (known->droppable ? result.droppable : result.stretchable).push_back(first + known->elastic);
+    if (known->unknown) {
+        result.unknown.push_back(token);
+        result.unknownSpans.emplace_back(start, length);
+    }
 }
 
 void LineAnalyzer::AddToken(int start, int length, LineAnalysis& result) {
@@ -76,7 +160,7 @@ void LineAnalyzer::AddToken(int start, int length, LineAnalysis& result) {
     for (int j = 0; j < count; j++) {
         result.starts.push_back(positions[j]);
         result.accents.push_back(accents[j]);
-        result.stress += accents[j] == ACCENT_PRIMARY ? 'S' : accents[j] == ACCENT_SINGLE ? 's' : 'u';
+        result.stress += StressLetter(accents[j]);
         result.syllables++;
     }
     AddSungRange(start, length, first, result.syllables - first, step, result);

@@ -6,6 +6,7 @@
 #define QUORVA_LINEANALYZER_H
 
 #include "LineAnalysis.h"
+#include "WordAnalysisMemo.h"
 
 class RhymeDictionary;
 class SyllableDictionary;
@@ -34,6 +35,12 @@ public:
 private:
     // Divides the token text[start .. start + length - 1] into the result.
     void AddToken(int start, int length, LineAnalysis& result);
+    // The same for a token WordAnalysisMemo takes, through the memo.
+    void AddRememberedToken(int start, int length, LineAnalysis& result);
+    // The last word's rhyme key, entries and their keys.
+    void AddRhyming(LineAnalysis& result);
+    WordAnalysisMemo::Sources Sources() const;
+    bool Tracing() const;  // the division prints its trace: nothing is taken from the memo
     // Adds the shortest and longest counts of the token's `added` syllables
     // (from syllable `first` of the line) and marks its elastic syllable.
     void AddSungRange(int start, int length, int first, int added, DivisionStep step, LineAnalysis& result);
@@ -43,6 +50,7 @@ private:
     long mDivided = 0;
     bool mElastic = true;
     bool mQuiet = true;
+    WordAnalysisMemo mMemo;
 };
 
 #endif

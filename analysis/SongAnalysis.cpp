@@ -51,8 +51,10 @@ void SongAnalysis::Read(Pane pane, const std::string& text) {
     // Lines keep their analysis wherever they moved to.
     std::unordered_map<std::string, LineAnalysis*> known;
     for (LineAnalysis& line : mLines[pane]) known.emplace(line.text, &line);
+    std::vector<std::string> texts = SplitLines(text);
     std::vector<LineAnalysis> lines;
-    for (std::string& text : SplitLines(text)) {
+    lines.reserve(texts.size());
+    for (std::string& text : texts) {
         auto found = known.find(text);
         if (found != known.end()) lines.push_back(*found->second);
         else lines.push_back(mAnalyzer.Analyze(text));

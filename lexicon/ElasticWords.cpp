@@ -45,6 +45,7 @@ bool ElasticWords::Load(const std::string& path, std::string& error) {
             continue;
         mWords[lower] = r;
     }
+    mVersion.Changed();
     return true;
 }
 
@@ -56,6 +57,7 @@ void ElasticWords::SetUserWord(const std::string& word, int count, int syllable)
     r.longest = count;
     r.syllable = r.shortest < r.longest ? syllable : -1;
     mUserWords[lower] = r;
+    mVersion.Changed();
 }
 
 const ElasticWords::Range* ElasticWords::Find(const std::string& lower) const {

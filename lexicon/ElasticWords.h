@@ -8,6 +8,8 @@
 #ifndef QUORVA_ELASTICWORDS_H
 #define QUORVA_ELASTICWORDS_H
 
+#include "ListVersion.h"
+
 #include <string>
 #include <unordered_map>
 
@@ -43,12 +45,15 @@ public:
     Sung Of(const char* word, int count) const;
 
     int Size() const { return static_cast<int>(mWords.size()); }
+    // Changes whenever an entry does (ListVersion).
+    unsigned long Version() const { return mVersion.Value(); }
 
 private:
     const Range* Find(const std::string& lower) const;
 
     std::unordered_map<std::string, Range> mWords;
     std::unordered_map<std::string, Range> mUserWords;  // shortest == longest: not elastic
+    ListVersion mVersion;
 };
 
 #endif

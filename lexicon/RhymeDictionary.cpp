@@ -53,8 +53,13 @@ void RhymeDictionary::TakeListFrom(RhymeDictionary& other) {
     mWords.Swap(other.mWords);
     mBlocks.Swap(other.mBlocks);
     std::swap(mpTailKeys, other.mpTailKeys);
-    mFound.Forget();  // it may remember the empty list's "not listed"
-    other.mFound.Forget();
+    EntriesChanged();  // the memo may remember the empty list's "not listed"
+    other.EntriesChanged();
+}
+
+void RhymeDictionary::EntriesChanged() {
+    mFound.Forget();
+    mVersion.Changed();
 }
 
 RhymeDictionary::~RhymeDictionary() {
@@ -65,7 +70,7 @@ RhymeDictionary::~RhymeDictionary() {
 void RhymeDictionary::Load(const char* path) {
     WordListFile file;
     if (file.Read(path) && file.LineCount() > 0) mWords.SetSize(file.LineCount());
-    mFound.Forget();
+    EntriesChanged();
     while (char* line = file.NextLine())
         if (StartsWithLetter(line) && !Word::IsOversized(line))
             mWords.Add(new (mBlocks.AllocateArray<Word>(1)) Word(line, &mBlocks));

@@ -7,6 +7,7 @@
 #include "BlockAllocator.h"
 #include "List.h"
 #include "Word.h"
+#include "ListVersion.h"
 #include "WordLookupMemo.h"
 
 #include <vector>
@@ -29,6 +30,9 @@ public:
     RhymeDictionary(const RhymeDictionary&) = delete;
     RhymeDictionary& operator=(const RhymeDictionary&) = delete;
 
+    // Changes whenever the entries do (ListVersion).
+    unsigned long Version() const { return mVersion.Value(); }
+
     // The entry whose name equals `word` ignoring ASCII case, or null;
     // accents and curly apostrophes are folded (WordFolding).
     Word* GetWord(const char* word);
@@ -47,6 +51,7 @@ public:
 
 private:
     void Load(const char* path);
+    void EntriesChanged();  // forgets the remembered answers, changes the version
     void BuildTailKeys();
 
     BlockAllocator mBlocks;  // every entry and its phones
@@ -55,6 +60,7 @@ private:
     // at the phones of the few entries whose summary matches.
     unsigned* mpTailKeys;
     WordLookupMemo<Word> mFound;  // GetWord's answers, by folded word
+    ListVersion mVersion;
 };
 
 #endif

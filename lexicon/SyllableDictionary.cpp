@@ -94,11 +94,16 @@ SyllableDictionary::SyllableDictionary(const char* path) { Load(path); }
 void SyllableDictionary::TakeListFrom(SyllableDictionary& other) {
     mWords.Swap(other.mWords);
     mBlocks.Swap(other.mBlocks);
-    mFound.Forget();  // it may remember the empty list's "not listed"
-    other.mFound.Forget();
+    EntriesChanged();  // the memo may remember the empty list's "not listed"
+    other.EntriesChanged();
     std::swap(mElastic, other.mElastic);
     std::swap(mCommon, other.mCommon);
     std::swap(mCommonPath, other.mCommonPath);
+}
+
+void SyllableDictionary::EntriesChanged() {
+    mFound.Forget();
+    mVersion.Changed();
 }
 
 SyllableDictionary::~SyllableDictionary() {
@@ -110,7 +115,7 @@ void SyllableDictionary::Load(const char* path) {
     WordListFile file;
     if (!file.Read(path)) return;
     if (file.LineCount() > 0) mWords.SetSize(file.LineCount());
-    mFound.Forget();
+    EntriesChanged();
     while (const char* line = file.NextLine())
         if (!WordSyllable::IsOversized(line))
             mWords.Add(new (mBlocks.AllocateArray<WordSyllable>(1)) WordSyllable(line));
@@ -178,6 +183,7 @@ void SyllableDictionary::SetUserWord(const char* line) {
     entry->GetName(name);
     mElastic.SetUserWord(name, entry->mNumSyllables, OptionalSyllable(line));
     mUserWords[UserKey(name)] = std::move(entry);
+    mVersion.Changed();
 }
 
 bool SyllableDictionary::HasUserWord(const char* word) const {

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include "ListVersion.h"
 #include "WordLookupMemo.h"
 
 #include <unordered_map>
@@ -64,9 +65,16 @@ public:
     // The compound step's common words, read from `path` at the first
     // compound (the default constructor reads data/wordfreq.txt at once);
     // without a path every listed word may be a part.
-    void SetCommonWordsPath(const std::string& path) { mCommonPath = path; }
+    void SetCommonWordsPath(const std::string& path) {
+        mCommonPath = path;
+        mVersion.Changed();
+    }
     // True when word[0 .. length - 1] is common enough to be a part.
     bool IsCommonPart(const char* word, int length);
+
+    // Changes whenever an entry, the user's entries or the common words do;
+    // the elastic words have a version of their own (ListVersion).
+    unsigned long Version() const { return mVersion.Value(); }
 
     // The words sung with a syllable more or less (ElasticWords).
     const ElasticWords& Elastic() const { return mElastic; }
@@ -126,6 +134,7 @@ private:
     void AddWord(const int* starts, int syllables, int accent, int offset, const int* byteOf, int formSize,
                  int* positions, int& count, AccentType* accents);
     void Load(const char* path);
+    void EntriesChanged();   // forgets the remembered answers, changes the version
     void LoadCommonWords();  // from mCommonPath, once
 
     BlockAllocator mBlocks;  // every entry
@@ -136,6 +145,7 @@ private:
     // The user's entries by lower-case name without hyphens.
     std::unordered_map<std::string, std::unique_ptr<WordSyllable>> mUserWords;
     WordLookupMemo<WordSyllable> mFound;  // the shipped list's answers, by folded word
+    ListVersion mVersion;
 };
 
 #endif

@@ -19,13 +19,20 @@ int Measure(int font, int size, const char* bytes, int length) {
 }
 
 Widths& WidthsOf(int font, int size) {
-    static std::unordered_map<uint64_t, Widths> known;  // by face and size
+    static std::unordered_map<uint64_t, Widths> known;  // by face and size; its elements never move
+    static uint64_t lastKey = ~0ull;                    // a text runs in one face and size
+    static Widths* last = nullptr;
     const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(font)) << 32 | static_cast<uint32_t>(size);
+    if (key == lastKey) return *last;
     auto found = known.find(key);
-    if (found != known.end()) return found->second;
-    Widths fresh;
-    fresh.fill(kUnmeasured);
-    return known.emplace(key, fresh).first->second;
+    if (found == known.end()) {
+        Widths fresh;
+        fresh.fill(kUnmeasured);
+        found = known.emplace(key, fresh).first;
+    }
+    lastKey = key;
+    last = &found->second;
+    return *last;
 }
 
 }  // namespace

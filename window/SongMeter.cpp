@@ -10,25 +10,43 @@ namespace {
 const uint64_t kHashStart = 14695981039346656037ull;  // FNV-1a
 const uint64_t kHashFactor = 1099511628211ull;
 
+uint64_t HashByte(uint64_t hash, char byte) { return (hash ^ static_cast<unsigned char>(byte)) * kHashFactor; }
+
 uint64_t HashOf(uint64_t hash, const Character* c) {
     char bytes[4];
     const int length = c->GetBytes(bytes);  // every byte: é and è share their first
-    for (int i = 0; i < length; i++) hash = (hash ^ static_cast<unsigned char>(bytes[i])) * kHashFactor;
+    for (int i = 0; i < length; i++) hash = HashByte(hash, bytes[i]);
     return hash;
 }
 
 // The hash of every line of a pane and the first node of each line.
-void HashLines(Fl_RichTextEditor* editor, std::vector<uint64_t>& hashes, std::vector<Character*>* starts) {
+void HashLines(Fl_RichTextEditor* editor, std::vector<uint64_t>& hashes, std::vector<Character*>& starts) {
     hashes.clear();
-    if (starts) starts->assign(1, editor->mpFirstChar);
+    starts.assign(1, editor->mpFirstChar);
     uint64_t hash = kHashStart;
     for (Character* c = editor->mpFirstChar; c; c = c->mpNext) {
         if (c->mChar == '\n') {
             hashes.push_back(hash);
             hash = kHashStart;
-            if (starts) starts->push_back(c->mpNext);
+            starts.push_back(c->mpNext);
         } else {
             hash = HashOf(hash, c);
+        }
+    }
+    hashes.push_back(hash);
+}
+
+// The same hashes from the pane's text (TextOf): a node's bytes are its
+// share of the text, so the two agree without a second walk of the nodes.
+void HashLines(const std::string& text, std::vector<uint64_t>& hashes) {
+    hashes.clear();
+    uint64_t hash = kHashStart;
+    for (char byte : text) {
+        if (byte == '\n') {
+            hashes.push_back(hash);
+            hash = kHashStart;
+        } else {
+            hash = HashByte(hash, byte);
         }
     }
     hashes.push_back(hash);
@@ -66,16 +84,19 @@ SongMeter::SongMeter(SyllableDictionary& syllables, RhymeDictionary& rhymes, Fl_
 
 void SongMeter::Reread(SongAnalysis::Pane pane) {
     mpEditors[pane]->mChangedLines.Take();  // all of it is read now
-    mSong.SetText(pane, TextOf(mpEditors[pane]));
-    HashLines(mpEditors[pane], mHashes[pane], nullptr);
+    const std::string text = TextOf(mpEditors[pane]);
+    mSong.SetText(pane, text);
+    HashLines(text, mHashes[pane]);
 }
 
 void SongMeter::Reload() {
     if (!Analysing()) return;  // read when the gutters or the counts are shown
     for (Fl_RichTextEditor* editor : mpEditors) editor->mChangedLines.Take();  // all of it is read now
-    mSong.SetSong(TextOf(mpEditors[SongAnalysis::ORIGINAL]), TextOf(mpEditors[SongAnalysis::PARODY]));
-    HashLines(mpEditors[SongAnalysis::ORIGINAL], mHashes[SongAnalysis::ORIGINAL], nullptr);
-    HashLines(mpEditors[SongAnalysis::PARODY], mHashes[SongAnalysis::PARODY], nullptr);
+    const std::string original = TextOf(mpEditors[SongAnalysis::ORIGINAL]);
+    const std::string parody = TextOf(mpEditors[SongAnalysis::PARODY]);
+    mSong.SetSong(original, parody);
+    HashLines(original, mHashes[SongAnalysis::ORIGINAL]);
+    HashLines(parody, mHashes[SongAnalysis::PARODY]);
     for (MeterGutter& gutter : mGutters)
         if (gutter.Shown()) gutter.SetShown(true);  // the text size may have changed with the text
 }
@@ -126,7 +147,7 @@ void SongMeter::SyncLines(SongAnalysis::Pane pane, int first, int last) {
 
 void SongMeter::SyncAll(SongAnalysis::Pane pane) {
     std::vector<Character*> starts;
-    HashLines(mpEditors[pane], mScratch, &starts);
+    HashLines(mpEditors[pane], mScratch, starts);
     std::vector<uint64_t>& known = mHashes[pane];
     if (mScratch.size() != known.size()) {
         Reread(pane);

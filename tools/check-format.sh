@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Checks that every C++ source git tracks is laid out as .clang-format says;
-# prints the files that are not and exits non-zero. `tools/check-format.sh
-# --fix` lays them out instead. Takes about a second for the whole tree.
+# Checks that every C++ source git tracks, or would track once added, is laid
+# out as .clang-format says; prints the files that are not and exits
+# non-zero. `tools/check-format.sh --fix` lays them out instead (new files
+# too, before their first commit). Takes about a second for the whole tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-mapfile -t files < <(git ls-files '*.cpp' '*.h')
+mapfile -t files < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 if [ "${1:-}" = "--fix" ]; then
   clang-format -i "${files[@]}"
   exit 0

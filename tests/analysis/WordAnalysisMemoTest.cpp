@@ -70,7 +70,8 @@ TEST_F(WordAnalysisMemoTest, RememberedWordsGiveTheDivisionsOwnResult) {
         "42 days to today",
         "I love my day",
         "o'er the prayer, heav'n",
-        "caf\xC3\xA9 \xE2\x80\x9C" "every\xE2\x80\x9D hour",
+        "caf\xC3\xA9 \xE2\x80\x9C"
+        "every\xE2\x80\x9D hour",
         "  heaven   heaven heaven",
         "",
     };

@@ -6,12 +6,29 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
+namespace {
+
+char sFolder[] = "/tmp/quorva-bench-XXXXXX";
+
+void RemoveScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(sFolder, ignored);
+}
+
+}  // namespace
+
+// Made once and removed when the benchmark ends, with the songs and
+// settings written into it.
 std::string WindowBench::ScratchFolder() {
-    static char folder[] = "/tmp/quorva-bench-XXXXXX";
     static bool made = false;
-    if (!made) made = mkdtemp(folder) != nullptr;
-    return folder;
+    if (!made && mkdtemp(sFolder) != nullptr) {
+        made = true;
+        atexit(RemoveScratchFolder);
+    }
+    return sFolder;
 }
 
 void WindowBench::UseScratchSettings() { setenv("LOCALAPPDATA", ScratchFolder().c_str(), 1); }

@@ -85,12 +85,10 @@ void RhymeDictionary::BuildTailKeys() {
 Word* RhymeDictionary::GetWord(const char* word) {
     const WordFolding folded(word);  // "café" is listed as CAFE, "don’t" as DON'T
     word = folded.Text();
-    Word* entry = nullptr;
-    if (mFound.Find(word, entry)) return entry;
-    const int found = BinarySearch(word, 0, mWords.mCount - 1);
-    entry = found < 0 ? nullptr : mWords.mpItems[found];
-    mFound.Remember(word, entry);
-    return entry;
+    return mFound.Lookup(word, [this](const char* w) {
+        const int found = BinarySearch(w, 0, mWords.mCount - 1);
+        return found < 0 ? nullptr : mWords.mpItems[found];
+    });
 }
 
 std::vector<const Word*> RhymeDictionary::Pronunciations(const char* word) {

@@ -202,12 +202,10 @@ WordSyllable* SyllableDictionary::GetWord(const char* word) {
         auto found = mUserWords.find(UserKey(word));  // the user's entry of the plain spelling
         if (found != mUserWords.end()) return found->second.get();
     }
-    WordSyllable* entry = nullptr;
-    if (mFound.Find(word, entry)) return entry;
-    const int found = BinarySearch(word, 0, mWords.mCount - 1);
-    entry = found < 0 ? nullptr : mWords.mpItems[found];
-    mFound.Remember(word, entry);
-    return entry;
+    return mFound.Lookup(word, [this](const char* w) {
+        const int found = BinarySearch(w, 0, mWords.mCount - 1);
+        return found < 0 ? nullptr : mWords.mpItems[found];
+    });
 }
 
 int SyllableDictionary::BinarySearch(const char* word, int lo, int hi) {

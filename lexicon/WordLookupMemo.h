@@ -34,6 +34,16 @@ public:
         mEntries.emplace(AsciiLetters::Lower(word), entry);
     }
 
+    // The remembered answer for `word`, else `search(word)`'s, remembered.
+    template <class Search>
+    Entry* Lookup(const char* word, Search search) {
+        Entry* entry = nullptr;
+        if (Find(word, entry)) return entry;
+        entry = search(word);
+        Remember(word, entry);
+        return entry;
+    }
+
     void Forget() { mEntries.clear(); }
     size_t Size() const { return mEntries.size(); }
 

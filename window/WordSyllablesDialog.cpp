@@ -4,6 +4,9 @@
 
 #include <FL/Fl_Return_Button.H>
 
+#include <algorithm>
+#include <cstdlib>
+
 WordSyllablesDialog::WordSyllablesDialog(const std::string& word, const std::string& division, int stressed, bool known,
                                          SaveHandler onSave)
     : Fl_Double_Window(420, 190), mWord(word), mOnSave(std::move(onSave)) {
@@ -38,9 +41,18 @@ void WordSyllablesDialog::ShowMessage(const std::string& text, bool problem) {
     mpMessageBox->redraw();
 }
 
+// The number the field shows. The spinner takes typed text only on Enter
+// or its arrows, so its value() may still be the one before the typing.
+int WordSyllablesDialog::StressedShown() const {
+    const Fl_Input* field = static_cast<const Fl_Input*>(mpStressed->child(0));
+    const char* text = field->value();
+    if (!text || !*text) return 0;  // no syllable: MakeLine explains the range
+    return static_cast<int>(std::min(strtol(text, nullptr, 10), 1000L));
+}
+
 bool WordSyllablesDialog::Save() {
     std::string line, error;
-    const int stressed = static_cast<int>(mpStressed->value());
+    const int stressed = StressedShown();
     if (!UserWordList::MakeLine(mWord, mpDivision->value(), stressed, line, error) ||
         (mOnSave && !mOnSave(line, error))) {
         ShowMessage(error, true);

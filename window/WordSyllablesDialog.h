@@ -38,6 +38,7 @@ public:
     Fl_Button* mpCancelButton;
 
 private:
+    int StressedShown() const;
     void ShowMessage(const std::string& text, bool problem);
 
     std::string mWord;

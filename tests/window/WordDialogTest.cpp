@@ -114,6 +114,29 @@ TEST_F(WordDialogTest, TheDialogSavesAWordToTheUserListAndBadInputChangesNothing
     EXPECT_TRUE(w->mSyllableDictionary.IsListed("zibbleflorp"));
 }
 
+// The stressed syllable typed into the field, without Enter or the arrows,
+// is the one saved (the spinner had not taken it yet: stress 0 was saved).
+TEST_F(WordDialogTest, SaveTakesTheStressTheFieldShows) {
+    Load("happy zibbleflorp", "love");
+    w->OpenWordDialog("zibbleflorp");
+    WordSyllablesDialog* dialog = w->mpWordDialog.get();
+    ASSERT_NE(nullptr, dialog);
+    dialog->mpDivision->value("zib.ble.florp");
+    dialog->mpStressed->value(1);
+    Fl_Input* field = static_cast<Fl_Input*>(dialog->mpStressed->child(0));
+    Fl::focus(field);
+    field->position(0, field->size());  // all of it selected: typing replaces it
+    Fl::e_keysym = '2';
+    Fl::e_state = 0;
+    Fl::e_text = const_cast<char*>("2");
+    Fl::e_length = 1;
+    Fl::handle(FL_KEYBOARD, dialog);
+    ASSERT_STREQ("2", field->value());
+    dialog->mpSaveButton->do_callback();
+    EXPECT_FALSE(dialog->shown()) << dialog->Message();
+    EXPECT_EQ("zibbleflorp zib.ble.florp 1\n", FileText(MainAppWindow::UserWordsPath()));
+}
+
 TEST_F(WordDialogTest, ADamagedUserListLineIsSkippedWithAMessage) {
     const std::string listPath = MainAppWindow::UserWordsPath();
     std::string folder = listPath.substr(0, listPath.rfind('/'));

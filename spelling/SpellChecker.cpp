@@ -1,6 +1,7 @@
 #include "SpellChecker.h"
 
 #include "Utf8.h"
+#include "WordFolding.h"
 
 #include <hunspell.hxx>
 
@@ -172,12 +173,22 @@ void SpellChecker::Ignore(const std::string& word) {
     mMisspelt.erase(straight);
 }
 
+// "café" where the dictionary holds "cafe": lyrics keep the accents a
+// dictionary without them leaves out (naïve, rôle), and the word lists fold
+// them the same way.
+bool SpellChecker::IsAccentedFormOfAWord(const std::string& word) const {
+    const WordFolding folded(word.c_str());
+    const std::string plain = folded.Text();
+    return plain != word && mpHunspell->spell(plain);
+}
+
 bool SpellChecker::IsMisspelt(const std::string& word) {
     if (!mpHunspell || word.empty()) return false;
     const std::string straight = Straight(word);
     auto known = mMisspelt.find(straight);
     if (known != mMisspelt.end()) return known->second;
-    bool misspelt = !mAccepted.count(straight) && !IsKnownForm(straight) && !mpHunspell->spell(straight);
+    bool misspelt = !mAccepted.count(straight) && !IsKnownForm(straight) && !mpHunspell->spell(straight) &&
+                    !IsAccentedFormOfAWord(straight);
     mMisspelt.emplace(straight, misspelt);
     return misspelt;
 }

@@ -8,7 +8,8 @@
 //   - the known forms hold it: the program's word lists, which know lyric
 //     forms such as "o'er", "y'all" and "gonna", and the user's own words;
 //   - it is in the personal word list (added by the user, kept in a file);
-//   - it was ignored in this session.
+//   - it was ignored in this session;
+//   - it is an accented form of a dictionary word ("café" for "cafe").
 // Answers are remembered per word, so checking a song costs one lookup per
 // distinct word.
 #ifndef QUORVA_SPELLCHECKER_H
@@ -79,6 +80,7 @@ public:
 
 private:
     bool IsKnownForm(const std::string& word) const;
+    bool IsAccentedFormOfAWord(const std::string& word) const;
     void Accept(const std::string& word);
 
     std::unique_ptr<Hunspell> mpHunspell;

@@ -74,6 +74,8 @@ TEST_F(SpellCheckerTest, MisspeltWordsOfALine) {
         {"When the day\u2019s still dragging on", {"When", "day\u2019s"}},
         {"don\u2019t don't dont", {"dont"}},
         {"un caf\u00e9 cafe", {"un", "cafe"}},
+        // Accented forms of the dictionary's words; "cafés" folds to no word.
+        {"W\u00f6rld l\u00f3ve c\u00f6ffee caf\u00e9s", {"caf\u00e9s"}},
         {"2nd mp3 4ever the", {}},
         {"hello-wrld -- 'word' \"love\"", {"wrld"}},
         {"bad \xff byte", {"bad", "byte"}},
@@ -171,6 +173,29 @@ TEST(SpellingLoaderTest, ADictionaryReadOnItsThreadChecksAsOneLoadedAtOnce) {
     EXPECT_FALSE(missing.InstallInto(checker));
     EXPECT_FALSE(checker.Loaded());
     EXPECT_TRUE(Misspelt(checker, "cofee").empty());
+}
+
+// The example shipped with the program, checked with the system's own
+// dictionary as a user sees it: no word of its lyrics is marked ("café" was).
+TEST(SpellCheckerExample, TheExampleSongHasNoMisspeltWord) {
+    SpellChecker checker;
+    bool loaded = false;
+    for (const SpellChecker::Dictionary& d : SpellChecker::FindDictionaries(SpellChecker::DefaultFolders()))
+        if (d.language == "en_US") loaded = checker.Load(d);
+    if (!loaded) GTEST_SKIP() << "no en_US dictionary installed (hunspell-en-us)";
+    std::ifstream in(std::string(QUORVA_SOURCE_DIR) + "/examples/twinkle-coffee-cup.txt");
+    std::string line;
+    bool inLyrics = false;
+    int checked = 0;
+    while (std::getline(in, line)) {
+        if (line == "<ORIGINAL>" || line == "<PARODY>") inLyrics = true;
+        else if (line == "</ORIGINAL>" || line == "</PARODY>") inLyrics = false;
+        else if (inLyrics) {
+            checked++;
+            EXPECT_EQ(std::vector<std::string>{}, Misspelt(checker, line)) << line;
+        }
+    }
+    EXPECT_GT(checked, 20);
 }
 
 }  // namespace

@@ -17,7 +17,12 @@ public:
         kChanged,      // the file was written after the copy was made
         kDeleted,      // the file is gone
         kNotFullPath,  // an older copy names its file relative to a folder no longer known
+        kFutureDated,  // the copy's date is yet to come: it cannot vouch for the file
     };
+    // A copy dated more than this ahead of the clock is not to be believed
+    // (a clock set back, or a copy planted to pass for the newer one).
+    static constexpr long long kFutureSlackSeconds = 60;
+    static bool IsFutureDated(long long savedAt);
 
     static State StateOf(const RecoveryFile::Copy& copy);
 

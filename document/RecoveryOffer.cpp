@@ -1,5 +1,7 @@
 #include "RecoveryOffer.h"
 
+#include "RecoveredDocument.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
@@ -46,6 +48,7 @@ std::string RecoveryOffer::Label(const Entry& entry) {
     if (entry.previousVersion) label += "  (as it was before a save that did not finish)";
     if (entry.state == State::OriginalDeleted) label += "  (the file has been deleted since)";
     if (entry.state == State::OriginalChanged) label += "  (the file has been changed since)";
+    if (RecoveredDocument::IsFutureDated(entry.copy.savedAt)) label += "  (dated in the future)";
     return label;
 }
 

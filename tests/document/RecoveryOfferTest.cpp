@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ctime>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -75,6 +76,18 @@ TEST_F(RecoveryOfferTest, EachCopyIsListedWithItsState) {
     ASSERT_EQ(RecoveryOffer::State::Damaged, damaged.state);
     EXPECT_EQ(0u, RecoveryOffer::Label(damaged).find("damaged copy copy-9-9-9.lyrics ("))
         << RecoveryOffer::Label(damaged);
+}
+
+// A copy dated ahead of the clock (planted, or from a clock set wrong) says
+// so in the list: its date cannot vouch for the file it names.
+TEST(RecoveryOfferLabel, ACopyDatedInTheFutureIsFlagged) {
+    RecoveryOffer::Entry entry;
+    entry.copy.documentName = "/home/me/song.txt";
+    entry.copy.savedAt = static_cast<long long>(time(nullptr)) + 3600;
+    const std::string label = RecoveryOffer::Label(entry);
+    EXPECT_EQ(label.size() - strlen("(dated in the future)"), label.rfind("(dated in the future)")) << label;
+    entry.copy.savedAt = static_cast<long long>(time(nullptr));
+    EXPECT_EQ(std::string::npos, RecoveryOffer::Label(entry).find("future"));
 }
 
 // The state of the original is the judge's: one that knows more (the

@@ -1,5 +1,6 @@
 #include "FltkDesktop.h"
 
+#include "CautiousQuestion.h"
 #include "RecoveryDialog.h"
 
 #include <FL/Fl.H>
@@ -50,6 +51,10 @@ const char* NativeFileChooser(const char* title, bool forSaving, const FileChoos
 
 int FltkDesktop::Choice(const char* question, const char* b0, const char* b1, const char* b2) {
     return fl_choice("%s", b0, b1, b2, question);
+}
+
+int FltkDesktop::CautiousChoice(const char* question, const char* b0, const char* b1, const char* b2) {
+    return CautiousQuestion(question, b0, b1, b2).Ask();
 }
 
 void FltkDesktop::Message(const char* text) { fl_message("%s", text); }

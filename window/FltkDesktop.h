@@ -7,6 +7,7 @@
 class FltkDesktop : public DesktopServices {
 public:
     int Choice(const char* question, const char* b0, const char* b1, const char* b2) override;
+    int CautiousChoice(const char* question, const char* b0, const char* b1, const char* b2) override;
     void Message(const char* text) override;
     void Alert(const char* text) override;
     const char* ChooseFile(const char* title, bool forSaving) override;

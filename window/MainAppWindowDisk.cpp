@@ -21,8 +21,13 @@ namespace {
 
 enum { kCancel = 0, kReload = 1, kOverwrite = 2 };
 
-std::string ChangedQuestion(const Document& document, bool saving) {
-    std::string question = document.FileName() + " has been changed by another program since it was opened.\n";
+// `recovered`: the document came from a recovery copy that cannot vouch
+// for the file (it changed after the copy, or the copy is dated ahead).
+std::string ChangedQuestion(const Document& document, bool saving, bool recovered = false) {
+    std::string question = recovered
+                               ? "The recovered text was to be saved as\n" + document.FileName() +
+                                     "\nbut this file has changed since the recovery copy was made.\n"
+                               : document.FileName() + " has been changed by another program since it was opened.\n";
     if (saving) return question + "Overwrite it, or reload it (your changes are kept in a recovery copy)?";
     return question + (document.Changed() ? "Reload it (your changes are kept in a recovery copy)?" : "Reload it?");
 }
@@ -41,7 +46,10 @@ bool MainAppWindow::MaySaveOverDisk(bool overwriteAgreed) {
     // A file removed meanwhile is simply written again, as it was promised.
     if (!overwriteAgreed && now.Exists() && now != mDiskStamp) {
         mAskedStamp = now;
-        int answer = Desktop().Choice(ChangedQuestion(mDocument, true).c_str(), "Cancel", "Reload", "Overwrite");
+        // A named document whose file was never seen is a recovered one (RestoreRecoveryCopy).
+        const bool recovered = !mDiskStamp.Known();
+        int answer = Desktop().CautiousChoice(ChangedQuestion(mDocument, true, recovered).c_str(), "&Cancel", "&Reload",
+                                              "&Overwrite");
         if (answer == kReload) ReloadFromDisk();
         if (answer != kOverwrite) return false;
     }
@@ -61,28 +69,29 @@ void MainAppWindow::CheckDiskOnFocus() {
     const DiskFileStamp now = DiskFileStamp::Of(mDocument.FileName());
     if (!now.Exists() || now == mDiskStamp || now == mAskedStamp) return;
     mAskedStamp = now;
-    if (Desktop().Choice(ChangedQuestion(mDocument, false).c_str(), "Ignore", "Reload", nullptr) == 1) ReloadFromDisk();
+    if (Desktop().CautiousChoice(ChangedQuestion(mDocument, false).c_str(), "&Ignore", "&Reload", nullptr) == 1)
+        ReloadFromDisk();
 }
 
-// The file as it is on disk now; unsaved changes go to a recovery copy that
-// stays to be offered at the next start.
+// The file as it is on disk now. What the window showed goes to a recovery
+// copy that stays to be offered at the next start, changed or not: the
+// file no longer holds it, and a reload cannot be undone.
 void MainAppWindow::ReloadFromDisk() {
     std::string error;
-    if (mDocument.Changed() && !KeepChangesInRecoveryCopy(error)) {
-        Desktop().Alert(("Could not keep your changes in a recovery copy:\n" + error +
-                         "\nThe file was not reloaded; your changes are still here.")
+    if (!KeepChangesInRecoveryCopy(error)) {
+        Desktop().Alert(("Could not keep the text shown in a recovery copy:\n" + error +
+                         "\nThe file was not reloaded; your text is still here.")
                             .c_str());
         return;
     }
-    const std::string kept = mDocument.Changed() ? mpRecovery->CopyPath() : std::string();
-    if (!kept.empty()) mpRecovery->Release();
+    const std::string kept = mpRecovery->CopyPath();
+    mpRecovery->Release();
     mDocument.SetChanged(false);
     const std::string path = mDocument.FileName();
     OpenFile(path.c_str());
-    if (!kept.empty())
-        Desktop().Message(
-            ("Your changes are kept in the recovery copy\n" + kept + "\nIt is offered when the program starts next.")
-                .c_str());
+    Desktop().Message(("The text the window showed before the reload is kept in the recovery copy\n" + kept +
+                       "\nIt is offered when the program starts next.")
+                          .c_str());
 }
 
 bool MainAppWindow::KeepChangesInRecoveryCopy(std::string& error) {

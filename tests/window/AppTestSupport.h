@@ -29,6 +29,12 @@ public:
     int exits = 0;
 
     int Choice(const char* question, const char*, const char*, const char*) override;
+    // Records the button Enter and Escape give (the first), then answers as Choice.
+    int CautiousChoice(const char* question, const char* b0, const char* b1, const char* b2) override {
+        cautiousDefaults.push_back(b0 ? b0 : "");
+        return Choice(question, b0, b1, b2);
+    }
+    std::vector<std::string> cautiousDefaults;
     void Message(const char* text) override { messages.push_back(text); }
     void Alert(const char* text) override { alerts.push_back(text); }
     const char* ChooseFile(const char* title, bool forSaving) override;

@@ -12,6 +12,7 @@
 #include <climits>
 #include <ctime>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -122,7 +123,38 @@ TEST_F(DiskFileTest, TheFocusComingBackNoticesAChangeOnDisk) {
     ASSERT_EQ(2u, mDesktop.questions.size());
     EXPECT_EQ("new words", Text(w->OriginalEditor()));
     EXPECT_FALSE(w->Doc().Changed());
-    EXPECT_TRUE(mDesktop.messages.empty()) << "no changes to keep";
+    EXPECT_EQ(1u, mDesktop.messages.size()) << "the text shown before is kept, changed or not";
+    for (const RecoveryStore::Found& left : LeftCopies()) unlink(left.path.c_str());
+}
+
+// An export once wrote the parody alone over the song, and Reload was the
+// default answer of the question that followed: Enter threw the song away.
+// Now no key press alone reloads, and a reload keeps what the window showed
+// (changed or not) in a recovery copy offered at the next start.
+TEST_F(DiskFileTest, ReloadIsNeverTheDefaultAndKeepsWhatTheWindowShowed) {
+    mPath = mFolder.Put("song.txt", kSong);
+    w->OpenFile(mPath.c_str());
+    mFolder.Put("song.txt", "soggy\n");  // another program wrote over it
+    mDesktop.choices = {kReload};
+    w->CheckDiskOnFocus();
+    EXPECT_EQ(std::vector<std::string>{"&Ignore"}, mDesktop.cautiousDefaults) << "Enter and Escape ignore the change";
+    EXPECT_EQ("soggy\n", Text(w->OriginalEditor())) << "a file without tags is all original";
+    std::vector<RecoveryStore::Found> left = LeftCopies();
+    ASSERT_EQ(1u, left.size());
+    EXPECT_EQ("happy", left[0].copy.contents.original);
+    EXPECT_EQ("soggy", left[0].copy.contents.parody);
+    ASSERT_FALSE(mDesktop.messages.empty());
+    EXPECT_NE(std::string::npos, mDesktop.messages.back().find(left[0].path)) << mDesktop.messages.back();
+    unlink(left[0].path.c_str());
+
+    // Saving over a changed file: Enter and Escape cancel.
+    OpenAndType();
+    mFolder.Put("song.txt", "changed again\n");
+    mDesktop.choices = {kCancel};
+    EXPECT_EQ(1, w->SaveFile());
+    EXPECT_EQ((std::vector<std::string>{"&Ignore", "&Cancel"}), mDesktop.cautiousDefaults);
+    mDesktop.choices = {2};  // Don't Save
+    w->NewFile();
 }
 
 TEST_F(DiskFileTest, AReadOnlyFileIsReplacedOnlyWhenTheUserSaysSo) {
@@ -192,8 +224,13 @@ TEST_F(DiskFileTest, RecoveryCopiesSayWhatBecameOfTheirFile) {
     };
     const std::string song = mFolder.Put("song.txt", kSong);
     const Case cases[] = {
-        {"unchanged", song, -100, ""},
+        {"unchanged", song, 30, ""},
         {"changed", song, 100, "\nThe file has been changed since this copy was made."},
+        // A planted copy dated ahead would pass for newer than any change.
+        {"dated in the future", song, -366LL * 24 * 3600,
+         "\nThis copy is dated in the future, so whether " + song +
+             " has changed since cannot be told; saving asks "
+             "first."},
         {"deleted", mFolder / "gone.txt", 100, "\nThe file has been deleted since this copy was made."},
         {"relative", "r/song.txt", 100,
          "\nThe copy does not say which folder r/song.txt was in, so it is recovered as an unnamed document."},
@@ -202,6 +239,8 @@ TEST_F(DiskFileTest, RecoveryCopiesSayWhatBecameOfTheirFile) {
         SCOPED_TRACE(c.name);
         mDesktop = ScriptedDesktop();
         mFolder.Put("song.txt", kSong);
+        struct timeval written[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
+        ASSERT_EQ(0, utimes(song.c_str(), written)) << "written before the copy of the unchanged case";
         unlink((mFolder / "gone.txt").c_str());
         RecoveryFile::Copy copy;
         copy.documentName = c.documentName;
@@ -225,10 +264,14 @@ TEST_F(DiskFileTest, RecoveryCopiesSayWhatBecameOfTheirFile) {
         mDesktop.choices.push_back(kCancel);
         mDesktop.files.push_back("");
         w->SaveFile();
-        const bool changed = std::string(c.name) == "changed";
-        EXPECT_EQ(changed ? 2u : 1u, mDesktop.questions.size());
+        const bool changed = std::string(c.name) == "changed" || std::string(c.name) == "dated in the future";
+        ASSERT_EQ(changed ? 2u : 1u, mDesktop.questions.size());
         if (changed) {
             EXPECT_EQ(kSong, ReadBytes(song));
+            // The full path, and what became of the file.
+            EXPECT_EQ(0u, mDesktop.questions[1].find("The recovered text was to be saved as\n" + song +
+                                                     "\nbut this file has changed since the recovery copy was made."))
+                << mDesktop.questions[1];
         }
         mDesktop.choices = {2};  // Don't Save
         w->NewFile();

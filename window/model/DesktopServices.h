@@ -15,6 +15,11 @@ public:
 
     // fl_choice: returns 0, 1 or 2 for the button picked (Escape gives 0).
     virtual int Choice(const char* question, const char* b0, const char* b1, const char* b2) = 0;
+    // Choice whose Enter, as its Escape, gives 0: for a question where the
+    // default answer must keep the window's text (CautiousQuestion).
+    virtual int CautiousChoice(const char* question, const char* b0, const char* b1, const char* b2) {
+        return Choice(question, b0, b1, b2);
+    }
     virtual void Message(const char* text) = 0;
     virtual void Alert(const char* text) = 0;
 

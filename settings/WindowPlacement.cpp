@@ -39,3 +39,22 @@ WindowPlacement::Rect WindowPlacement::Fit(Rect r, const std::vector<Rect>& scre
     FitAxis(r.y, r.h, mMinHeight, best->y, best->h);
     return r;
 }
+
+WindowPlacement::Rect WindowPlacement::FirstStart(Rect window, const std::vector<Rect>& screens) const {
+    if (screens.empty()) return window;
+    const Rect& s = screens[0];
+    if (window.w <= s.w && window.h <= s.h) return window;
+    Rect r = window;
+    r.x = s.x + (s.w - std::min(window.w, s.w)) / 2;
+    r.y = s.y + (s.h - std::min(window.h, s.h)) / 2;
+    return Fit(r, {s});
+}
+
+WindowPlacement::Rect WindowPlacement::LeastSize(int minWidth, int minHeight, const std::vector<Rect>& screens) {
+    Rect least{0, 0, minWidth, minHeight};
+    for (const Rect& s : screens) {
+        least.w = std::min(least.w, s.w);
+        least.h = std::min(least.h, s.h);
+    }
+    return least;
+}

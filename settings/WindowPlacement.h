@@ -22,6 +22,15 @@ public:
     // size is held.
     Rect Fit(Rect saved, const std::vector<Rect>& screens) const;
 
+    // The window's first place, with no saved numbers: `window` as it is
+    // where it fits the first screen's work area (the window manager then
+    // places it); else shrunk to fit it (held to the minimum), in its middle.
+    Rect FirstStart(Rect window, const std::vector<Rect>& screens) const;
+
+    // The minimum to hold a window to on `screens`: the one given, or the
+    // smallest work area where that is smaller, so that the window fits.
+    static Rect LeastSize(int minWidth, int minHeight, const std::vector<Rect>& screens);
+
 private:
     int mMinWidth, mMinHeight;
 };

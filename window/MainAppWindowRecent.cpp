@@ -30,6 +30,20 @@ std::vector<WindowPlacement::Rect> ScreenAreas() {
     return screens;
 }
 
+// Saved numbers may be damaged or come from another screen layout; without
+// them (the first start) the window takes its size, shrunk to fit the
+// screen's work area. A screen smaller than the window's minimum lowers it.
+void PlaceOnScreen(Fl_Window& window, const ConfigFile::Geometry* saved) {
+    const std::vector<WindowPlacement::Rect> screens = ScreenAreas();
+    const WindowPlacement::Rect least = WindowPlacement::LeastSize(kMinWidth, kMinHeight, screens);
+    window.size_range(least.w, least.h, 0, 0);
+    const WindowPlacement placement(least.w, least.h);
+    const WindowPlacement::Rect now{window.x(), window.y(), window.w(), window.h()};
+    const WindowPlacement::Rect r =
+        saved ? placement.Fit({saved->x, saved->y, saved->w, saved->h}, screens) : placement.FirstStart(now, screens);
+    if (!(r == now)) window.resize(r.x, r.y, r.w, r.h);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- recent files and config.dat
@@ -150,18 +164,12 @@ void MainAppWindow::SaveSettings() {
 
 void MainAppWindow::RestoreConfig() {
     std::string path = ConfigFile::DefaultPath();
-    if (path.empty()) return;
     ConfigFile::Geometry geometry;
     bool hasGeometry = false;
     std::vector<std::string> recent;
-    if (!ConfigFile::Read(path, geometry, hasGeometry, recent)) return;
+    if (!path.empty() && !ConfigFile::Read(path, geometry, hasGeometry, recent)) hasGeometry = false;
     mRestoringConfig = true;  // nothing new to write
-    if (hasGeometry) {
-        // Saved numbers may be damaged or come from another screen layout.
-        WindowPlacement::Rect r =
-            WindowPlacement(kMinWidth, kMinHeight).Fit({geometry.x, geometry.y, geometry.w, geometry.h}, ScreenAreas());
-        resize(r.x, r.y, r.w, r.h);
-    }
+    PlaceOnScreen(*this, hasGeometry ? &geometry : nullptr);
     for (const std::string& file : recent) AddRecentFile(file.c_str());
     mRestoringConfig = false;
 }

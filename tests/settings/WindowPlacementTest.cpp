@@ -38,4 +38,30 @@ TEST(WindowPlacement, HoldsTheMinimumSizeAndKeepsTheWindowOnAScreen) {
     for (const auto& c : cases) EXPECT_EQ(c.fitted, placement.Fit(c.saved, c.screens)) << c.name;
 }
 
+// With no saved numbers the window is left as it is where it fits (the
+// window manager places it), and shrunk to the first screen's work area
+// where it does not (a window of 1300x800 put the status line and the
+// rhyme column off a small screen).
+TEST(WindowPlacement, TheFirstStartFitsTheScreensWorkArea) {
+    const struct {
+        const char* name;
+        std::vector<Rect> screens;
+        Rect placed;
+    } cases[] = {
+        {"large screen: as it is", {{0, 0, 1600, 1000}}, {0, 0, 1300, 800}},
+        {"1366x768 less a panel", {{0, 0, 1366, 740}}, {33, 0, 1300, 740}},
+        {"1024x700", {{0, 0, 1024, 700}}, {0, 0, 1024, 700}},
+        {"800x600", {{0, 0, 800, 600}}, {0, 0, 800, 600}},
+        {"work area beside a side panel", {{48, 0, 976, 700}, {1024, 0, 1920, 1080}}, {48, 0, 976, 700}},
+        {"no screens known", {}, {0, 0, 1300, 800}},
+    };
+    for (const auto& c : cases) {
+        const Rect least = WindowPlacement::LeastSize(800, 600, c.screens);
+        EXPECT_EQ(c.placed, WindowPlacement(least.w, least.h).FirstStart({0, 0, 1300, 800}, c.screens)) << c.name;
+    }
+    // A screen smaller than the minimum lowers it: the window still fits.
+    EXPECT_EQ((Rect{0, 0, 640, 480}), WindowPlacement::LeastSize(800, 600, {{0, 0, 640, 480}, {640, 0, 1600, 1000}}));
+    EXPECT_EQ((Rect{0, 0, 800, 600}), WindowPlacement::LeastSize(800, 600, {{0, 0, 1600, 1000}}));
+}
+
 }  // namespace

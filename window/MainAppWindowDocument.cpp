@@ -90,6 +90,11 @@ void MainAppWindow::EmptyDocument() {
     ClearLine(mParodyLine);
     mDocument.Clear();
     ShowThemeOfFrame();
+    for (Fl_RichTextDisplay* panel : {TopRhymes(), BotRhymes()}) {  // the last song's rhymes answer nothing here
+        if (!panel) continue;
+        ShowListing(panel, "", {});
+        ShownIn(panel) = {};
+    }
     mDiskStamp = mAskedStamp = DiskFileStamp();
     MarkPanesSaved();
     SetWindowTitle(nullptr);

@@ -27,6 +27,26 @@ TEST_F(RhymePanelTest, GetRhymesListsTheCurrentWordsRhymesInItsOwnPanel) {
     EXPECT_EQ(0, w->TopRhymes()->mTopLine);
 }
 
+// The rhymes of the last song's words answer nothing in the next one: New
+// and Open empty both panels and forget the word they listed.
+TEST_F(RhymePanelTest, NewAndOpenClearThePanels) {
+    for (bool byOpen : {false, true}) {
+        SCOPED_TRACE(byOpen ? "Open" : "New");
+        Load("", "I Love you\n");
+        w->HandleFocusChange(w->ParodyEditor());
+        PlaceCursor(w->ParodyEditor(), 3);
+        ASSERT_EQ(0, w->GetRhymes(w->TopRhymes()));
+        ASSERT_EQ(0, w->GetRhymes(w->BotRhymes()));
+        ASSERT_NE("", Text(w->TopRhymes()));
+        if (byOpen) Load("happy day", "soggy day");
+        else w->NewFile();
+        EXPECT_EQ("", Text(w->TopRhymes()));
+        EXPECT_EQ("", Text(w->BotRhymes()));
+        EXPECT_EQ("", w->TopPanel().Listed().word) << "a change of option lists nothing anew";
+        EXPECT_EQ("", w->BotPanel().Listed().word);
+    }
+}
+
 // A click on the left half of the character at pos.
 void ClickLeftHalf(Fl_RichTextDisplay* panel, int pos) {
     Character* c = panel->GetChar(pos);

@@ -35,6 +35,10 @@ inline constexpr char kShowRareRhymes[] = "showRareRhymes";
 inline constexpr char kSchemeNearRhymes[] = "schemeNearRhymes";
 inline constexpr char kThemeRanking[] = "themeRanking";
 
+// The lyric sheet's choices, as last exported or printed.
+inline constexpr char kSheetSideBySide[] = "sheetSideBySide";
+inline constexpr char kSheetSyllableCounts[] = "sheetSyllableCounts";
+
 // Spelling.
 inline constexpr char kCheckSpelling[] = "checkSpelling";
 inline constexpr char kSpellingLanguage[] = "spellingLanguage";

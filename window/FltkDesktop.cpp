@@ -35,7 +35,8 @@ const char* NativeFileChooser(const char* title, bool forSaving, const FileChoos
     // asks about overwriting itself.
     sChooser->type(forSaving ? Fl_Native_File_Chooser::BROWSE_SAVE_FILE : Fl_Native_File_Chooser::BROWSE_FILE);
     sChooser->options(Fl_Native_File_Chooser::NO_OPTIONS);
-    sChooser->filter(start ? FileChooserStart::kFilter : "*");
+    const std::string filters = start ? start->Filters(forSaving) : "*";
+    sChooser->filter(filters.c_str());
     if (start && !start->folder.empty()) sChooser->directory(start->folder.c_str());
     sChooser->preset_file(start && !start->name.empty() ? start->name.c_str() : nullptr);
     switch (sChooser->show()) {

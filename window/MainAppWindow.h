@@ -48,6 +48,7 @@ class FindBar;
 class Fl_Menu_Bar;
 class HelpWindow;
 class ExportDialog;
+struct FileChooserStart;
 class SpellingLoader;
 class SpellingMarks;
 class RecoveryStore;
@@ -175,6 +176,7 @@ public:
     int WriteDocument(bool overwriteAgreed = false);
     int SaveFile();
     int SaveAs();
+    FileChooserStart ChooserStart(bool withName) const;
     void HandleExit();
     static void fileNew_cb(Fl_Widget* w, void* window);
     static void fileClose_cb(Fl_Widget* w, void* window);
@@ -303,6 +305,7 @@ public:
     void OpenExportDialog(bool print);
     bool RenderSheet(const LyricSheet::Options& options, std::string& pdf, std::string& error);
     void ExportPlainText();
+    void KeepSheetChoices(const LyricSheet::Options& chosen);
     static void exportPdf_cb(Fl_Widget* w, void* window);
     static void print_cb(Fl_Widget* w, void* window);
     static void exportText_cb(Fl_Widget* w, void* window);

@@ -108,8 +108,7 @@ void MainAppWindow::OpenFile(const char* path) {
     std::string chosen = path ? path : "";  // the caller's string may be freed on the way
     if (CheckSave() == 1) return;
     if (!path) {
-        const char* name =
-            Desktop().ChooseLyricsFile("Open file?", false, FileChooserStart::For(mDocument.FileName().c_str(), false));
+        const char* name = Desktop().ChooseLyricsFile("Open file?", false, ChooserStart(false));
         if (!name) return;
         chosen = name;
     }
@@ -232,6 +231,13 @@ bool MainAppWindow::WriteFile(const char* path) {
     return written;
 }
 
+// The song's folder and name; for a song not yet saved, the folder of the
+// song used last, so that the chooser does not start somewhere unrelated.
+FileChooserStart MainAppWindow::ChooserStart(bool withName) const {
+    if (mDocument.Named()) return FileChooserStart::For(mDocument.FileName().c_str(), withName);
+    return FileChooserStart::For(mRecentFiles.mCount > 0 ? mRecentFiles.mpItems[0] : nullptr, false);
+}
+
 static bool MayOverwrite(const char* path) {
     return !FileManip::FileExists(path) ||
            MainAppWindow::Desktop().Choice("That filename already exists. Overwrite?", "No", "Yes", nullptr) == 1;
@@ -239,9 +245,9 @@ static bool MayOverwrite(const char* path) {
 
 int MainAppWindow::SaveFile() {
     if (!mDocument.Named()) {
-        const char* name = Desktop().ChooseLyricsFile("Save file as?", true, FileChooserStart::For(nullptr, true));
+        const char* name = Desktop().ChooseLyricsFile("Save file as?", true, ChooserStart(true));
         if (!name) return 1;
-        const std::string chosen = DocumentPath::Absolute(name);
+        const std::string chosen = FileChooserStart::FileMeant(DocumentPath::Absolute(name), ".txt");
         if (!MayOverwrite(chosen.c_str())) return 1;
         mDocument.SetFileName(chosen);
         return WriteDocument(true);
@@ -254,10 +260,9 @@ int MainAppWindow::SaveFile() {
 
 int MainAppWindow::SaveAs() {
     for (;;) {
-        const FileChooserStart start = FileChooserStart::For(mDocument.FileName().c_str(), true);
-        const char* name = Desktop().ChooseLyricsFile("Save file as?", true, start);
+        const char* name = Desktop().ChooseLyricsFile("Save file as?", true, ChooserStart(true));
         if (!name) return 1;  // the document keeps its name
-        std::string chosen = DocumentPath::Absolute(name);
+        std::string chosen = FileChooserStart::FileMeant(DocumentPath::Absolute(name), ".txt");
         // The name is taken only once overwriting is agreed, so that a later
         // Save cannot write over a file the user declined to overwrite.
         if (!MayOverwrite(chosen.c_str())) continue;

@@ -4,8 +4,10 @@
 
 #include "ExportCommand.h"
 #include "ExportDialog.h"
+#include "ExportTarget.h"
 #include "LineAnalyzer.h"
 #include "SafeFileWriter.h"
+#include "SettingKeys.h"
 #include "SheetPrinter.h"
 #include "SongAnalysis.h"
 
@@ -16,11 +18,26 @@ using namespace window_parts;
 
 namespace {
 
-// "song" becomes "song.pdf": a name typed without an extension gets one.
-std::string WithExtension(std::string path, const char* extension) {
-    size_t slash = path.find_last_of('/');
-    if (path.find('.', slash == std::string::npos ? 0 : slash + 1) == std::string::npos) path += extension;
-    return path;
+// The file an export goes to, chosen from `start` with the extension added
+// to a bare name. The song's own file is refused with the reason, an
+// existing file asked about; "" when the user gave up or declined.
+std::string ChooseExportFile(const char* title, const FileChooserStart& start, const char* extension,
+                             const std::string& song, std::string& refusal) {
+    const char* name = MainAppWindow::Desktop().ChooseLyricsFile(title, true, start);
+    if (!name) return "";
+    const std::string path = FileChooserStart::FileMeant(name, extension);
+    switch (ExportTarget::Judge(path, song)) {
+        case ExportTarget::kTheSong:
+            refusal = ExportTarget::RefusalOf(path);
+            return "";
+        case ExportTarget::kExisting:
+            if (MainAppWindow::Desktop().Choice((path + "\nalready exists. Replace it?").c_str(), "No", "Replace",
+                                                nullptr) != 1)
+                return "";
+            return path;
+        default:
+            return path;
+    }
 }
 
 }  // namespace
@@ -47,13 +64,18 @@ void MainAppWindow::OpenExportDialog(bool print) {
     LyricSheet::Options options;
     options.title = mDocument.Named() ? ExportCommand::TitleOf(mDocument.FileName()) : "Untitled";
     options.paper = PaperSize::FromEnvironment();
+    options.sideBySide = mSettings.GetBool(SettingKey::kSheetSideBySide, options.sideBySide);
+    options.syllableCounts = mSettings.GetBool(SettingKey::kSheetSyllableCounts, options.syllableCounts);
     auto action = [this, print](const LyricSheet::Options& chosen, std::string& error) {
+        KeepSheetChoices(chosen);
         std::string pdf;
         if (!RenderSheet(chosen, pdf, error)) return false;
         if (print) return SheetPrinter(mPrintCommand).Print(pdf, chosen.title, error);
-        const char* name = Desktop().ChooseFile("Export PDF as?", true);
-        if (!name) return false;  // chooser cancelled: the dialog stays
-        const std::string path = WithExtension(name, ".pdf");
+        const std::string song = mDocument.FileName();
+        const FileChooserStart start = ExportTarget::Offer(song, "", ".pdf", FileChooserStart::kPdfFilter);
+        // A cancelled chooser or a declined question: the dialog stays.
+        const std::string path = ChooseExportFile("Export PDF as?", start, ".pdf", song, error);
+        if (path.empty()) return false;
         if (SafeFileWriter::Write(path.c_str(), pdf, error)) return true;
         error = "The PDF could not be written to " + path + ": " + error;
         return false;
@@ -63,10 +85,30 @@ void MainAppWindow::OpenExportDialog(bool print) {
     mpExportDialog->show();
 }
 
+// The sheet's layout choices are kept for the next export or print.
+void MainAppWindow::KeepSheetChoices(const LyricSheet::Options& chosen) {
+    // A missing key reads as the opposite of the choice, so it is written.
+    if (mSettings.GetBool(SettingKey::kSheetSideBySide, !chosen.sideBySide) == chosen.sideBySide &&
+        mSettings.GetBool(SettingKey::kSheetSyllableCounts, !chosen.syllableCounts) == chosen.syllableCounts)
+        return;
+    mSettings.SetBool(SettingKey::kSheetSideBySide, chosen.sideBySide);
+    mSettings.SetBool(SettingKey::kSheetSyllableCounts, chosen.syllableCounts);
+    SaveSettings();
+}
+
+// The parody's file is offered as "song-parody.txt": the song's own name
+// with .txt is the song itself, which an export never replaces.
 void MainAppWindow::ExportPlainText() {
-    const char* name = Desktop().ChooseFile("Export the parody as plain text?", true);
-    if (!name) return;
-    const std::string path = WithExtension(name, ".txt");
+    const std::string song = mDocument.FileName();
+    const FileChooserStart start = ExportTarget::Offer(song, "-parody", ".txt", FileChooserStart::kTextFilter);
+    std::string path, refusal;
+    for (;;) {
+        refusal.clear();
+        path = ChooseExportFile("Export the parody as plain text?", start, ".txt", song, refusal);
+        if (!path.empty()) break;
+        if (refusal.empty()) return;  // cancelled, or the user would not replace the file
+        Desktop().Alert(refusal.c_str());
+    }
     std::string error;
     if (!SafeFileWriter::Write(path.c_str(), ExportCommand::PlainText(DocumentContents().parody), error))
         Desktop().Alert(("The parody could not be written to " + path + ": " + error).c_str());

@@ -41,9 +41,10 @@ public:
     // Records where the chooser would open ("folder|name"), then answers as ChooseFile.
     const char* ChooseLyricsFile(const char* title, bool forSaving, const FileChooserStart& start) override {
         chooserStarts.push_back(start.folder + "|" + start.name);
+        chooserFilters.push_back(start.filter);
         return ChooseFile(title, forSaving);
     }
-    std::vector<std::string> chooserStarts;
+    std::vector<std::string> chooserStarts, chooserFilters;
     bool ChooseColor(const char* title, unsigned char& r, unsigned char& g, unsigned char& b) override;
     bool OpenUri(const char* uri, char* message, int messageSize) override;
     void Exit(int) override { exits++; }

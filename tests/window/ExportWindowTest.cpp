@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -126,6 +127,95 @@ TEST_F(ExportWindowTest, PlainTextIsTheParodyAlone) {
     w->exportText_cb(nullptr, w);
     ASSERT_EQ(1u, mDesktop.alerts.size());
     EXPECT_NE(std::string::npos, mDesktop.alerts[0].find("could not be written")) << mDesktop.alerts[0];
+}
+
+// An export holds less than the song: the song's own file, under any of
+// its names, is refused with the reason; any other existing file is
+// replaced only once the user agrees. The chooser offers the song's name
+// with the export's extension, beside the song.
+TEST_F(ExportWindowTest, AnExportNeverReplacesTheSongAndAsksBeforeReplacingAnotherFile) {
+    const std::string song = mFolder.Put("song.txt", "<ORIGINAL>\nhappy\n</ORIGINAL>\n<PARODY>\nsoggy\n</PARODY>\n");
+    w->OpenFile(song.c_str());
+    const std::string folder = w->Doc().FileName().substr(0, w->Doc().FileName().rfind('/'));
+    const std::string before = ReadBytes(song);
+    ASSERT_EQ(0, link(song.c_str(), (mFolder / "other-name.txt").c_str()));
+
+    // Plain text: the song's name, that name without ".txt" (which the
+    // export adds) and another name of the same file are each refused.
+    mDesktop.files = {song, mFolder / "song", mFolder / "other-name.txt", ""};
+    w->exportText_cb(nullptr, w);
+    EXPECT_EQ(folder + "|song-parody.txt", mDesktop.chooserStarts.at(0));
+    EXPECT_EQ("Text files\t*.txt", mDesktop.chooserFilters.at(0));
+    ASSERT_EQ(3u, mDesktop.alerts.size());
+    for (const std::string& alert : mDesktop.alerts)
+        EXPECT_NE(std::string::npos, alert.find("is the song you are working on")) << alert;
+    EXPECT_EQ(4u, mDesktop.chooserStarts.size()) << "the chooser comes back until a name will do";
+    EXPECT_EQ(before, ReadBytes(song));
+    EXPECT_TRUE(mDesktop.questions.empty());
+
+    // Another existing file: "No" keeps it, "Replace" writes the parody.
+    const std::string other = mFolder.Put("other.txt", "keep me\n");
+    mDesktop.files = {other};
+    mDesktop.choices = {0};
+    w->exportText_cb(nullptr, w);
+    EXPECT_EQ("keep me\n", ReadBytes(other));
+    ASSERT_EQ(1u, mDesktop.questions.size());
+    EXPECT_NE(std::string::npos, mDesktop.questions[0].find(other + "\nalready exists")) << mDesktop.questions[0];
+    mDesktop.files = {other};
+    mDesktop.choices = {1};
+    w->exportText_cb(nullptr, w);
+    EXPECT_EQ("soggy\n", ReadBytes(other));
+
+    // The PDF, the same: refused over the song, asked over another file.
+    w->exportPdf_cb(nullptr, w);
+    ExportDialog* dialog = w->mpExportDialog.get();
+    ASSERT_NE(nullptr, dialog);
+    mDesktop.files = {mFolder / "song.txt"};
+    EXPECT_FALSE(dialog->Accept());
+    EXPECT_TRUE(dialog->shown());
+    EXPECT_NE(std::string::npos, dialog->Message().find("is the song you are working on")) << dialog->Message();
+    EXPECT_EQ(folder + "|song.pdf", mDesktop.chooserStarts.back());
+    EXPECT_EQ("PDF files\t*.pdf", mDesktop.chooserFilters.back());
+    EXPECT_EQ(before, ReadBytes(song));
+    mDesktop.files = {other};
+    mDesktop.choices = {0};
+    EXPECT_FALSE(dialog->Accept());
+    EXPECT_EQ("soggy\n", ReadBytes(other)) << "declined: the file stays";
+    mDesktop.files = {mFolder / "sheet"};
+    EXPECT_TRUE(dialog->Accept()) << dialog->Message();
+    EXPECT_NE(std::string::npos, PdfText(mFolder / "sheet.pdf").find("soggy"));
+    EXPECT_EQ(3u, mDesktop.questions.size());
+}
+
+// "Side by side" and "counts" are what they were at the last export, also
+// after a restart; the title and page size start afresh.
+TEST_F(ExportWindowTest, TheSheetsLayoutChoicesAreRemembered) {
+    struct Step {
+        bool sideBySide, counts;
+    };
+    int sheet = 0;
+    for (const Step& step : {Step{true, true}, Step{false, true}, Step{false, false}}) {
+        SCOPED_TRACE(std::to_string(step.sideBySide) + std::to_string(step.counts));
+        Load(kOriginal, kParody);
+        w->exportPdf_cb(nullptr, w);
+        ExportDialog* dialog = w->mpExportDialog.get();
+        ASSERT_NE(nullptr, dialog);
+        (step.sideBySide ? dialog->mpSideBySide : dialog->mpParodyOnly)->setonly();
+        dialog->mpSyllableCounts->value(step.counts ? 1 : 0);
+        mDesktop.files = {mFolder / ("sheet" + std::to_string(++sheet))};
+        ASSERT_TRUE(dialog->Accept()) << dialog->Message();
+
+        w->hide();
+        mWindow.reset(new MainAppWindow());
+        w = mWindow.get();
+        Load(kOriginal, kParody);
+        w->print_cb(nullptr, w);
+        dialog = w->mpExportDialog.get();
+        EXPECT_EQ(step.sideBySide, dialog->mpSideBySide->value() != 0);
+        EXPECT_EQ(step.counts, dialog->mpSyllableCounts->value() != 0);
+        EXPECT_STREQ("loaded", dialog->mpTitle->value());
+        dialog->hide();
+    }
 }
 
 }  // namespace

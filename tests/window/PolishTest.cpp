@@ -81,6 +81,46 @@ TEST_F(PolishTest, SaveAsOpensBesideTheSongWithItsName) {
               mDesktop.chooserStarts);
 }
 
+// Open starts in the folder of the song used last, not the toolkit's empty
+// "Recently Used"; Save As adds ".txt" to a bare name (a song saved without
+// it vanished from Open's filter of lyrics files) and keeps a name that has
+// an extension.
+TEST_F(PolishTest, ChoosersStartBesideTheLastSongAndSaveAsAddsTxt) {
+    mkdir((mFolder / "songs").c_str(), 0755);
+    const std::string song = mFolder.Put("songs/twinkle.txt", "<ORIGINAL>\na\n</ORIGINAL>\n<PARODY>\nb\n</PARODY>\n");
+    w->OpenFile(song.c_str());
+    w->NewFile();
+    mDesktop.files = {""};
+    MainAppWindow::fileOpen_cb(nullptr, w);
+    EXPECT_EQ(mFolder / "songs" + "|", mDesktop.chooserStarts.back());
+    EXPECT_EQ(std::string(FileChooserStart::kFilter), mDesktop.chooserFilters.back());
+
+    Type(w->OriginalEditor(), "new song");
+    mDesktop.files = {mFolder / "songs/new"};
+    EXPECT_EQ(0, w->SaveFile());
+    EXPECT_EQ(mFolder / "songs" + "|", mDesktop.chooserStarts.back()) << "a new song is saved beside the last";
+    EXPECT_EQ(mFolder / "songs/new.txt", w->Doc().FileName());
+    EXPECT_NE(std::string::npos, ReadBytes(mFolder / "songs/new.txt").find("new song"));
+
+    mFolder.Put("songs/README", "an existing file picked in the chooser is meant as it is\n");
+    const struct {
+        const char* typed;
+        const char* saved;
+    } cases[] = {{"songs/bare", "songs/bare.txt"},
+                 {"songs/notes.lyr", "songs/notes.lyr"},
+                 {"v1.0/song", "v1.0/song.txt"},
+                 {"songs/README", "songs/README"}};
+    mkdir((mFolder / "v1.0").c_str(), 0755);
+    for (const auto& c : cases) {
+        mDesktop.files = {mFolder / c.typed};
+        if (std::string(c.typed) == "songs/README") mDesktop.choices = {1};  // overwrite it
+        EXPECT_EQ(0, w->SaveAs()) << c.typed;
+        EXPECT_EQ(mFolder / c.saved, w->Doc().FileName());
+        EXPECT_TRUE(DiskFileStamp::Of(mFolder / c.saved).Exists()) << c.saved;
+    }
+    EXPECT_EQ(1u, mDesktop.questions.size()) << "only the existing file was asked about";
+}
+
 TEST(FileChooserStart, SplitsTheSongsPath) {
     const struct {
         const char* path;
@@ -101,8 +141,11 @@ TEST(FileChooserStart, SplitsTheSongsPath) {
         EXPECT_EQ(c.folder, start.folder);
         EXPECT_EQ(c.name, start.name);
     }
-    EXPECT_NE(nullptr, strstr(FileChooserStart::kFilter, "Lyrics files\t*.txt"));
-    EXPECT_NE(nullptr, strstr(FileChooserStart::kFilter, "All files\t*"));
+    // Lyrics files first, and all files once: GTK's chooser adds them of its
+    // own when opening ("All files(*)" and "All Files (*)" both showed).
+    const FileChooserStart start;
+    EXPECT_EQ("Lyrics files\t*.txt", start.Filters(false));
+    EXPECT_EQ("Lyrics files\t*.txt\nAll files\t*", start.Filters(true));
 }
 
 // A check box's label runs right of its box; it must end before the next

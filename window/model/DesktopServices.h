@@ -27,8 +27,8 @@ public:
     // cancelled. `forSaving` lets the user type a new name.
     virtual const char* ChooseFile(const char* title, bool forSaving) = 0;
 
-    // ChooseFile for a lyrics file: opening at `start` (the song's folder,
-    // its name filled in) with a filter for lyrics files beside all files.
+    // ChooseFile for a lyrics file or an export of one: opening at `start`
+    // (the song's folder, a name filled in) with its filter beside all files.
     virtual const char* ChooseLyricsFile(const char* title, bool forSaving, const FileChooserStart& start) {
         (void)start;
         return ChooseFile(title, forSaving);

@@ -22,8 +22,29 @@ using namespace window_parts;
 
 namespace {
 
-const int kKeyMask = 0xffff;                              // an FLTK shortcut is key | state; the state lies above
+const int kKeyMask = 0xffff;  // an FLTK shortcut is key | state; the state lies above
+const int kModifiers = FL_SHIFT | FL_CTRL | FL_ALT | FL_META;
 const char kExportTextItem[] = "Plain text\xE2\x80\xA6";  // of the tool bar's Export menu
+const char kElasticItem[] = "Elastic syllables";          // of the menu beside Syllable counts
+
+// The label type of the items in the menus: drawn as usual, measured
+// wider, because FLTK leaves only 3 pixels between the widest label and
+// the keys ("Find Previous" ran into "Shift+F3").
+const Fl_Labeltype kMenuItemLabel = static_cast<Fl_Labeltype>(FL_FREE_LABELTYPE + 1);  // +0 is the icon labels'
+const int kLabelRoom = 24;
+
+void DrawMenuItemLabel(const Fl_Label* label, int x, int y, int w, int h, Fl_Align align) {
+    Fl_Label plain = *label;
+    plain.type = FL_NORMAL_LABEL;
+    plain.draw(x, y, w, h, align);
+}
+
+void MeasureMenuItemLabel(const Fl_Label* label, int& w, int& h) {
+    Fl_Label plain = *label;
+    plain.type = FL_NORMAL_LABEL;
+    plain.measure(w, h);
+    w += kLabelRoom;
+}
 
 // A menu bar that brings its check marks up to date as it opens, so they
 // follow the tool bar's check boxes whatever changed them.
@@ -32,12 +53,61 @@ public:
     WindowMenuBar(int x, int y, int w, int h, MainAppWindow* window) : Fl_Menu_Bar(x, y, w, h), mpWindow(window) {}
     int handle(int event) override {
         if (event == FL_PUSH || event == FL_SHORTCUT) mpWindow->SyncMenuBar();
+        if (event == FL_SHORTCUT && Fl::event_key() == FL_F + 10 && !(Fl::event_state() & kModifiers))
+            return OpenFirstMenu();
         return Fl_Menu_Bar::handle(event);
     }
 
 private:
+    // F10 opens the File menu, as in other desktop programs; the arrows go on from there.
+    int OpenFirstMenu() {
+        if (!menu() || !menu()->submenu()) return 0;
+        picked(menu()->pulldown(x(), y(), w(), h(), menu(), this, nullptr, 1));
+        return 1;
+    }
+
     MainAppWindow* mpWindow;
 };
+
+// The item of the rhyme panels' own menu a Rhymes menu item stands for;
+// kItemCount for none.
+RhymePanel::Item PanelItemOf(int control) {
+    switch (control) {
+        case MenuTable::kCommonWordsFirst:
+            return RhymePanel::kCommonWordsFirst;
+        case MenuTable::kNearRhymes:
+            return RhymePanel::kNearRhymes;
+        case MenuTable::kLongRhymes:
+            return RhymePanel::kLongRhymes;
+        case MenuTable::kRareWords:
+            return RhymePanel::kRareWords;
+        case MenuTable::kSchemeNearRhymes:
+            return RhymePanel::kSchemeNearRhymes;
+        case MenuTable::kThemeFirst:
+            return RhymePanel::kThemeFirst;
+        case MenuTable::kRhymeColours:
+            return RhymePanel::kRhymeColours;
+        case MenuTable::kWordsLike:
+            return RhymePanel::kWordsLike;
+        default:
+            return RhymePanel::kItemCount;
+    }
+}
+
+// The items inside the menus (not the bar's own titles) keep clear of their keys.
+void MakeRoomBesideKeys(Fl_Menu_* bar) {
+    Fl::set_labeltype(kMenuItemLabel, DrawMenuItemLabel, MeasureMenuItemLabel);
+    int depth = 0;
+    for (int i = 0; i < bar->size(); i++) {
+        Fl_Menu_Item& item = const_cast<Fl_Menu_Item&>(bar->menu()[i]);
+        if (!item.label()) {  // the end of a submenu
+            depth--;
+            continue;
+        }
+        if (depth > 0) item.labeltype(kMenuItemLabel);
+        if (item.submenu()) depth++;
+    }
+}
 
 Fl_Menu_Item* ItemOf(Fl_Menu_* menu, const char* label) {
     if (!menu) return nullptr;
@@ -69,6 +139,7 @@ void MainAppWindow::setupMenuBar() {
                        reinterpret_cast<void*>(static_cast<intptr_t>(i)), flags);
     }
     RebuildRecentSubmenu();
+    MakeRoomBesideKeys(mpMenuBar);
     SyncMenuBar();
 }
 
@@ -124,6 +195,11 @@ void MainAppWindow::RunControl(int control) {
     auto pickOption = [this](RhymePanel::Item option) {
         if (Fl_Menu_Item* item = TopPanel().MenuItem(option)) TopPanel().Options()->picked(item);
     };
+    if (PanelItemOf(control) != RhymePanel::kItemCount) {
+        pickOption(PanelItemOf(control));
+        SyncMenuBar();
+        return;
+    }
     switch (control) {
         case MenuTable::kExportText:
             pick(mpExportMenu, kExportTextItem);
@@ -149,11 +225,14 @@ void MainAppWindow::RunControl(int control) {
         case MenuTable::kReplaceLower:
             BotPanel().Row().replace->do_callback();
             break;
-        case MenuTable::kCommonWordsFirst:
-            pickOption(RhymePanel::kCommonWordsFirst);
+        case MenuTable::kCopyUpper:
+            TopPanel().Row().copy->do_callback();
             break;
-        case MenuTable::kNearRhymes:
-            pickOption(RhymePanel::kNearRhymes);
+        case MenuTable::kCopyLower:
+            BotPanel().Row().copy->do_callback();
+            break;
+        case MenuTable::kElasticSyllables:
+            pick(mpSyllableOptions, kElasticItem);
             break;
         case MenuTable::kKeys:
             ShowKeys();
@@ -194,6 +273,7 @@ bool MainAppWindow::ControlIsOn(int control) {
         const Fl_Menu_Item* item = TopPanel().MenuItem(option);
         return item && item->value() != 0;
     };
+    if (PanelItemOf(control) != RhymePanel::kItemCount) return ticked(PanelItemOf(control));
     switch (control) {
         case MenuTable::kRowSync:
             return checked(mpRowSyncButton);
@@ -201,10 +281,10 @@ bool MainAppWindow::ControlIsOn(int control) {
             return checked(mpSyllableHighlightButton);
         case MenuTable::kSyllableCounts:
             return checked(mpSyllableCountsButton);
-        case MenuTable::kCommonWordsFirst:
-            return ticked(RhymePanel::kCommonWordsFirst);
-        case MenuTable::kNearRhymes:
-            return ticked(RhymePanel::kNearRhymes);
+        case MenuTable::kElasticSyllables: {
+            const Fl_Menu_Item* item = ItemOf(mpSyllableOptions, kElasticItem);
+            return item && item->value() != 0;
+        }
         default:
             return false;
     }

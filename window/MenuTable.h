@@ -36,8 +36,17 @@ public:
         kReplaceLower,
         kCommonWordsFirst,  // the rhyme options
         kNearRhymes,
-        kKeys,   // the list of keys
-        kAbout,  // the About window
+        kLongRhymes,
+        kRareWords,
+        kSchemeNearRhymes,
+        kThemeFirst,
+        kRhymeColours,
+        kWordsLike,  // the upper panel's "Words like the word at the cursor"
+        kCopyUpper,  // the rhyme panels' Copy buttons
+        kCopyLower,
+        kElasticSyllables,  // of the small menu beside Syllable counts
+        kKeys,              // the list of keys
+        kAbout,             // the About window
         kNumControls
     };
     struct Item {

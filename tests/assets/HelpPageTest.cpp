@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Fl_RichTextEditor.h"
+#include "MenuTable.h"
 #include "WindowShortcuts.h"
 
 #include <fstream>
@@ -216,6 +217,29 @@ TEST(HelpPage, ListsEveryKeyOfTheProgramInOneTable) {
     };
     for (const KeyBinding& b : Fl_RichTextEditor::DefaultKeyBindings) check(b);
     for (const KeyBinding& b : Fl_RichTextEditor::ExtraKeyBindings) check(b);
+}
+
+// The page as read: tags gone, the few entities it uses as characters,
+// each run of white space one space (labels break across source lines).
+std::string PlainText(const std::string& page) {
+    std::string text = std::regex_replace(page, std::regex("<[^>]*>"), "");
+    const std::pair<const char*, const char*> entities[] = {
+        {"&hellip;", "\xE2\x80\xA6"}, {"&gt;", ">"}, {"&lt;", "<"}, {"&nbsp;", " "}, {"&amp;", "&"}};
+    for (const auto& e : entities) text = std::regex_replace(text, std::regex(e.first), e.second);
+    return std::regex_replace(text, std::regex("\\s+"), " ");
+}
+
+// Each item of the menu bar is named on the page as the menu shows it, so a
+// new item cannot come without its help (nor the page keep a gone one).
+TEST(HelpPage, NamesEveryItemOfTheMenuBar) {
+    const std::string text = PlainText(HelpPage());
+    for (const MenuTable::Item& item : MenuTable::Items()) {
+        if (item.mSource == MenuTable::kEnd) continue;
+        std::string label;
+        for (const char* c = item.mLabel; *c; c++)
+            if (*c != '&') label += *c;
+        EXPECT_NE(std::string::npos, text.find(label)) << label;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -171,6 +172,11 @@ public:
 private:
     pid_t mPid;
     std::string mWindow;
+};
+
+// A window's place and size.
+struct WindowPlacementOf {
+    int x = -1, y = -1, w = 0, h = 0;
 };
 
 // Polls until the condition holds (the program may be slow on a busy machine).
@@ -648,7 +654,14 @@ TEST(EndToEnd, SaveAsksBeforeOverwritingAChangeMadeByAnotherProgram) {
     quorva.Key("ctrl+s");
     ASSERT_TRUE(WaitFor([&] { return quorva.WindowCount() > windows; })) << "no question the second time";
     std::string dialog = LastWindowOf(quorva.Pid());
+    // Enter keeps the window's text (Cancel); Reload is its own letter.
     quorva.Do("windowfocus --sync " + dialog + " key Return");
+    EXPECT_TRUE(WaitFor([&] { return quorva.WindowCount() == windows; })) << "Enter did not answer";
+    EXPECT_EQ(title + "*", quorva.Title()) << "Enter reloaded";
+    quorva.Key("ctrl+s");
+    ASSERT_TRUE(WaitFor([&] { return quorva.WindowCount() > windows; })) << "no question the third time";
+    dialog = LastWindowOf(quorva.Pid());
+    quorva.Do("windowfocus --sync " + dialog + " key r");
     EXPECT_TRUE(WaitFor([&] { return quorva.Title() == title; })) << quorva.Title();
     // The message naming the recovery copy; the file is as the other program left it.
     EXPECT_TRUE(CancelDialog(quorva, windows)) << "no message about the recovery copy";
@@ -659,6 +672,138 @@ TEST(EndToEnd, SaveAsksBeforeOverwritingAChangeMadeByAnotherProgram) {
     dir.Put("song.txt", external + "MORE\n");
     quorva.Do("windowfocus --sync " + quorva.Window());
     EXPECT_TRUE(CancelDialog(quorva, windows)) << "the focus did not notice the change";
+}
+
+// File > Export Parody as Plain Text over the song's own file replaced the
+// lyrics with the parody alone; the question about the changed file that
+// followed had Reload as its default, which then emptied the window. The
+// export is refused, with the reason, and the song stays as it was.
+TEST(EndToEnd, AnExportOverTheSongIsRefusedAndTheSongStays) {
+    TempFolder dir;
+    const std::string bytes = "<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy day\n</PARODY>\n";
+    const std::string song = dir.Put("song.txt", bytes);
+    Program quorva(dir.Path(), song);
+    ASSERT_FALSE(quorva.Window().empty());
+    const std::string title = "Quorva " QUORVA_VERSION " - " + song;
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == title; })) << quorva.Title();
+    const int windows = quorva.WindowCount();
+
+    // F10, then the item's letter: File > Export Parody as Plain Text.
+    quorva.Key("F10 t");
+    std::string chooser;
+    ASSERT_TRUE(WaitFor([&] { return !(chooser = Program::FindWindow("Export the parody")).empty(); })) << "no chooser";
+    // The song's name without ".txt", which the export adds.
+    quorva.Do("windowfocus --sync " + chooser);
+    quorva.Do("key --delay 60 ctrl+a");
+    quorva.Do("type --delay 20 '" + (dir / "song") + "'");
+    quorva.Do("key --delay 60 Return");
+    // The refusal, a message over the window: Return closes it, and the
+    // chooser comes again, to be cancelled.
+    ASSERT_TRUE(WaitFor([&] {
+        return Program::FindWindow("Export the parody").empty() && quorva.WindowCount() > windows;
+    })) << "no refusal";
+    const std::string alert = ::Run("xdotool search --onlyvisible --name '' 2>/dev/null | tail -1");
+    quorva.Do("windowfocus --sync " + alert + " key Return");
+    ASSERT_TRUE(WaitFor([&] { return !(chooser = Program::FindWindow("Export the parody")).empty(); }))
+        << "the chooser did not come back";
+    quorva.Do("windowfocus --sync " + chooser + " key Escape");
+    EXPECT_TRUE(WaitFor([&] { return quorva.WindowCount() == windows; }));
+    EXPECT_EQ(bytes, ReadBytes(song));
+    EXPECT_EQ(title, quorva.Title()) << "the song is as it was";
+}
+
+// A virtual screen of the given size ("1024x700") for as long as it lives,
+// named by DISPLAY meanwhile: the program and xdotool then use it.
+class OwnScreen {
+public:
+    explicit OwnScreen(const std::string& size) {
+        const char* before = getenv("DISPLAY");
+        mBefore = before ? before : "";
+        // A server that does not answer (another took its number meanwhile) is replaced.
+        for (int attempt = 0; attempt < 3 && !mUp; attempt++) {
+            Stop();
+            mUp = Start(size) && WaitFor([] { return !Run("xdotool getdisplaygeometry 2>/dev/null").empty(); }, 5);
+        }
+    }
+    ~OwnScreen() {
+        Stop();
+        setenv("DISPLAY", mBefore.c_str(), 1);
+    }
+    bool Up() const { return mUp; }
+
+private:
+    // Starts Xvfb on a free number, which it tells through a pipe, and names it in DISPLAY.
+    bool Start(const std::string& size) {
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        mServer = fork();
+        if (mServer == 0) {
+            close(fds[0]);
+            freopen("/dev/null", "w", stderr);
+            const std::string fd = std::to_string(fds[1]), screen = size + "x24";
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        char number[16] = {};
+        const ssize_t got = read(fds[0], number, sizeof number - 1);
+        close(fds[0]);
+        if (got <= 0) return false;
+        setenv("DISPLAY", (":" + std::to_string(atoi(number))).c_str(), 1);
+        return true;
+    }
+    void Stop() {
+        if (mServer <= 0) return;
+        kill(mServer, SIGTERM);
+        waitpid(mServer, nullptr, 0);
+        mServer = -1;
+    }
+
+    pid_t mServer = -1;
+    bool mUp = false;
+    std::string mBefore;
+};
+
+// The window's place and size on the screen, as the X server has them.
+WindowPlacementOf Geometry(const std::string& window) {
+    WindowPlacementOf g;
+    const std::string shell = Run("xdotool getwindowgeometry --shell " + window);
+    sscanf(shell.c_str(), "WINDOW=%*d\nX=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d", &g.x, &g.y, &g.w, &g.h);
+    return g;
+}
+
+// On first start (no config.dat) the window used to open at 1300x800
+// whatever the screen: on a small one the status line, the parody pane
+// and the rhyme column were off it. It now takes the screen's work area,
+// and keeps that size for the next start.
+TEST(EndToEnd, TheFirstStartFitsASmallScreen) {
+    const struct {
+        const char* size;
+        int w, h;
+    } screens[] = {{"1024x700", 1024, 700}, {"800x600", 800, 600}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.size);
+        OwnScreen screen(s.size);
+        ASSERT_TRUE(screen.Up());
+        TempFolder dir;
+        const std::string song =
+            dir.Put("song.txt", "<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy day\n</PARODY>\n");
+        Program quorva(dir.Path(), song);
+        ASSERT_FALSE(quorva.Window().empty());
+        ASSERT_TRUE(WaitFor([&] { return quorva.Title() == "Quorva " QUORVA_VERSION " - " + song; }));
+        const WindowPlacementOf g = Geometry(quorva.Window());
+        EXPECT_GE(g.x, 0);
+        EXPECT_GE(g.y, 0);
+        EXPECT_LE(g.x + g.w, s.w) << g.w;
+        EXPECT_LE(g.y + g.h, s.h) << g.h;
+        EXPECT_EQ(s.w, g.w) << "the work area's width";
+        quorva.Key("ctrl+q");
+        EXPECT_EQ(0, quorva.Wait(10));
+        const std::string config = ReadBytes(dir / "Quorva/config/config.dat");
+        EXPECT_NE(std::string::npos, config.find(" " + std::to_string(g.w) + " " + std::to_string(g.h) + "\n"))
+            << config;
+    }
 }
 
 }  // namespace

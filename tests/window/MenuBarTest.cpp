@@ -14,6 +14,7 @@
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Help_View.H>
 #include <FL/Fl_Menu_Bar.H>
+#include <FL/fl_draw.H>
 
 #include <cstring>
 #include <fstream>
@@ -212,6 +213,88 @@ TEST_F(MenuBarTest, RhymeOptionsAreThePanelsOptions) {
     std::string error;
     ASSERT_TRUE(saved.Load(error)) << error;
     EXPECT_FALSE(saved.GetBool("nearRhymes", true));
+}
+
+// Every item of a rhyme panel's own menu is in the Rhymes menu under its
+// own words, and each option there ticks and unticks the panels' option;
+// Elastic syllables, in no menu of the bar before, is in the View menu.
+TEST_F(MenuBarTest, EveryItemOfThePanelsMenuIsInTheMenuBar) {
+    auto pathOf = [](const std::string& plain) {
+        for (const std::string& path : MenuTable::Paths())
+            if (std::regex_replace(path, std::regex("&"), "") == plain) return path;
+        return std::string();
+    };
+    for (int i = 0; i < RhymePanel::kItemCount; i++) {
+        const RhymePanel::Item option = static_cast<RhymePanel::Item>(i);
+        const Fl_Menu_Item* own = w->TopPanel().MenuItem(option);
+        ASSERT_NE(nullptr, own) << i;
+        const std::string path = pathOf(std::string("Rhymes/") + own->label());
+        ASSERT_FALSE(path.empty()) << own->label() << " is in no menu of the bar";
+        if (!(own->flags & FL_MENU_TOGGLE)) continue;
+        SCOPED_TRACE(path);
+        const bool before = own->value() != 0;
+        EXPECT_EQ(before, Checked(path));
+        Pick(path);
+        EXPECT_NE(before, w->TopPanel().MenuItem(option)->value() != 0);
+        EXPECT_NE(before, w->BotPanel().MenuItem(option)->value() != 0);
+        EXPECT_NE(before, Checked(path));
+        Pick(path);
+        EXPECT_EQ(before, w->TopPanel().MenuItem(option)->value() != 0);
+    }
+
+    const std::string elastic = pathOf("View/Elastic syllables");
+    ASSERT_FALSE(elastic.empty());
+    EXPECT_TRUE(Checked(elastic));
+    Pick(elastic);
+    EXPECT_FALSE(w->mSettings.GetBool("elasticSyllables", true));
+    EXPECT_FALSE(w->mpSyllableOptions->find_item("Elastic syllables")->value());
+    EXPECT_FALSE(Checked(elastic));
+    Pick(elastic);
+    EXPECT_TRUE(w->mSettings.GetBool("elasticSyllables", false));
+}
+
+// FLTK leaves 3 pixels between a menu's widest label and the keys shown
+// beside it ("Find Previous" ran into "Shift+F3"): each item with a key is
+// measured wider than it is drawn, which widens its menu.
+TEST_F(MenuBarTest, EveryLabelKeepsClearOfItsKey) {
+    w->show();
+    const Fl_Menu_Item* items = w->mpMenuBar->menu();
+    int withKeys = 0;
+    for (int i = 0; i < w->mpMenuBar->size(); i++) {
+        const Fl_Menu_Item& item = items[i];
+        if (!item.label() || !item.shortcut()) continue;
+        withKeys++;
+        int h = 0;
+        const int measured = item.measure(&h, w->mpMenuBar) - (item.checkbox() ? FL_NORMAL_SIZE : 0);
+        fl_font(w->mpMenuBar->textfont(), w->mpMenuBar->textsize());
+        const std::string shown = std::regex_replace(item.label(), std::regex("&"), "");
+        EXPECT_GE(measured - static_cast<int>(fl_width(shown.c_str())), 20) << shown;
+    }
+    EXPECT_GT(withKeys, 20);
+}
+
+// F10 opens the File menu, whatever has the focus: the first item then
+// runs with Down and Enter.
+TEST_F(MenuBarTest, F10OpensTheFileMenu) {
+    Load("happy day\n", "soggy day\n");
+    ShowAndDraw();
+    ASSERT_TRUE(w->Doc().Named());
+    // In the menu's own loop: Down to "New", Enter to run it.
+    static const Fl_Timeout_Handler keysInMenu = [](void*) {
+        if (!Fl::grab()) return;  // no menu open
+        for (int key : {FL_Down, FL_Enter}) {
+            Fl::e_keysym = key;
+            Fl::e_state = 0;
+            Fl::e_text = const_cast<char*>("");
+            Fl::e_length = 0;
+            Fl::handle(FL_KEYBOARD, Fl::grab());
+        }
+    };
+    Fl::add_timeout(0.2, keysInMenu);
+    Press(w->ParodyEditor(), FL_F + 10);
+    Fl::remove_timeout(keysInMenu);
+    EXPECT_FALSE(w->Doc().Named()) << "File > New ran";
+    EXPECT_EQ("", Text(w->ParodyEditor()));
 }
 
 // Get Rhymes and Replace from the menu fill and use the panel as its buttons do.

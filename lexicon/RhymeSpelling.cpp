@@ -34,6 +34,13 @@ std::vector<std::string> RhymeSpelling::Respellings(const std::string& word) {
     if (EndsWith(word, "o'er")) AddOnce(list, "ore", word);
     if (EndsWith(word, "e'er")) AddOnce(list, "air", word);
     if (EndsWith(word, "y'd")) AddOnce(list, Replaced(word, 3, "ied"), word);
+    // A leading o'er is over (o'erturn'd, o'ercast); a leading t' is "to" (t'advance).
+    if (word.size() > 4 && word.compare(0, 4, "o'er") == 0) {
+        const std::string rest = word.substr(4);
+        AddOnce(list, "over" + rest, word);
+        for (const std::string& respelled : Respellings(rest)) AddOnce(list, "over" + respelled, word);
+    }
+    if (word.size() > 2 && word.compare(0, 2, "t'") == 0) AddOnce(list, word.substr(2), word);
     if (word.find('\'') != std::string::npos) {
         std::string withE, without;
         for (size_t i = 0; i < word.size(); i++) {
@@ -56,6 +63,8 @@ std::vector<std::string> RhymeSpelling::Respellings(const std::string& word) {
     if (EndsWith(word, "ise")) AddOnce(list, Replaced(word, 3, "ize"), word);
     if (EndsWith(word, "ize")) AddOnce(list, Replaced(word, 3, "ise"), word);
     if (EndsWith(word, "ie") && n > 3) AddOnce(list, Replaced(word, 2, "y"), word);
+    if (n >= 4 && word[n - 1] == word[n - 2] && !IsVowelLetter(word[n - 1]) && word[n - 1] != 's' && word[n - 1] != 'l')
+        AddOnce(list, word.substr(0, n - 1), word);  // whirr: whir
     return list;
 }
 

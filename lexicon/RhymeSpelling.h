@@ -4,13 +4,15 @@
 // rigour), and uses words a modern dictionary leaves out (clime, swains).
 // In order, the first spelling the dictionary knows:
 //   - "o'er" and "e'er" endings (o'er, ne'er, where'er) rhyme as "ore" and "air";
-//   - "y'd" is "ied" (spy'd, supply'd);
+//   - "y'd" is "ied" (spy'd, supply'd); a leading "o'er" is "over"
+//     (o'ercast) and a leading "t'" is "to" (t'advance: advance);
 //   - each apostrophe stands for an "e" (hurl'd, heav'n, pow'r, wand'ring),
 //     or for nothing ('tis);
 //   - an old past tense in "st" after a vowel is "ssed" (opprest, tost);
 //   - British endings in American spelling: "our" as "or", "ence" as
 //     "ense", "ise" and "ize" either way;
-//   - an old "ie" ending is "y" (jealousie);
+//   - an old "ie" ending is "y" (jealousie); a doubled last consonant
+//     other than s and l is written once (whirr);
 //   - else the longest ending of the word, of three letters or more, that
 //     is itself a word (clime: lime, swains: wains, reprove: prove), as a
 //     word rhymes like the words it ends with.

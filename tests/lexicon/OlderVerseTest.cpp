@@ -29,7 +29,11 @@ TEST(RhymeSpellingTest, ElidedAndOldFormsAreRespelledAsTheWordsTheyStandFor) {
         {"offence", {"offense"}},
         {"surprize", {"surprise"}},
         {"jealousie", {"jealousy"}},
+        {"o'erturn'd", {"overturn'd", "overturned", "overturnd", "oeerturned", "oerturnd"}},
+        {"t'advance", {"advance", "teadvance", "tadvance"}},
+        {"whirr", {"whir"}},
         {"time", {}},
+        {"kiss", {}},   // a doubled s or l is the word's own
         {"first", {}},  // st after a consonant is no past tense
         {"our", {}},
     };

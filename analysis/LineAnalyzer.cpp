@@ -89,6 +89,9 @@ void LineAnalyzer::AddRhyming(LineAnalysis& result) {
     if (!result.rhymeKey.empty()) {
         result.lastWordEntry = mpRhymes->GetWord(spelling.c_str());
         result.lastWordEntries = mpRhymes->Pronunciations(spelling.c_str());
+        // were / there, been / seen: sounds older verse rhymes on.
+        if (const char* older = RhymeSpelling::OlderSound(spelling))
+            for (const Word* w : mpRhymes->Pronunciations(older)) result.lastWordEntries.push_back(w);
         result.rhymeKeys = RhymeMatch::Keys(result.lastWordEntries);
     }
     if (!Tracing())

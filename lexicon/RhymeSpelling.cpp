@@ -80,3 +80,10 @@ std::string RhymeSpelling::Find(RhymeDictionary& dictionary, const std::string& 
     }
     return "";
 }
+
+const char* RhymeSpelling::OlderSound(const std::string& word) {
+    static const char* const kOlder[][2] = {{"were", "where"}, {"been", "bean"}};
+    for (const auto& pair : kOlder)
+        if (word == pair[0]) return pair[1];
+    return nullptr;
+}

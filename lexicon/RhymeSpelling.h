@@ -32,6 +32,10 @@ public:
     // The first spelling of `word` the dictionary knows: the word itself,
     // a respelling, or its longest known ending; empty when none.
     static std::string Find(RhymeDictionary& dictionary, const std::string& word);
+    // A word whose sound `word` also had in older verse, which rhymes on it
+    // as well as on its own: were as where (were / there), been as bean
+    // (been / seen); null for most words.
+    static const char* OlderSound(const std::string& word);
 };
 
 #endif

@@ -151,6 +151,11 @@ TEST_F(SchemeReadingTest, LineEndsOfOlderVerseShareALetter) {
         {"love", "move", true},
         {"blood", "good", true},
         {"lover", "over", true},
+        // Older sounds: were as where, been as bean, besides their own.
+        {"were", "fair", true},
+        {"were", "her", true},
+        {"been", "mean", true},
+        {"been", "in", true},
         // A weak last syllable spelt as the stressed word.
         {"reason", "on", true},
         {"recital", "all", true},

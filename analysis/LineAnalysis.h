@@ -33,6 +33,7 @@ struct LineAnalysis {
     std::string lastWord;                      // lower case, apostrophes inside kept; empty when none
     std::string rhymeKey;                      // phones from the last word's stressed vowel on, "AA R";
                                                // empty when the pronouncing dictionary lacks the word
+                                               // and every spelling it may stand for (RhymeSpelling)
     const Word* lastWordEntry = nullptr;       // its pronouncing-dictionary entry; null when it lacks the word
     std::vector<const Word*> lastWordEntries;  // that entry and its alternates (every pronunciation)
     std::vector<std::string> rhymeKeys;        // RhymeMatch::Keys of them; empty when the dictionary lacks the word

@@ -5,6 +5,7 @@
 #include "PhoneLookup.h"
 #include "RhymeDictionary.h"
 #include "RhymeMatch.h"
+#include "RhymeSpelling.h"
 #include "SyllableDictionary.h"
 #include "WordFolding.h"
 #include "WordTokens.h"
@@ -81,10 +82,16 @@ void LineAnalyzer::AddRhyming(LineAnalysis& result) {
         result.rhymeKeys = known->keys;
         return;
     }
-    result.rhymeKey = RhymeKeyOf(word);
+    // A word the dictionary lacks as written (hurl'd, o'er, clime) rhymes by
+    // the spelling it stands for.
+    const std::string spelling = RhymeSpelling::Find(*mpRhymes, word);
+    result.rhymeKey = RhymeKeyOf(spelling);
     if (!result.rhymeKey.empty()) {
-        result.lastWordEntry = mpRhymes->GetWord(word.c_str());
-        result.lastWordEntries = mpRhymes->Pronunciations(word.c_str());
+        result.lastWordEntry = mpRhymes->GetWord(spelling.c_str());
+        result.lastWordEntries = mpRhymes->Pronunciations(spelling.c_str());
+        // were / there, been / seen: sounds older verse rhymes on.
+        if (const char* older = RhymeSpelling::OlderSound(spelling))
+            for (const Word* w : mpRhymes->Pronunciations(older)) result.lastWordEntries.push_back(w);
         result.rhymeKeys = RhymeMatch::Keys(result.lastWordEntries);
     }
     if (!Tracing())

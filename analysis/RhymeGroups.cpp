@@ -3,6 +3,7 @@
 #include "AsciiLetters.h"
 #include "PhoneLookup.h"
 #include "RhymeDictionary.h"
+#include "RhymeSpelling.h"
 #include "SyllableDictionary.h"
 #include "TextLines.h"
 #include "WordFolding.h"
@@ -95,8 +96,16 @@ const std::vector<RhymeGroups::Key>& RhymeGroups::KeysOf(const std::string& word
     auto offsetOf = [&](int syllables) {
         return divided >= syllables && syllables > 0 ? std::max(0, starts[divided - syllables]) : 0;
     };
+    // An elided form the dictionary lacks (hurl'd, o'er) rhymes as the word it stands for.
+    std::string spelling = word;
+    if (!mpRhymes->GetWord(word.c_str()))
+        for (const std::string& respelled : RhymeSpelling::Respellings(word))
+            if (mpRhymes->GetWord(respelled.c_str())) {
+                spelling = respelled;
+                break;
+            }
     for (int p = 0; p < kMaxPronunciations; p++) {
-        const std::string name = p == 0 ? word : word + "(" + std::to_string(p) + ")";
+        const std::string name = p == 0 ? spelling : spelling + "(" + std::to_string(p) + ")";
         const Word* entry = mpRhymes->GetWord(name.c_str());
         if (!entry) break;
         if (entry->mAccentInd < 0) continue;

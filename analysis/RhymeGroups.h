@@ -6,8 +6,9 @@
 // from its last primary stress on as any of the other (a perfect rhyme), or,
 // for words that are not function words, when the two to three syllables
 // from that stress on have the same vowels with the same stress (a
-// multisyllabic rhyme: happy / daddy). Function words (the, you, my...) join
-// by perfect rhyme only. A group counts when it holds two different words,
+// multisyllabic rhyme: happy / daddy). An elided form the dictionary lacks
+// is read as the word it stands for (hurl'd as hurled: RhymeSpelling's
+// respellings). Function words (the, you, my...) join by perfect rhyme only. A group counts when it holds two different words,
 // one of them a content word or a line's last word: the same word repeated
 // is no rhyme, and "to ... you" inside lines is not coloured.
 //

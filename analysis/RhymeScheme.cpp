@@ -1,6 +1,7 @@
 #include "RhymeScheme.h"
 
 #include "EndRhymeRule.h"
+#include "EyeRhyme.h"
 #include "RhymeFinder.h"
 #include "RhymeMatch.h"
 
@@ -65,6 +66,28 @@ std::vector<std::string_view> KeysOf(const LineAnalysis& line) {
     std::vector<std::string_view> keys(line.rhymeKeys.begin(), line.rhymeKeys.end());
     if (keys.empty() && !line.rhymeKey.empty()) keys.push_back(line.rhymeKey);
     return keys;
+}
+
+// The eye-rhyme keys of a line (EyeRhyme): those it is found under, and
+// those under which it looks for earlier lines. A weak last syllable looks
+// only for stressed ones, so two weak endings never join by spelling.
+struct EyeKeys {
+    std::vector<std::string> mine, sought;
+};
+
+EyeKeys EyeKeysOf(const LineAnalysis& line) {
+    EyeKeys eye;
+    if (!line.lastWordEntry || line.lastWord.empty()) return eye;
+    const EyeRhyme::Keys keys = EyeRhyme::Of(line.lastWord, *line.lastWordEntry);
+    if (!keys.stressed.empty()) {
+        eye.mine.push_back(keys.stressed);
+        eye.sought = {keys.stressed, keys.StressedAsWeak()};
+    }
+    if (!keys.weak.empty()) {
+        eye.mine.push_back(keys.weak);
+        eye.sought.push_back(keys.WeakAsStressed());
+    }
+    return eye;
 }
 
 // How many lines of the stanza end on each word and rhyme on each key: a
@@ -226,6 +249,8 @@ void RhymeScheme::MarkStanza(const std::vector<LineAnalysis>& original, const st
     const int stop = std::min(end, Size(original));
     const PerfectCounts counts(original, first, stop);
     NearIndex nearIndex;
+    std::vector<EyeKeys> eyeKeys;  // the index below refers to these strings
+    for (int i = first; i < stop; i++) eyeKeys.push_back(EyeKeysOf(original[static_cast<size_t>(i)]));
     SharerIndex byWord, byKey;
     char next = 'A';
     for (int i = first; i < stop; i++) {
@@ -239,6 +264,8 @@ void RhymeScheme::MarkStanza(const std::vector<LineAnalysis>& original, const st
         for (std::string_view key : KeysOf(line)) sameKeys.push_back(&byKey[key]);
         JoinEarlier(sameWord, i, originalMarks, mark, latest);
         for (Sharers* sharers : sameKeys) JoinEarlier(sharers, i, originalMarks, mark, latest);
+        const EyeKeys& eye = eyeKeys[static_cast<size_t>(i - first)];
+        for (const std::string& key : eye.sought) JoinEarlier(&byKey[key], i, originalMarks, mark, latest);
         if (latest < 0 && nearRhymes && !counts.HasPartner(line) && !RhymeMatch::IsFunctionWord(line.lastWord))
             latest = JoinNear(original, counts, nearIndex, i, originalMarks);
         if (latest >= 0) {
@@ -249,6 +276,7 @@ void RhymeScheme::MarkStanza(const std::vector<LineAnalysis>& original, const st
         }
         Add(sameWord, i, mark.partner >= 0);
         for (Sharers* sharers : sameKeys) Add(sharers, i, mark.partner >= 0);
+        for (const std::string& key : eye.mine) Add(&byKey[key], i, mark.partner >= 0);
         if (!RhymeMatch::IsFunctionWord(line.lastWord)) nearIndex.Add(line, i);
     }
     MarkParody(parody, first, end, originalMarks, parodyMarks);

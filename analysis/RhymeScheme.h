@@ -5,7 +5,10 @@
 // letter and is broken when its last word rhymes with none of the parody's
 // other lines of that letter in the stanza. Two line ends rhyme when any
 // pronunciation of one rhymes with any of the other, on the primary stress
-// or a last secondary one (EndRhymeRule); a line with no such partner in its
+// or a last secondary one (EndRhymeRule; a word the dictionary lacks as
+// written rhymes by the spelling it stands for, RhymeSpelling: hurl'd,
+// o'er, clime), or when the spelling keeps an older rhyme (EyeRhyme: love
+// / move, one / alone, passion / on); a line with no such partner in its
 // stanza joins the nearest earlier line left over, at most four lines back,
 // that it nearly rhymes with (SchemeMark::near), unless it ends on a
 // function word.

@@ -18,6 +18,9 @@
 
 namespace {
 
+// The most a theme adds to a related word's score (RelatedWords bands scores by quarters).
+const float kMaxThemeLift = 0.5f;
+
 // Of a word list read whole: far beyond the lists shipped (a few MB).
 const size_t kMaxListBytes = size_t(64) << 20;
 
@@ -101,7 +104,11 @@ std::vector<RelatedWords::Entry> RelatedCommand::Related(const RelatedWords& rel
     for (size_t i = 0; i < scores.size(); ++i) {
         if (scores[i] <= 0.0f) continue;
         found.push_back(static_cast<int>(i));
-        scores[i] += themeScores[i];
+        // The theme reorders the word's own related words; it lifts one by
+        // two bands at most, so that a word linked to cup only faintly (be,
+        // have) does not pass glass and bowl for being linked to a theme of
+        // a whole parody's words.
+        scores[i] += std::min(themeScores[i], kMaxThemeLift);
     }
     auto before = [&](int a, int b) {
         return related.Before(a, scores[static_cast<size_t>(a)], b, scores[static_cast<size_t>(b)]);

@@ -25,10 +25,11 @@ void CheckThesaurus(const Thesaurus& thesaurus) {
         for (const Thesaurus::Link* l = thesaurus.LinksBegin(i); l != thesaurus.LinksEnd(i); ++l) {
             FUZZ_CHECK(l->word < static_cast<uint32_t>(thesaurus.Size()));
             FUZZ_CHECK(l->relation < Thesaurus::Relation::GlossedBy);
+            FUZZ_CHECK(l->sense <= Thesaurus::kRarestSense);
             glossLinks += l->relation == Thesaurus::Relation::Gloss;
         }
-        for (const uint32_t* w = thesaurus.GlossedByBegin(i); w != thesaurus.GlossedByEnd(i); ++w) {
-            FUZZ_CHECK(*w < static_cast<uint32_t>(thesaurus.Size()));
+        for (const Thesaurus::Link* l = thesaurus.GlossedByBegin(i); l != thesaurus.GlossedByEnd(i); ++l) {
+            FUZZ_CHECK(l->word < static_cast<uint32_t>(thesaurus.Size()));
             ++glossedBy;
         }
     }

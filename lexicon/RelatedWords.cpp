@@ -19,8 +19,14 @@ const float kWeight[Thesaurus::kRelations] = {
     0.7f,  // Part
     0.5f,  // Topic
     0.6f,  // Gloss
+    0.6f,  // Coordinate
     0.6f,  // GlossedBy
 };
+// How much a link counts by how common the sense is that it comes from
+// (Thesaurus::Link::sense): words like "cup" are cups to drink from before
+// they are golf holes or trophies, and "take" is linked to money only by a
+// rare sense of it.
+const float kSenseWeight[Thesaurus::kRarestSense + 1] = {1.0f, 0.85f, 0.6f, 0.4f};
 // A word two steps away counts this share of the path's two weights.
 const float kSecondStep = 0.3f;
 // Words with more links than this (small, world, plant) say little about a
@@ -28,6 +34,10 @@ const float kSecondStep = 0.3f;
 const int kHubLinks = 200;
 // One theme word gives a word at most this much, however many paths lead there.
 const float kMaxPerThemeWord = 1.5f;
+// Paths of two steps give a word at most this much in all: many of them
+// (money -> good, through goods, payment, commerce...) must not lift a word
+// above one that a main sense links directly.
+const float kMaxSecondSteps = 1.0f;
 
 // Regular endings tried in order when a word is not in the thesaurus itself.
 struct Ending {
@@ -105,16 +115,15 @@ std::vector<std::string> RelatedWords::ThemeWords(std::string_view text) {
 }
 
 void RelatedWords::AddNeighbours(int from, float weight, bool secondStep, std::vector<float>& scores) const {
-    auto add = [&](uint32_t word, Thesaurus::Relation relation) {
-        float w = kWeight[static_cast<int>(relation)];
-        if (mThesaurus.LinkCount(static_cast<int>(word)) > kHubLinks) w *= 0.5f;
-        if (secondStep) scores[word] += kSecondStep * weight * w;
-        else scores[word] = std::max(scores[word], w);
+    auto add = [&](const Thesaurus::Link& link) {
+        float w =
+            kWeight[static_cast<int>(link.relation)] * kSenseWeight[std::min<int>(link.sense, Thesaurus::kRarestSense)];
+        if (mThesaurus.LinkCount(static_cast<int>(link.word)) > kHubLinks) w *= 0.5f;
+        if (secondStep) scores[link.word] += kSecondStep * weight * w;
+        else scores[link.word] = std::max(scores[link.word], w);
     };
-    for (const Thesaurus::Link* l = mThesaurus.LinksBegin(from); l != mThesaurus.LinksEnd(from); ++l)
-        add(l->word, l->relation);
-    for (const uint32_t* w = mThesaurus.GlossedByBegin(from); w != mThesaurus.GlossedByEnd(from); ++w)
-        add(*w, Thesaurus::Relation::GlossedBy);
+    for (const Thesaurus::Link* l = mThesaurus.LinksBegin(from); l != mThesaurus.LinksEnd(from); ++l) add(*l);
+    for (const Thesaurus::Link* l = mThesaurus.GlossedByBegin(from); l != mThesaurus.GlossedByEnd(from); ++l) add(*l);
 }
 
 namespace {
@@ -124,8 +133,8 @@ template <typename Visit>
 void ForEachNeighbour(const Thesaurus& thesaurus, int from, Visit visit) {
     for (const Thesaurus::Link* l = thesaurus.LinksBegin(from); l != thesaurus.LinksEnd(from); ++l)
         visit(static_cast<int>(l->word));
-    for (const uint32_t* w = thesaurus.GlossedByBegin(from); w != thesaurus.GlossedByEnd(from); ++w)
-        visit(static_cast<int>(*w));
+    for (const Thesaurus::Link* l = thesaurus.GlossedByBegin(from); l != thesaurus.GlossedByEnd(from); ++l)
+        visit(static_cast<int>(l->word));
 }
 
 }  // namespace
@@ -141,7 +150,7 @@ std::vector<float> RelatedWords::Scores(const std::vector<std::string>& theme) c
         themeIndices.push_back(index);
         std::fill(direct.begin(), direct.end(), 0.0f);
         AddNeighbours(index, 1.0f, false, direct);
-        scores = direct;
+        std::fill(scores.begin(), scores.end(), 0.0f);
         // Each word one step away passes its links on once, however many
         // relations lead to it.
         std::vector<int> middles;
@@ -151,7 +160,8 @@ std::vector<float> RelatedWords::Scores(const std::vector<std::string>& theme) c
         for (int middle : middles)
             if (mThesaurus.LinkCount(middle) <= kHubLinks)
                 AddNeighbours(middle, direct[static_cast<size_t>(middle)], true, scores);
-        for (size_t i = 0; i < count; ++i) total[i] += std::min(scores[i], kMaxPerThemeWord);
+        for (size_t i = 0; i < count; ++i)
+            total[i] += std::min(direct[i] + std::min(scores[i], kMaxSecondSteps), kMaxPerThemeWord);
     }
     for (int index : themeIndices) total[static_cast<size_t>(index)] = 0.0f;
     return total;

@@ -13,7 +13,7 @@ bool IsWord(std::string_view word) {
 }
 
 bool RelationOfTag(char tag, Thesaurus::Relation& relation) {
-    static const char kTags[] = "sholdptg";
+    static const char kTags[] = "sholdptgc";
     const char* at = std::char_traits<char>::find(kTags, sizeof kTags - 1, tag);
     if (!at) return false;
     relation = static_cast<Thesaurus::Relation>(at - kTags);
@@ -151,11 +151,14 @@ bool Thesaurus::ReadLinks(const std::vector<Line>& lines, std::string& error) {
             std::string_view group = rest.substr(0, rest.find(' '));
             rest.remove_prefix(group.size());
             Relation relation;
-            if (group.size() < 3 || group[1] != ':' || !RelationOfTag(group[0], relation)) {
+            const bool tiered = group.size() >= 2 && group[1] >= '1' && group[1] <= '0' + kRarestSense;
+            const size_t colon = tiered ? 2 : 1;
+            if (group.size() < colon + 2 || group[colon] != ':' || !RelationOfTag(group[0], relation)) {
                 error = LineError(line.number, "a group is not tag:words");
                 return false;
             }
-            group.remove_prefix(2);
+            const uint8_t sense = static_cast<uint8_t>(tiered ? group[1] - '0' : 0);
+            group.remove_prefix(colon + 1);
             while (true) {
                 // The word up to the next comma, hashed on the way.
                 uint32_t hash = 2166136261u;
@@ -173,7 +176,7 @@ bool Thesaurus::ReadLinks(const std::vector<Line>& lines, std::string& error) {
                     error = LineError(line.number, "more than " + std::to_string(kMaxLinksPerWord) + " words");
                     return false;
                 }
-                mLinks.push_back({static_cast<uint32_t>(index), relation});
+                mLinks.push_back({static_cast<uint32_t>(index), relation, sense});
                 if (word.size() == group.size()) break;
                 group.remove_prefix(word.size() + 1);
             }
@@ -195,7 +198,8 @@ void Thesaurus::AddGlossedBy() {
     std::vector<uint32_t> fill(mGlossedByStart.begin(), mGlossedByStart.end() - 1);
     for (size_t i = 0; i < count; ++i)
         for (uint32_t k = mLinkStart[i]; k < mLinkStart[i + 1]; ++k)
-            if (mLinks[k].relation == Relation::Gloss) mGlossedBy[fill[mLinks[k].word]++] = static_cast<uint32_t>(i);
+            if (mLinks[k].relation == Relation::Gloss)
+                mGlossedBy[fill[mLinks[k].word]++] = {static_cast<uint32_t>(i), Relation::GlossedBy, mLinks[k].sense};
 }
 
 int Thesaurus::Find(std::string_view word) const {

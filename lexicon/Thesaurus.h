@@ -1,8 +1,10 @@
 // Thesaurus: the words related to each word, by kind of relation, read from
 // data/thesaurus.txt (tools/gen_thesaurus.py builds it from WordNet). After
 // '#' comment lines, one line a word, sorted by bytes:
-//     word tag:w1,w2 tag:w3 ...
-// with lower-case letters only and the tags s h o l d p t g (see Relation).
+//     word tag:w1,w2 tag1:w3 ...
+// with lower-case letters only and the tags s h o l d p t g c (see
+// Relation). A digit 1 to 3 after a tag says the group comes from a rarer
+// sense of the word (Link::sense); none, from a main sense.
 // Every word named in a group has a line of its own. The reader is strict:
 // a damaged file (bad order, unknown tag or word, oversized) is refused
 // whole with one message, so the program never works on half a thesaurus.
@@ -18,21 +20,27 @@
 class Thesaurus {
 public:
     enum class Relation : uint8_t {
-        Synonym,    // s: another word of one of the word's senses
-        Hypernym,   // h: a broader word
-        Hyponym,    // o: a narrower word
-        Similar,    // l: similar-to, also-see
-        Derived,    // d: derivationally related form
-        Part,       // p: part or member, either way
-        Topic,      // t: topic domain, either way
-        Gloss,      // g: a content word of the word's glosses
-        GlossedBy,  // the other way: a word whose glosses name this word (built on load)
+        Synonym,     // s: another word of one of the word's senses
+        Hypernym,    // h: a broader word
+        Hyponym,     // o: a narrower word
+        Similar,     // l: similar-to, also-see
+        Derived,     // d: derivationally related form
+        Part,        // p: part or member, either way
+        Topic,       // t: topic domain, either way
+        Gloss,       // g: a content word of the word's glosses
+        Coordinate,  // c: another word under the same narrow broader word (cup, bowl)
+        GlossedBy,   // the other way: a word whose glosses name this word (built on load)
     };
-    static constexpr int kRelations = 9;
+    static constexpr int kRelations = 10;
+    // Sense tiers: 0 for a link from a main sense of the word, up to
+    // kRarestSense for one from a sense WordNet's tagged texts never use.
+    static constexpr int kRarestSense = 3;
 
     struct Link {
         uint32_t word;
         Relation relation;
+        uint8_t sense;  // the tier of the sense the link comes from; for
+                        // GlossedBy, of the sense of the word whose gloss it is
     };
 
     // Bounds of what the reader accepts.
@@ -58,10 +66,10 @@ public:
     const Link* LinksBegin(int index) const { return mLinks.data() + mLinkStart[static_cast<size_t>(index)]; }
     const Link* LinksEnd(int index) const { return mLinks.data() + mLinkStart[static_cast<size_t>(index) + 1]; }
     // The words whose glosses name this word (Relation::GlossedBy).
-    const uint32_t* GlossedByBegin(int index) const {
+    const Link* GlossedByBegin(int index) const {
         return mGlossedBy.data() + mGlossedByStart[static_cast<size_t>(index)];
     }
-    const uint32_t* GlossedByEnd(int index) const {
+    const Link* GlossedByEnd(int index) const {
         return mGlossedBy.data() + mGlossedByStart[static_cast<size_t>(index) + 1];
     }
     // Both kinds together.
@@ -84,7 +92,7 @@ private:
     std::vector<uint32_t> mLinkStart;  // word i: mLinks[mLinkStart[i] .. mLinkStart[i + 1])
     std::vector<Link> mLinks;
     std::vector<uint32_t> mGlossedByStart;  // the same for mGlossedBy
-    std::vector<uint32_t> mGlossedBy;
+    std::vector<Link> mGlossedBy;
 };
 
 #endif

@@ -4,10 +4,12 @@ pronouncing dictionary both know, the words related to it, tagged by kind.
 
     python3 tools/gen_thesaurus.py data/cmudict.0.7a /usr/share/wordnet data/thesaurus.txt
 
-Line format (after '#' comment lines): `word tag:w1,w2 tag:w3 ...`, one line
-a word, sorted by bytes; a word's groups in the order of TAGS, the words of a
-group in WordNet's sense order (most common sense first), each once. Every
-word named in a group has a line of its own. Tags:
+Line format (after '#' comment lines): `word tag:w1,w2 tag1:w3 ...`, one line
+a word, sorted by bytes; a word's groups in the order of TAGS, each tag's
+groups by how common the sense is that they come from (see sense_tiers): no
+digit for a main sense, then 1, 2 and 3 for ever rarer ones; the words of a
+group in WordNet's sense order, each once under its tag, in its commonest
+sense's group. Every word named in a group has a line of its own. Tags:
 
     s  synonym (another word of one of the word's senses)
     h  hypernym (a broader word: coffee -> beverage)
@@ -17,6 +19,13 @@ word named in a group has a line of its own. Tags:
     p  part and member meronyms and holonyms (cup -> handle, tree -> forest)
     t  topic domain, both ways (serve -> tennis)
     g  content words of the word's glosses (coffee -> beans, roasted)
+    c  coordinate: another word under the same broader word, when that
+       broader word is narrow enough to mean something (cup -> bowl, both
+       crockery); from the word's main senses only
+
+How common a sense is comes from the tag counts of WordNet's cntlist.rev
+(how often the sense was met in the tagged SemCor texts): cup is a drinking
+vessel 14 times, a cupful 7, a verb twice; money is money 77 times.
 
 Only the standard library; the same inputs give a byte-identical file.
 """
@@ -24,10 +33,15 @@ import os
 import re
 import sys
 
-TAGS = "sholdptg"
+TAGS = "sholdptgc"
 # How many words a group keeps at most, in sense order: the tail of a long
 # hyponym list (person has 400) is obscure and only makes the file large.
-LIMITS = {"s": 40, "h": 20, "o": 40, "l": 30, "d": 20, "p": 30, "t": 20, "g": 40}
+LIMITS = {"s": 40, "h": 20, "o": 40, "l": 30, "d": 20, "p": 30, "t": 20, "g": 40, "c": 30}
+# A broader word with more narrower words than this (container: 51) is too
+# broad to make its narrower words alike: no coordinates through it.
+MAX_FAMILY = 12
+# Sense tiers: 0 for a main sense, 3 for one never met in the tagged texts.
+TIERS = 4
 POINTERS = {
     "@": "h", "@i": "h", "~": "o", "~i": "o",
     "&": "l", "^": "l",
@@ -97,7 +111,8 @@ def read_synsets(folder):
 
 
 def read_index(folder):
-    """lemma -> synset keys in sense order, nouns first, then verbs, adjectives, adverbs."""
+    """lemma -> (synset key, part of speech, sense number) in sense order,
+    nouns first, then verbs, adjectives, adverbs."""
     senses = {}
     for pos, letter in (("noun", "n"), ("verb", "v"), ("adj", "a"), ("adv", "r")):
         with open(os.path.join(folder, "index." + pos), encoding="latin-1") as f:
@@ -107,8 +122,44 @@ def read_index(folder):
                 fields = line.split()
                 lemma, synset_count, pointer_count = fields[0], int(fields[2]), int(fields[3])
                 offsets = fields[6 + pointer_count: 6 + pointer_count + synset_count]
-                senses.setdefault(lemma, []).extend(o + letter for o in offsets)
+                senses.setdefault(lemma, []).extend((o + letter, letter, n + 1) for n, o in enumerate(offsets))
     return senses
+
+
+def read_counts(folder):
+    """(lemma, part of speech, sense number) -> tag count, from cntlist.rev:
+    `lemma%ss_type:...  sense_number  tag_count`."""
+    counts = {}
+    pos_of = {"1": "n", "2": "v", "3": "a", "4": "r", "5": "a"}
+    with open(os.path.join(folder, "cntlist.rev"), encoding="latin-1") as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) != 3 or "%" not in fields[0]:
+                continue
+            lemma, _, rest = fields[0].partition("%")
+            key = (lemma, pos_of.get(rest[:1], "?"), int(fields[1]))
+            counts[key] = counts.get(key, 0) + int(fields[2])
+    return counts
+
+
+def sense_tiers(lemma, senses, counts):
+    """The tier of each of a lemma's senses: 0 for one that holds at least a
+    quarter of the lemma's tagged uses, 1 for at least 8 %, 2 for any, 3 for
+    none. A lemma never tagged has its first sense as its main one, the first
+    sense of its other parts of speech tier 1, the rest tier 2."""
+    tagged = [counts.get((lemma, pos, number), 0) for _, pos, number in senses]
+    total = sum(tagged)
+    tiers = []
+    if total == 0:
+        seen = set()
+        for i, (_, pos, number) in enumerate(senses):
+            tiers.append(0 if i == 0 else 1 if pos not in seen else 2)
+            seen.add(pos)
+        return tiers
+    for count in tagged:
+        share = count / total
+        tiers.append(0 if share >= 0.25 else 1 if share >= 0.08 else 2 if count else 3)
+    return tiers
 
 
 def read_exceptions(folder):
@@ -153,18 +204,34 @@ def gloss_words(gloss, lemmas, exceptions):
     return result
 
 
-def build(dictionary, synsets, senses, exceptions):
+def coordinates(synsets, key):
+    """Words of the other narrower synsets of the synset's broader ones, where
+    a broader one has at most MAX_FAMILY narrower ones."""
+    words = []
+    for symbol, target, _, _ in synsets[key][1]:
+        if symbol not in ("@", "@i"):
+            continue
+        family = [t for s, t, _, _ in synsets[target][1] if s in ("~", "~i")]
+        if len(family) > MAX_FAMILY:
+            continue
+        for sibling in family:
+            if sibling != key:
+                words.extend(synsets[sibling][0])
+    return words
+
+
+def build(dictionary, synsets, senses, exceptions, counts):
     # Single letters are left out: WordNet lists them as letters, units and
     # vitamins (a for ampere, d for vitamin D), which only clutter a list of
     # words for a lyric.
     headwords = {w for w in senses if WORD.match(w) and len(w) > 1 and w in dictionary}
     related = {}
     for word in sorted(headwords):
-        groups = {tag: [] for tag in TAGS}
-        for key in senses[word]:
+        groups = {tag: [] for tag in TAGS}  # (word, tier) in sense order
+        for (key, _, _), tier in zip(senses[word], sense_tiers(word, senses[word], counts)):
             words, pointers, gloss = synsets[key]
             position = words.index(word) + 1 if word in words else 0
-            groups["s"].extend(words)
+            groups["s"].extend((w, tier) for w in words)
             for symbol, target, source, target_number in pointers:
                 tag = POINTERS.get(symbol)
                 if not tag:
@@ -173,20 +240,25 @@ def build(dictionary, synsets, senses, exceptions):
                     continue  # a lexical pointer of another word of the synset
                 target_words = synsets[target][0]
                 if target_number:
-                    groups[tag].append(target_words[target_number - 1])
+                    groups[tag].append((target_words[target_number - 1], tier))
                 else:
-                    groups[tag].extend(target_words)
-            groups["g"].extend(gloss_words(gloss, headwords, exceptions))
+                    groups[tag].extend((w, tier) for w in target_words)
+            groups["g"].extend((w, tier) for w in gloss_words(gloss, headwords, exceptions))
+            if tier == 0:
+                groups["c"].extend((w, tier) for w in coordinates(synsets, key))
         kept = {}
         for tag in TAGS:
-            seen = {word}
-            words = []
-            for w in groups[tag]:
-                if w in headwords and w not in seen and len(words) < LIMITS[tag]:
-                    seen.add(w)
-                    words.append(w)
-            if words:
-                kept[tag] = words
+            best = {}  # word -> its commonest tier, in the order first met
+            for w, tier in groups[tag]:
+                if w in headwords and w != word and tier < best.get(w, TIERS):
+                    best[w] = tier
+            if tag == "c":  # a word that is linked more closely is not a coordinate too
+                for other in TAGS[:-1]:
+                    for w in kept.get(other, {}):
+                        best.pop(w, None)
+            chosen = dict(list(sorted(best.items(), key=lambda item: item[1]))[: LIMITS[tag]])
+            if chosen:
+                kept[tag] = {w: tier for w, tier in best.items() if w in chosen}
         related[word] = kept
     return related
 
@@ -197,7 +269,10 @@ HEADER = """\
 # wordnet-base, /usr/share/wordnet): single words that the pronouncing
 # dictionary (data/cmudict.0.7a) also knows. Line: word tag:w1,w2 ...
 # s synonym, h hypernym, o hyponym, l similar or also-see, d derivationally
-# related, p part or member (meronym, holonym), t topic domain, g gloss word.
+# related, p part or member (meronym, holonym), t topic domain, g gloss word,
+# c coordinate (under the same narrow broader word). A digit after the tag
+# (s1, s2, s3) says the words come from a rarer sense of the word, by the
+# sense counts of WordNet's cntlist.rev; none, from a main sense.
 #
 # WordNet 3.0 Copyright 2006 by Princeton University. All rights reserved.
 #
@@ -235,8 +310,12 @@ def write(related, path):
     with open(path, "w", encoding="ascii", newline="\n") as out:
         out.write(HEADER)
         for word in sorted(related):
-            groups = related[word]
-            fields = [word] + ["%s:%s" % (tag, ",".join(groups[tag])) for tag in TAGS if tag in groups]
+            fields = [word]
+            for tag, group in ((tag, related[word][tag]) for tag in TAGS if tag in related[word]):
+                for tier in range(TIERS):
+                    words = [w for w, t in group.items() if t == tier]
+                    if words:
+                        fields.append("%s%s:%s" % (tag, str(tier) if tier else "", ",".join(words)))
             out.write(" ".join(fields) + "\n")
 
 
@@ -248,7 +327,8 @@ def main(argv):
     synsets = read_synsets(argv[2])
     senses = read_index(argv[2])
     exceptions = read_exceptions(argv[2])
-    related = build(dictionary, synsets, senses, exceptions)
+    counts = read_counts(argv[2])
+    related = build(dictionary, synsets, senses, exceptions, counts)
     write(related, argv[3])
     links = sum(len(w) for groups in related.values() for w in groups.values())
     sys.stderr.write("%d words, %d links\n" % (len(related), links))

@@ -243,32 +243,37 @@ class WordFrequencies(unittest.TestCase):
 
 
 class Thesaurus(unittest.TestCase):
-    # A made-up WordNet: coffee (also java) is a beverage, espresso a coffee,
-    # brew (also perk, which the pronouncing dictionary lacks) a verb derived
-    # from coffee only (java's derivation points at perk).
+    # A made-up WordNet: coffee (also java) is a beverage, espresso and latte
+    # coffees, brew (also perk, which the pronouncing dictionary lacks) a verb
+    # derived from coffee only (java's derivation points at perk). Coffee is
+    # also a colour, a sense the tagged texts (cntlist.rev) never use.
     DATA = {
         "noun": ["  1 the licence header",
-                 "00000001 13 n 02 coffee 0 java 0 003 @ 00000002 n 0000 ~ 00000003 n 0000 + 00000004 v 0101 "
+                 "00000001 13 n 02 coffee 0 java 0 004 @ 00000002 n 0000 ~ 00000003 n 0000 ~ 00000010 n 0000 + 00000004 v 0101 "
                  "+ 00000004 v 0202 | a beverage made from roasted beans; \"coffee is hot\"",
                  "00000002 13 n 01 beverage 0 001 ~ 00000001 n 0000 | any liquid suitable for drinking",
                  "00000003 13 n 02 espresso 0 coffee_bean 0 001 @ 00000001 n 0000 | strong coffee",
                  "00000005 13 n 01 bean 0 000 | a seed",
                  "00000006 13 n 01 roast 0 000 | a cut of meat",
-                 "00000008 13 n 02 a 0 ampere 0 000 | the unit of electric current"],
+                 "00000008 13 n 02 a 0 ampere 0 000 | the unit of electric current",
+                 "00000009 07 n 01 coffee 0 000 | a colour as of hot embers",
+                 "00000010 13 n 01 latte 0 001 @ 00000001 n 0000 | coffee with milk"],
         "verb": ["00000004 34 v 02 brew 0 perk 0 001 + 00000001 n 0101 | prepare by boiling"],
         "adj": ["00000007 00 s 01 hot(a) 0 000 | of high temperature"],
         "adv": [],
     }
     INDEX = {
         "noun": ["  1 header", "a n 1 0 1 0 00000008", "ampere n 1 0 1 0 00000008", "bean n 1 0 1 0 00000005", "beverage n 1 1 ~ 1 0 00000002",
-                 "coffee n 1 3 @ ~ + 1 0 00000001", "coffee_bean n 1 1 @ 1 0 00000003",
-                 "espresso n 1 1 @ 1 0 00000003", "java n 1 1 + 1 0 00000001", "roast n 1 0 1 0 00000006"],
+                 "coffee n 2 3 @ ~ + 2 1 00000001 00000009", "coffee_bean n 1 1 @ 1 0 00000003",
+                 "espresso n 1 1 @ 1 0 00000003", "java n 1 1 + 1 0 00000001", "latte n 1 1 @ 1 0 00000010",
+                 "roast n 1 0 1 0 00000006"],
         "verb": ["brew v 1 1 + 1 0 00000004", "perk v 1 1 + 1 0 00000004"],
         "adj": ["hot a 1 0 1 0 00000007"],
         "adv": [],
     }
     CMU = ";;; comment\nA  AH1\nAMPERE  AE1 M P IH0 R\nBEAN  B IY1 N\nBEVERAGE  B EH1 V ER0 IH0 JH\nBREW  B R UW1\nCOFFEE  K AA1 F IY0\n" \
-          "ESPRESSO  EH0 S P R EH1 S OW2\nHOT  HH AA1 T\nJAVA  JH AA1 V AH0\nROAST  R OW1 S T\n"
+          "ESPRESSO  EH0 S P R EH1 S OW2\nHOT  HH AA1 T\nJAVA  JH AA1 V AH0\nLATTE  L AA1 T EY2\nROAST  R OW1 S T\n"
+    COUNTS = "coffee%1:13:00:: 1 9\n"
 
     def generate(self):
         with tempfile.TemporaryDirectory() as folder:
@@ -277,6 +282,8 @@ class Thesaurus(unittest.TestCase):
                                     (pos + ".exc", [])):
                     with open(os.path.join(folder, name), "w", encoding="latin-1") as f:
                         f.write("".join(l + "\n" for l in lines))
+            with open(os.path.join(folder, "cntlist.rev"), "w", encoding="latin-1") as f:
+                f.write(self.COUNTS)
             cmu = os.path.join(folder, "cmudict")
             with open(cmu, "w", encoding="latin-1") as f:
                 f.write(self.CMU)
@@ -302,10 +309,14 @@ class Thesaurus(unittest.TestCase):
             # coffee_bean is a phrase; the quoted example (hot) is not a gloss
             # word; roasted and beans go to their lemmas; the derivation perk
             # belongs to java and is dropped with perk.
-            "coffee s:java h:beverage o:espresso d:brew g:beverage,roast,bean",
-            "espresso h:coffee,java g:coffee",
+            # hot comes from the colour, a sense never met in the tagged
+            # texts: tier 3.
+            "coffee s:java h:beverage o:espresso,latte d:brew g:beverage,roast,bean g3:hot",
+            # latte: under coffee beside espresso, a family small enough.
+            "espresso h:coffee,java g:coffee c:latte",
             "hot",
-            "java s:coffee h:beverage o:espresso g:beverage,roast,bean",
+            "java s:coffee h:beverage o:espresso,latte g:beverage,roast,bean",
+            "latte h:coffee,java g:coffee c:espresso",
             "roast",
         ])
         self.assertIn("WordNet 3.0 Copyright 2006 by Princeton University", text)

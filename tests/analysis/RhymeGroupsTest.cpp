@@ -84,6 +84,7 @@ TEST_F(RhymeGroupsTest, GroupsRhymingWordsOfAStanza) {
         {"at a line's end by any form, no repeat", {"a sea", "to the"}, "sea:A | the:A"},
         {"stanzas part rhymes", {"night", "", "light"}, " |  | "},
         {"unknown words", {"zorble night", "zorble"}, " | "},
+        {"an elided form rhymes as the word it stands for", {"the curl'd", "the world"}, "curl'd:A | world:A"},
         {"curly apostrophes and accents", {"caf\xc3\xa9 night", "light"}, "night:A | light:A"},
     };
     for (const Case& c : cases) {

@@ -92,7 +92,7 @@ TEST_F(SchemeReadingTest, ANearRhymeJoinsLinesWithoutAPerfectPartnerAndSaysWhich
         {"time", "mine", RhymeType::Family},                                              // m, n: nasals
         {"home", "alone", RhymeType::Family},     {"love", "enough", RhymeType::Family},  // v, f: fricatives
         {"cat", "cast", RhymeType::Additive},     {"date", "day", RhymeType::Subtractive},
-        {"field", "held", RhymeType::Consonance}, {"love", "move", RhymeType::Consonance},
+        {"field", "held", RhymeType::Consonance},  // love / move: an eye rhyme now (below)
     };
     for (const Case& c : cases) {
         const std::string song = std::string("the town at ") + c.first + "\nmy old dog\nall of my " + c.second;
@@ -126,6 +126,58 @@ TEST_F(SchemeReadingTest, NearRhymesAreGuarded) {
         {"time\nred\n\nmine\nred", "AB.AB"},
     };
     for (const Case& c : cases) EXPECT_EQ(Letters(c.song), c.letters) << c.song;
+}
+
+// Rhymes of older verse, with near rhymes off so that nothing else joins
+// the lines: elided and old spellings, words the dictionary lacks, eye
+// rhymes, and a beat on a weak last syllable spelt like a stressed one.
+TEST_F(SchemeReadingTest, LineEndsOfOlderVerseShareALetter) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool join;
+    } cases[] = {
+        // Elided and old spellings: hurled, ore, oppressed.
+        {"hurl'd", "world", true},
+        {"o'er", "more", true},
+        {"opprest", "breast", true},
+        // Not in the dictionary: rhymes as its ending, lime.
+        {"clime", "time", true},
+        // Eye rhymes: the same spelling from the stressed vowel, or from
+        // the stress on the syllable before the last.
+        {"one", "alone", true},
+        {"care", "are", true},
+        {"this", "is", true},
+        {"love", "move", true},
+        {"blood", "good", true},
+        {"lover", "over", true},
+        // Older sounds: were as where, been as bean, besides their own.
+        {"were", "fair", true},
+        {"were", "her", true},
+        {"been", "mean", true},
+        {"been", "in", true},
+        // A weak last syllable spelt as the stressed word.
+        {"reason", "on", true},
+        {"recital", "all", true},
+        {"wearily", "sky", true},
+        // Two weak syllables do not join by spelling, nor the common
+        // endings -ed, -er, -en; a function word ending in a vowel rhymes
+        // as it sounds.
+        {"happy", "lady", false},
+        {"lighted", "bed", false},
+        {"lower", "her", false},
+        {"omen", "when", false},
+        {"to", "go", false},
+        {"cat", "dog", false},
+    };
+    mSong.SetNearRhymes(false);
+    for (const Case& c : cases) {
+        const std::string song = std::string("we sing of ") + c.a + "\nand of " + c.b;
+        EXPECT_EQ(Letters(song), c.join ? "AA" : "AB") << c.a << " / " << c.b;
+        const std::string reversed = std::string("we sing of ") + c.b + "\nand of " + c.a;
+        EXPECT_EQ(Letters(reversed), c.join ? "AA" : "AB") << c.b << " / " << c.a;
+    }
+    mSong.SetNearRhymes(true);
 }
 
 TEST_F(SchemeReadingTest, WithNearRhymesOffLinesJoinByPerfectRhymeOnly) {

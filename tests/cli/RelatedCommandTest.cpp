@@ -111,6 +111,20 @@ TEST(RelatedCommand, RelatedWordsAsJsonAndText) {
     EXPECT_EQ(0u, text.out.find("Words related to cups:\n")) << text.out;
     EXPECT_NE(std::string::npos, text.out.find("\ngoblet 2 10\n")) << text.out;
 
+    // A word's common senses first: a cup to drink from, not a golf hole,
+    // a trophy or the verb (insert, introduce).
+    Ran cup = RunProgram(kProgram, "--related cup");
+    ASSERT_EQ(0, cup.status) << cup.err;
+    std::istringstream lines(cup.out);
+    std::string line;
+    std::vector<std::string> firstTen;
+    std::getline(lines, line);  // the heading
+    while (firstTen.size() < 10 && std::getline(lines, line)) firstTen.push_back(line.substr(0, line.find(' ')));
+    for (const char* word : {"glass", "chalice", "goblet"})
+        EXPECT_NE(std::find(firstTen.begin(), firstTen.end(), word), firstTen.end()) << word << " in\n" << cup.out;
+    for (const char* word : {"hole", "prize", "trophy", "insert", "introduce"})
+        EXPECT_EQ(std::find(firstTen.begin(), firstTen.end(), word), firstTen.end()) << word << " in\n" << cup.out;
+
     Ran unknown = RunProgram(kProgram, "--related xyzzyq");
     EXPECT_EQ(1, unknown.status);
     EXPECT_EQ("", unknown.out);

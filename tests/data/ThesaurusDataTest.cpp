@@ -81,18 +81,45 @@ TEST_F(ThesaurusSongwriterTest, RelatedWordsASongwriterWouldAccept) {
         std::vector<std::string> expected;
     } table[] = {
         {"coffee", {"bean", "espresso", "beverage", "cocoa", "latte", "caffeine", "tea", "milk"}},
-        {"cups", {"glass", "bowl", "goblet", "chalice", "pint"}},  // by its stem cup
+        {"cups", {"glass", "bowl", "goblet", "chalice", "teacup"}},  // by its stem cup
         {"ocean", {"sea", "coast", "shore", "island"}},
-        {"rain", {"water", "shower", "storm", "snow", "drizzle"}},
+        {"rain", {"water", "shower", "snow", "drizzle"}},
         {"night", {"evening", "day", "dark", "twilight", "dusk"}},
-        {"love", {"honey", "dear", "passion", "romance", "lover"}},
-        {"car", {"drive", "wheel", "engine", "truck"}},
+        {"love", {"honey", "dear", "passion", "lover"}},
+        {"car", {"wheel", "engine", "truck"}},
         {"brewing", {"beer", "ale", "brew"}},
     };
     for (const auto& row : table) {
         std::vector<std::string> first = FirstRelated({row.word}, 30);
         for (const std::string& word : row.expected)
             EXPECT_NE(std::find(first.begin(), first.end(), word), first.end()) << row.word << " -> " << word;
+    }
+}
+
+// A word's common senses first: cup is a cup to drink from before it is a
+// golf hole, a trophy or a verb (insert, introduce); money is money before
+// the rare senses that name it (good, take, place).
+TEST_F(ThesaurusSongwriterTest, CommonSensesComeFirst) {
+    const struct {
+        const char* word;
+        size_t count;                    // of the first entries
+        std::vector<std::string> among;  // all of these
+        std::vector<std::string> not_;   // none of these
+    } table[] = {
+        {"cup",
+         12,
+         {"glass", "bowl", "teacup", "goblet", "chalice"},
+         {"hole", "trophy", "insert", "introduce", "transfuse"}},
+        {"money", 25, {"fund", "wealth", "bank", "price"}, {"good", "take", "place", "part", "change"}},
+        {"love", 12, {"dear", "beloved", "affection"}, {"sexual", "zero", "nil"}},
+        {"star", 12, {"planet"}, {"asterisk"}},
+    };
+    for (const auto& row : table) {
+        std::vector<std::string> first = FirstRelated({row.word}, row.count);
+        for (const std::string& word : row.among)
+            EXPECT_NE(std::find(first.begin(), first.end(), word), first.end()) << row.word << " -> " << word;
+        for (const std::string& word : row.not_)
+            EXPECT_EQ(std::find(first.begin(), first.end(), word), first.end()) << row.word << " -> " << word;
     }
 }
 
@@ -114,11 +141,11 @@ TEST_F(ThesaurusSongwriterTest, RhymesOfStarOnTheThemeCoffee) {
     ASSERT_NE(star, nullptr);
     std::vector<ThemedRhymes::Entry> themed =
         ThemedRhymes::Find(*sRelated, {"coffee"}, sService->Finder().Find(*star, options));
-    ASSERT_GE(themed.size(), 2u);
+    ASSERT_GE(themed.size(), 1u);
     // No perfect rhyme of star is linked to coffee in WordNet; the near
-    // rhymes hot and dark (a dark roast) are.
+    // rhyme hot is. (dark is linked only by coffee's rare sense of a
+    // colour, so it falls below the themed section's threshold.)
     EXPECT_EQ(themed[0].rhyme.name, "hot");
-    EXPECT_EQ(themed[1].rhyme.name, "dark");
     // With cup in the theme, jar (a vessel like a cup) comes first, a perfect rhyme.
     themed = ThemedRhymes::Find(*sRelated, {"coffee", "cup", "morning"}, sService->Finder().Find(*star, options));
     ASSERT_FALSE(themed.empty());

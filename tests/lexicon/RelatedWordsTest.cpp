@@ -40,8 +40,8 @@ TEST(ThesaurusTest, ReadsWordsAndLinksAndAddsTheGlossedByLinks) {
     EXPECT_EQ(thesaurus.LinksBegin(coffee)[6].relation, Thesaurus::Relation::Gloss);
     // bean, brew, mocha and roast name coffee in their glosses.
     std::vector<std::string> glossedBy;
-    for (const uint32_t* w = thesaurus.GlossedByBegin(coffee); w != thesaurus.GlossedByEnd(coffee); ++w)
-        glossedBy.emplace_back(thesaurus.Name(static_cast<int>(*w)));
+    for (const Thesaurus::Link* l = thesaurus.GlossedByBegin(coffee); l != thesaurus.GlossedByEnd(coffee); ++l)
+        glossedBy.emplace_back(thesaurus.Name(static_cast<int>(l->word)));
     EXPECT_EQ(glossedBy, (std::vector<std::string>{"bean", "brew", "mocha", "roast"}));
     EXPECT_EQ(thesaurus.LinkCount(coffee), 11);
 }
@@ -68,6 +68,10 @@ TEST(ThesaurusTest, DamagedFileIsRefusedWholeWithOneMessage) {
         {"a s:c\nb\n", "line 1: \"c\" has no line of its own"},
         {"a\n\nb s:zz\n", "line 3: \"zz\" has no line of its own"},
         {"a s:b\x01\nb\n", "has no line of its own"},
+        {"a s4:b\nb\n", "line 1: a group is not tag:words"},
+        {"a s0:b\nb\n", "line 1: a group is not tag:words"},
+        {"a s1:\nb\n", "line 1: a group is not tag:words"},
+        {"a s12:b\nb\n", "line 1: a group is not tag:words"},
     };
     for (const Case& c : cases) {
         Thesaurus thesaurus;
@@ -85,6 +89,25 @@ TEST(ThesaurusTest, AcceptsWindowsLineEndsAndNoFinalNewline) {
     ASSERT_TRUE(thesaurus.Parse("# c\r\na s:b,c\r\nb g:a\r\nc", error)) << error;
     EXPECT_EQ(thesaurus.Size(), 3);
     EXPECT_EQ(thesaurus.LinkCount(thesaurus.Find("a")), 3);  // b, c and b's gloss
+}
+
+TEST(ThesaurusTest, ReadsTheSenseTierOfEachGroupAndGivesItToTheGlossedByLinks) {
+    Thesaurus thesaurus;
+    std::string error;
+    ASSERT_TRUE(thesaurus.Parse("bowl\ncup o:mug h3:bowl,hole c:bowl\ndrink g2:cup\nhole\nmug\n", error)) << error;
+    const int cup = thesaurus.Find("cup");
+    ASSERT_EQ(thesaurus.LinksEnd(cup) - thesaurus.LinksBegin(cup), 4);
+    const Thesaurus::Link* links = thesaurus.LinksBegin(cup);
+    EXPECT_EQ(links[0].sense, 0);
+    EXPECT_EQ(links[1].relation, Thesaurus::Relation::Hypernym);
+    EXPECT_EQ(links[1].sense, 3);
+    EXPECT_EQ(links[2].sense, 3);
+    EXPECT_EQ(links[3].relation, Thesaurus::Relation::Coordinate);
+    EXPECT_EQ(links[3].sense, 0);
+    // drink's gloss names cup in a sense of tier 2: so does cup's GlossedBy link.
+    ASSERT_EQ(thesaurus.GlossedByEnd(cup) - thesaurus.GlossedByBegin(cup), 1);
+    EXPECT_EQ(thesaurus.GlossedByBegin(cup)->relation, Thesaurus::Relation::GlossedBy);
+    EXPECT_EQ(thesaurus.GlossedByBegin(cup)->sense, 2);
 }
 
 TEST(ThesaurusTest, TooManyLinksOnOneLineAreRefused) {
@@ -129,6 +152,38 @@ TEST_F(RelatedWordsTest, CloserRelationsFirstThenOrdinaryWordsByFrequency) {
     EXPECT_EQ(Names(mpRelated->Find({"coffee"}, 100)),
               (std::vector<std::string>{"java", "bean", "roast", "espresso", "mocha", "kona", "beverage", "brew",
                                         "drink", "water", "tea"}));
+}
+
+// A word's main senses come first: a link of a rare sense counts less than
+// the same link of a main one, even for a far more frequent word.
+TEST(RelatedWordsSenseTest, LinksOfMainSensesComeBeforeThoseOfRareOnes) {
+    Thesaurus thesaurus;
+    std::string error;
+    // cup: mug and teacup narrower in its main sense; hole and prize
+    // broader in rare ones (a golf hole, a trophy); bowl beside it under
+    // crockery; take names cup in a rare sense's gloss.
+    ASSERT_TRUE(
+        thesaurus.Parse("bowl\ncrockery\ncup h:crockery h3:hole,prize o:mug,teacup c:bowl\nhole\nmug\n"
+                        "prize\ntake g3:cup\nteacup\n",
+                        error))
+        << error;
+    RelatedWords::Facts facts(static_cast<size_t>(thesaurus.Size()));
+    // Frequency ranks: the words of rare senses are the most frequent.
+    const struct {
+        const char* word;
+        int rank;
+    } ranks[] = {{"bowl", 900}, {"crockery", 9000}, {"cup", 800}, {"hole", 300},
+                 {"mug", 2000}, {"prize", 400},     {"take", 50}, {"teacup", 8000}};
+    for (const auto& r : ranks) {
+        const size_t i = static_cast<size_t>(thesaurus.Find(r.word));
+        facts.syllables[i] = 1;
+        facts.stress[i] = "1";
+        facts.rank[i] = r.rank;
+        facts.ordinary[i] = 1;
+    }
+    RelatedWords related(thesaurus, std::move(facts));
+    EXPECT_EQ(Names(related.Find({"cup"}, 10)),
+              (std::vector<std::string>{"mug", "teacup", "bowl", "crockery", "hole", "prize", "take"}));
 }
 
 TEST_F(RelatedWordsTest, EntriesCarrySyllablesAndStressAndEachWordOnce) {

@@ -138,7 +138,8 @@ TEST_F(ThemeWindowTest, WordsLikeGroupsTheRelatedWordsAndBoldsThoseThatFitTheSlo
     w->HandleFocusChange(w->ParodyEditor());
     PlaceCursor(w->ParodyEditor(), 8);  // inside "cup"
     ASSERT_EQ(0, w->ShowWordsLike(w->BotRhymes()));
-    EXPECT_EQ("words like cup:\n\n1 syllable:\njar, mug, bean, brew\n\n2 syllables:\njava, coffee\n\n",
+    // The parody's words, the theme here, reorder the related words but lift none far.
+    EXPECT_EQ("words like cup:\n\n1 syllable:\njar, mug, bean, brew\n\n2 syllables:\ncoffee, java\n\n",
               Text(w->BotRhymes()));
     EXPECT_EQ("jar,mug,bean,brew", BoldWords(w->BotRhymes()));
 
@@ -152,7 +153,7 @@ TEST_F(ThemeWindowTest, WordsLikeGroupsTheRelatedWordsAndBoldsThoseThatFitTheSlo
     // "little", in coffee's place, is not in the word list: coffee's own stress serves.
     PlaceCursor(w->ParodyEditor(), 3);  // inside "coffee"
     ASSERT_EQ(0, w->ShowWordsLike(w->BotRhymes()));
-    EXPECT_EQ("words like coffee:\n\n1 syllable:\njar, bean, brew, mug, cup\n\n2 syllables:\njava\n\n",
+    EXPECT_EQ("words like coffee:\n\n1 syllable:\njar, bean, brew, cup, mug\n\n2 syllables:\njava\n\n",
               Text(w->BotRhymes()));
     EXPECT_EQ("java", BoldWords(w->BotRhymes()));
 }

@@ -471,6 +471,55 @@ TEST(EndToEnd, ADamagedSyllableListIsShownBeforeTheProgramEnds) {
 
 namespace {
 
+// config.dat and settings.json as named pipes: writing them waited for a
+// reader for ever, so the window never showed and Exit hung. Now the window
+// shows, each write is refused with a message, and Exit ends the program.
+TEST(EndToEnd, PipesInPlaceOfTheSettingsFilesStopNeitherTheStartNorTheExit) {
+    TempFolder dir;
+    ASSERT_EQ(0, system(("mkdir -p '" + (dir / "Quorva/config") + "'").c_str()));
+    for (const char* name : {"config.dat", "settings.json"})
+        ASSERT_EQ(0, mkfifo((dir / "Quorva/config/" + name).c_str(), 0600));
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("LOCALAPPDATA", dir.Path().c_str(), 1);
+        freopen("/dev/null", "w", stdout);
+        freopen("/dev/null", "w", stderr);
+        std::string exe = std::string(QUORVA_BINARY_DIR) + "/quorva";
+        execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Message boxes (the settings that could not be written) are answered
+    // with Return; once the main window shows, Exit; until the program ends.
+    const std::string search = "xdotool search --onlyvisible --pid " + std::to_string(pid);
+    std::string window;
+    int status = 0;
+    bool asked = false;
+    const bool ended = WaitFor(
+        [&] {
+            if (waitpid(pid, &status, WNOHANG) == pid) return true;
+            if (window.empty()) window = ::Run(search + " --name '^Quorva' 2>/dev/null | head -1");
+            const std::string box = LastWindowOf(pid);
+            if (!box.empty() && box != window) {
+                ::Run("xdotool mousemove --sync --window " + box + " 20 20 key Return");
+            } else if (!window.empty() && !asked) {
+                ::Run("xdotool windowfocus --sync " + window + " key ctrl+q");
+                asked = true;
+            }
+            return false;
+        },
+        40);
+    EXPECT_FALSE(window.empty()) << "the window did not show";
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(ended) << "Exit did not end the program";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    struct stat st;
+    ASSERT_EQ(0, stat((dir / "Quorva/config/config.dat").c_str(), &st));
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 // A dialog of the program: waits for one more window than `before`, closes
 // the newest with Escape (Cancel), and tells whether it was there.
 bool CancelDialog(const Program& quorva, int before) {

@@ -36,6 +36,7 @@ int ReportCommand::Run(const std::string& file, bool json, std::ostream& out, st
         err << "quorva: " << TerminalText::Escape(CommandWordLists::Unloadable(lists)) << "\n";
         return kNoWordLists;
     }
+    if (CommandWordLists::TellDamage(err, {syllables.Damage(), rhymes.Damage()})) return kNoWordLists;
     std::string original, parody;
     LyricsFile::Parse(content, original, parody);
 
@@ -43,6 +44,7 @@ int ReportCommand::Run(const std::string& file, bool json, std::ostream& out, st
     const std::string data = lists.syllables.substr(0, lists.syllables.rfind('/'));
     std::string elasticError;  // without the file every word counts one way
     syllables.Elastic().Load(data + "/elastic.txt", elasticError);
+    CommandWordLists::TellDamage(err, {syllables.Elastic().Damage()});  // told; every other word still counts
     syllables.SetCommonWordsPath(data + "/wordfreq.txt");
     LineAnalyzer analyzer(syllables, &rhymes);
     analyzer.SetElastic(ElasticSetting::Read());

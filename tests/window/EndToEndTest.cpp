@@ -426,9 +426,10 @@ TEST(EndToEnd, AKilledProgramKeepsItsRecentFilesAndDamagedCopiesAreDiscardedFrom
 
 }  // namespace
 
-// A damaged syllable list stops the program at start, after a message box
-// tells the user which line is wrong.
-TEST(EndToEnd, ADamagedSyllableListIsShownBeforeTheProgramEnds) {
+// A damaged syllable list stopped the program at start (exit code 255). A
+// message box now names the file and the line, and the window goes on with
+// the lines it could read.
+TEST(EndToEnd, ADamagedSyllableListIsToldAndTheWindowGoesOn) {
     TempFolder dir;
     ASSERT_EQ(0, mkdir((dir / "data").c_str(), 0755));
     dir.Put("data/websters.txt", "a a 0\none blank\n");
@@ -442,20 +443,23 @@ TEST(EndToEnd, ADamagedSyllableListIsShownBeforeTheProgramEnds) {
         execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    // The program's windows that show; the message box is the last to appear
-    // (an FLTK program also maps a root-sized helper window of its own).
-    std::string box;
-    WaitFor(
+    // The main window shows first; the message box over it once the lists are read.
+    std::string window, box;
+    ASSERT_TRUE(WaitFor(
         [&] {
-            std::string found =
-                ::Run("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '' 2>/dev/null");
-            size_t lines = std::count(found.begin(), found.end(), '\n');
-            if (lines < 1) return false;
-            box = found.substr(found.rfind('\n') + 1);
-            return true;
+            window = ::Run("xdotool search --onlyvisible --pid " + std::to_string(pid) +
+                           " --name '^Quorva' 2>/dev/null | head -1");
+            return !window.empty();
         },
-        20);
-    ASSERT_FALSE(box.empty()) << "no message box appeared";
+        20))
+        << "no main window";
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            box = LastWindowOf(pid);
+            return !box.empty() && box != window;
+        },
+        20))
+        << "no message box appeared";
     // Close it with its button, at the lower right of the box.
     std::string size =
         ::Run("xdotool getwindowgeometry --shell " + box + " | grep -E 'WIDTH|HEIGHT' | cut -d= -f2 | tr '\\n' ' '");
@@ -463,10 +467,12 @@ TEST(EndToEnd, ADamagedSyllableListIsShownBeforeTheProgramEnds) {
     ASSERT_EQ(2, sscanf(size.c_str(), "%d %d", &w, &h)) << size;
     ::Run("xdotool mousemove --sync --window " + box + " " + std::to_string(w - 40) + " " + std::to_string(h - 22) +
           " click 1");
+    EXPECT_TRUE(WaitFor([&] { return LastWindowOf(pid) != box; })) << "the message box stayed";
     int status = 0;
-    ASSERT_TRUE(WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }));
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(255, WEXITSTATUS(status));
+    EXPECT_EQ(0, waitpid(pid, &status, WNOHANG)) << "the program ended";
+    EXPECT_EQ(window, LastWindowOf(pid));
+    kill(pid, SIGTERM);
+    waitpid(pid, &status, 0);
 }
 
 namespace {

@@ -15,7 +15,7 @@
 int ReportCommand::Run(const std::string& file, bool json, std::ostream& out, std::ostream& err,
                        const std::string& dataFolder) {
     std::string content, error;
-    if (!WholeFile::Read(file, content, error, kLimit)) {
+    if (!WholeFile::Read(file, content, error, json ? kJsonLimit : kLimit)) {
         err << "quorva: cannot read " << TerminalText::Escape(file) << ": " << error << "\n";
         return kUnreadable;
     }

@@ -6,10 +6,12 @@
 // mode goes on, every word counting one way.
 #include "ReportCommand.h"
 #include "RhymesCommand.h"
+#include "StandardOutput.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <sstream>
 #include <string>
 
@@ -52,6 +54,24 @@ TEST(DamagedWordLists, ADamagedElasticListIsToldAndTheReportGoesOn) {
                   ", line 2: not \"word shortest longest syllable\": \"every two three\"\n",
               err.str());
     EXPECT_EQ('{', out.str().at(0));
+}
+
+// --report --json took some 300 times the song's size in memory and ended
+// on an uncaught std::bad_alloc (exit 134) under a memory limit. Its input
+// is bounded (the text report's is the window's own bound), and running
+// out of memory in any mode is one line and exit code 1.
+TEST(ReportMemory, TheJsonReportIsBoundedAndRunningOutOfMemoryIsOneLine) {
+    TempFolder folder;
+    const std::string song = folder.Put("song.txt", "<ORIGINAL>\n" + std::string(3 << 20, 'a') + "\n</ORIGINAL>\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(int(ReportCommand::kUnreadable), ReportCommand::Run(song, true, out, err, folder.Path()));
+    EXPECT_EQ("quorva: cannot read " + song + ": the file is too large (3.0 MB; the limit is 2 MB)\n", err.str());
+    EXPECT_EQ("", out.str());
+
+    std::ostringstream guardErr;
+    EXPECT_EQ(1, StandardOutput::Guarded([]() -> int { throw std::bad_alloc(); }, guardErr));
+    EXPECT_EQ("quorva: not enough memory\n", guardErr.str());
+    EXPECT_EQ(3, StandardOutput::Guarded([] { return 3; }, guardErr));
 }
 
 }  // namespace

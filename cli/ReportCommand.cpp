@@ -19,6 +19,10 @@ int ReportCommand::Run(const std::string& file, bool json, std::ostream& out, st
         err << "quorva: cannot read " << TerminalText::Escape(file) << ": " << error << "\n";
         return kUnreadable;
     }
+    if (!LyricsFile::NotUtf8(content).empty()) {
+        TerminalText::Tell(err, file + ": " + LyricsFile::NotUtf8(content));
+        return kNotLyrics;
+    }
     if (!LyricsFile::HasSection(content)) {
         err << "quorva: " << TerminalText::Escape(file)
             << " is not a lyrics file (no <ORIGINAL> or <PARODY> section)\n";

@@ -4,6 +4,7 @@
 // error, with its file and first bad line, and the mode exits with 1;
 // standard output gets nothing. A damaged elastic list is told and the
 // mode goes on, every word counting one way.
+#include "ExportCommand.h"
 #include "ReportCommand.h"
 #include "RhymesCommand.h"
 #include "StandardOutput.h"
@@ -40,6 +41,14 @@ TEST(DamagedWordLists, EachIsToldOnceAndTheModeExitsOne) {
     EXPECT_EQ(1, RhymesCommand::Run("cat", true, out, err, data.Path()));
     EXPECT_EQ("", out.str());
     EXPECT_EQ(told.substr(told.find("quorva: damaged word list: " + data / "cmudict")), err.str());
+
+    ExportCommand::Request request;
+    request.file = song;
+    request.pdf = data / "song.pdf";
+    request.sheet.syllableCounts = true;
+    std::ostringstream exportErr;
+    EXPECT_EQ(ExportCommand::kNoWordLists, ExportCommand::Run(request, exportErr, data.Path()));
+    EXPECT_EQ(told.substr(0, told.find('\n') + 1), exportErr.str());
 }
 
 TEST(DamagedWordLists, ADamagedElasticListIsToldAndTheReportGoesOn) {

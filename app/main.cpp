@@ -6,25 +6,13 @@
 #include "RhymesCommand.h"
 #include "ReportCommand.h"
 #include "StandardOutput.h"
-#include "WordListLoader.h"
-
-#include "WordSyllable.h"
 
 #include <FL/Fl.H>
-#include <FL/fl_ask.H>
 
 #include <iostream>
 
-// A damaged syllable list ends the program; the user is told why first.
-// The window reads its lists on another thread, which hands the message to
-// the window's thread and waits there for the end.
-static void ShowFormatError(const char* message) {
-    if (WordListLoader::OnLoadingThread()) WordListLoader::FailOnLoadingThread(message);
-    fl_message("%s", message);
-}
-
-int main(int argc, char** argv) {
-    CommandLine command = CommandLine::Parse(argc, argv, std::cout, std::cerr);
+// A command-line mode, run to its exit code.
+static int RunMode(const CommandLine& command) {
     if (command.mode == CommandLine::Mode::Exit) return StandardOutput::Finish(command.exitCode, std::cerr);
     if (command.mode == CommandLine::Mode::Rhymes && !command.theme.empty())
         return StandardOutput::Finish(
@@ -38,11 +26,16 @@ int main(int argc, char** argv) {
         return StandardOutput::Finish(RhymesCommand::Run(command.rhymesWord, command.json, std::cout, std::cerr),
                                       std::cerr);
     if (command.mode == CommandLine::Mode::Export) return ExportCommand::Run(command.exportRequest, std::cerr);
-    if (command.mode == CommandLine::Mode::Report)
-        return StandardOutput::Finish(ReportCommand::Run(command.file, command.json, std::cout, std::cerr), std::cerr);
+    return StandardOutput::Finish(ReportCommand::Run(command.file, command.json, std::cout, std::cerr), std::cerr);
+}
+
+int main(int argc, char** argv) {
+    CommandLine command = CommandLine::Parse(argc, argv, std::cout, std::cerr);
+    // Out of memory ends a mode with one line and exit code 1, not an abort.
+    if (command.mode != CommandLine::Mode::Window)
+        return StandardOutput::Guarded([&command] { return RunMode(command); }, std::cerr);
 
     Fl::option(Fl::OPTION_VISIBLE_FOCUS, false);
-    WordSyllable::SetFormatErrorHook(ShowFormatError);  // before the dictionaries load
     // The window shows at once with the file's text; the word lists follow.
     MainAppWindow* window = new MainAppWindow(true);
     window->mSyllableDictionary.SetTrace(command.trace);  // quiet unless asked for

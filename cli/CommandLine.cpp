@@ -119,12 +119,15 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
         if (*json) return UsageError(err, "--json needs --rhymes, --related or --report");
         if (result.file.empty()) return UsageError(err, "--export needs a FILE");
         ExportCommand::Request& request = result.exportRequest;
+        for (CLI::Option* output : {exportOptions[0], exportOptions[1]})
+            if (*output && output->as<std::string>().empty())
+                return UsageError(err, output->get_name() + " needs a file name");
         if (request.pdf.empty() && request.text.empty())
             return UsageError(err, "--export needs --pdf OUT or --text OUT");
         request.file = result.file;
         request.titleGiven = exportOptions[4]->count() > 0;
         request.sheet.paper = PaperSize::FromEnvironment();
-        if (!paper.empty() && !PaperSize::FromName(paper, request.sheet.paper))
+        if (*exportOptions[5] && !PaperSize::FromName(paper, request.sheet.paper))
             return UsageError(err, "--paper must be a4 or letter");
         result.mode = Mode::Export;
         return result;

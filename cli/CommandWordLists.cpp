@@ -1,6 +1,7 @@
 #include "CommandWordLists.h"
 
 #include "DataFolder.h"
+#include "TerminalText.h"
 
 #include <cstdlib>
 #include <sys/stat.h>
@@ -44,4 +45,14 @@ bool CommandWordLists::Find(const std::string& dataFolder, CommandWordLists& lis
 
 std::string CommandWordLists::Unloadable(const CommandWordLists& lists) {
     return "the word lists " + lists.syllables + " and " + lists.rhymes + " could not be loaded";
+}
+
+bool CommandWordLists::TellDamage(std::ostream& err, std::initializer_list<std::string> damages) {
+    bool damaged = false;
+    for (const std::string& damage : damages) {
+        if (damage.empty()) continue;
+        TerminalText::Tell(err, "damaged word list: " + damage);
+        damaged = true;
+    }
+    return damaged;
 }

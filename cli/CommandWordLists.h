@@ -5,6 +5,8 @@
 #ifndef QUORVA_COMMANDWORDLISTS_H
 #define QUORVA_COMMANDWORDLISTS_H
 
+#include <initializer_list>
+#include <ostream>
 #include <string>
 
 class CommandWordLists {
@@ -20,6 +22,11 @@ public:
 
     // The message for lists found but empty or damaged.
     static std::string Unloadable(const CommandWordLists& lists);
+
+    // Tells each list's damage (RhymeDictionary::Damage and the like) in a
+    // line of its own on `err`; true when a list was damaged, for which a
+    // command exits with 1 rather than give answers from part of a list.
+    static bool TellDamage(std::ostream& err, std::initializer_list<std::string> damages);
 };
 
 #endif

@@ -1,22 +1,77 @@
 #include "ExportCommand.h"
 
-#include "FileManip.h"
+#include "CommandWordLists.h"
 #include "LineAnalyzer.h"
 #include "LyricsFile.h"
+#include "OutputFile.h"
 #include "SafeFileWriter.h"
 #include "SongAnalysis.h"
 #include "SyllableDictionary.h"
+#include "TerminalText.h"
 #include "WholeFile.h"
 
 #include <memory>
 
 namespace {
 
-std::string DataFolder(const std::string& given) {
-    if (!given.empty()) return given;
-    char folder[256];
-    FileManip::GetAppPath(folder);
-    return std::string(folder) + "/data";
+// Why the outputs may not be written, checked before anything is: "" when
+// they may. The lyrics file is never written over (also through a link),
+// nor a read-only file, nor one file for both outputs.
+std::string Refusal(const ExportCommand::Request& request) {
+    for (const std::string* out : {&request.text, &request.pdf}) {
+        if (out->empty()) continue;
+        if (OutputFile::SameFile(*out, request.file))
+            return "cannot write " + *out + ": it is the lyrics file being exported";
+        if (OutputFile::ReadOnly(*out)) return "cannot write " + *out + ": the file is read-only";
+    }
+    const std::string &text = request.text, &pdf = request.pdf;
+    if (!text.empty() && !pdf.empty() &&
+        (SafeFileWriter::FileBehind(text) == SafeFileWriter::FileBehind(pdf) || OutputFile::SameFile(text, pdf)))
+        return "cannot write " + pdf + ": --pdf and --text name the same file";
+    return "";
+}
+
+// Why the file's bytes are no lyrics file; "" when they are one.
+std::string NotLyrics(const std::string& file, const std::string& content) {
+    if (!LyricsFile::NotUtf8(content).empty()) return file + ": " + LyricsFile::NotUtf8(content);
+    if (!LyricsFile::HasSection(content)) return file + " is not a lyrics file (no <ORIGINAL> or <PARODY> section)";
+    return "";
+}
+
+// The song analysed for the margin counts, with the word lists of the data
+// folder search (or of `dataFolder`); false after a message on `err` when
+// they are missing or damaged.
+struct Counted {
+    std::unique_ptr<SyllableDictionary> syllables;
+    std::unique_ptr<LineAnalyzer> analyzer;
+    std::unique_ptr<SongAnalysis> song;
+};
+
+bool Count(const std::string& dataFolder, const std::string& original, const std::string& parody, Counted& counted,
+           std::ostream& err) {
+    CommandWordLists lists;
+    std::string error;
+    if (!CommandWordLists::Find(dataFolder, lists, error)) {
+        TerminalText::Tell(err, error);
+        return false;
+    }
+    counted.syllables.reset(new SyllableDictionary(lists.syllables.c_str()));
+    SyllableDictionary& syllables = *counted.syllables;
+    syllables.SetTrace(false);
+    if (syllables.mWords.mCount == 0) {
+        TerminalText::Tell(err, CommandWordLists::Unloadable(lists));
+        return false;
+    }
+    if (CommandWordLists::TellDamage(err, {syllables.Damage()})) return false;
+    // The elastic and common words lie beside the lists, as for --report.
+    const std::string data = lists.syllables.substr(0, lists.syllables.rfind('/'));
+    syllables.Elastic().Load(data + "/elastic.txt", error);             // without it every word counts one way
+    CommandWordLists::TellDamage(err, {syllables.Elastic().Damage()});  // told, not fatal
+    syllables.SetCommonWordsPath(data + "/wordfreq.txt");
+    counted.analyzer.reset(new LineAnalyzer(syllables, nullptr));
+    counted.song.reset(new SongAnalysis(*counted.analyzer));
+    counted.song->SetSong(original, parody);
+    return true;
 }
 
 // Each line's syllable count, -1 for a blank line.
@@ -60,37 +115,33 @@ LyricSheet ExportCommand::SheetOf(const std::string& original, const std::string
 int ExportCommand::Run(Request request, std::ostream& err, const std::string& dataFolder) {
     std::string content, error;
     if (!WholeFile::Read(request.file, content, error)) {
-        err << "quorva: cannot read " << request.file << ": " << error << "\n";
+        TerminalText::Tell(err, "cannot read " + request.file + ": " + error);
         return kUnreadable;
     }
-    if (!LyricsFile::HasSection(content)) {
-        err << "quorva: " << request.file << " is not a lyrics file (no <ORIGINAL> or <PARODY> section)\n";
+    if (!NotLyrics(request.file, content).empty()) {
+        TerminalText::Tell(err, NotLyrics(request.file, content));
         return kNotLyrics;
+    }
+    if (!Refusal(request).empty()) {
+        TerminalText::Tell(err, Refusal(request));
+        return kNotWritten;
     }
     std::string original, parody;
     LyricsFile::Parse(content, original, parody);
 
+    Counted counted;  // before anything is written: without the lists nothing is
+    if (!request.pdf.empty() && request.sheet.syllableCounts && !Count(dataFolder, original, parody, counted, err))
+        return kNoWordLists;
     if (!request.text.empty() && !SafeFileWriter::Write(request.text.c_str(), PlainText(parody), error)) {
-        err << "quorva: cannot write " << request.text << ": " << error << "\n";
+        TerminalText::Tell(err, "cannot write " + request.text + ": " + error);
         return kNotWritten;
     }
     if (request.pdf.empty()) return 0;
 
     if (!request.titleGiven) request.sheet.title = TitleOf(request.file);
-    std::unique_ptr<SyllableDictionary> syllables;
-    std::unique_ptr<LineAnalyzer> analyzer;
-    std::unique_ptr<SongAnalysis> song;
-    if (request.sheet.syllableCounts) {  // the word lists load only when counts are asked for
-        const std::string data = DataFolder(dataFolder);
-        syllables.reset(new SyllableDictionary((data + "/websters.txt").c_str()));
-        syllables->SetTrace(false);
-        analyzer.reset(new LineAnalyzer(*syllables, nullptr));
-        song.reset(new SongAnalysis(*analyzer));
-        song->SetSong(original, parody);
-    }
-    LyricSheet sheet = SheetOf(original, parody, request.sheet, song.get());
+    LyricSheet sheet = SheetOf(original, parody, request.sheet, counted.song.get());
     if (!sheet.WritePdf(request.pdf, error)) {
-        err << "quorva: cannot write " << request.pdf << ": " << error << "\n";
+        TerminalText::Tell(err, "cannot write " + request.pdf + ": " + error);
         return kNotWritten;
     }
     return 0;

@@ -16,9 +16,10 @@ class SongAnalysis;
 
 class ExportCommand {
 public:
-    static const int kUnreadable = 1;
-    static const int kNotLyrics = 2;
-    static const int kNotWritten = 3;
+    static constexpr int kUnreadable = 1;
+    static constexpr int kNoWordLists = 1;
+    static constexpr int kNotLyrics = 2;
+    static constexpr int kNotWritten = 3;
 
     struct Request {
         std::string file;  // the lyrics file
@@ -28,9 +29,11 @@ public:
         bool titleGiven = false;  // else the title is the file's name without folder and extension
     };
 
-    // Returns the exit code: 0 done, 1 unreadable file, 2 not a lyrics file,
-    // 3 an output not written. The word lists (for syllable counts) are
-    // those beside the program unless `dataFolder` is given.
+    // Returns the exit code: 0 done, 1 unreadable file (or, for syllable
+    // counts, no word lists), 2 not a lyrics file, 3 an output not written:
+    // also one that is the lyrics file itself, or read-only (nothing is
+    // written then). The word lists are those of the program's data folder
+    // (DataFolder) unless `dataFolder` is given (a folder holding them).
     static int Run(Request request, std::ostream& err, const std::string& dataFolder = "");
 
     // "Song" for "/songs/Song.txt": the title a sheet gets by default.

@@ -49,7 +49,7 @@ public:
         if (!mFound) err << "quorva: " << TerminalText::Escape(mError) << "\n";
         else if (dictionary->mWords.mCount == 0)
             err << "quorva: " << TerminalText::Escape(CommandWordLists::Unloadable(mPaths)) << "\n";
-        else return true;
+        else if (!CommandWordLists::TellDamage(err, {dictionary->Damage()})) return true;
         return false;
     }
 

@@ -15,9 +15,13 @@
 int ReportCommand::Run(const std::string& file, bool json, std::ostream& out, std::ostream& err,
                        const std::string& dataFolder) {
     std::string content, error;
-    if (!WholeFile::Read(file, content, error, kLimit)) {
+    if (!WholeFile::Read(file, content, error, json ? kJsonLimit : kLimit)) {
         err << "quorva: cannot read " << TerminalText::Escape(file) << ": " << error << "\n";
         return kUnreadable;
+    }
+    if (!LyricsFile::NotUtf8(content).empty()) {
+        TerminalText::Tell(err, file + ": " + LyricsFile::NotUtf8(content));
+        return kNotLyrics;
     }
     if (!LyricsFile::HasSection(content)) {
         err << "quorva: " << TerminalText::Escape(file)
@@ -36,6 +40,7 @@ int ReportCommand::Run(const std::string& file, bool json, std::ostream& out, st
         err << "quorva: " << TerminalText::Escape(CommandWordLists::Unloadable(lists)) << "\n";
         return kNoWordLists;
     }
+    if (CommandWordLists::TellDamage(err, {syllables.Damage(), rhymes.Damage()})) return kNoWordLists;
     std::string original, parody;
     LyricsFile::Parse(content, original, parody);
 
@@ -43,6 +48,7 @@ int ReportCommand::Run(const std::string& file, bool json, std::ostream& out, st
     const std::string data = lists.syllables.substr(0, lists.syllables.rfind('/'));
     std::string elasticError;  // without the file every word counts one way
     syllables.Elastic().Load(data + "/elastic.txt", elasticError);
+    CommandWordLists::TellDamage(err, {syllables.Elastic().Damage()});  // told; every other word still counts
     syllables.SetCommonWordsPath(data + "/wordfreq.txt");
     LineAnalyzer analyzer(syllables, &rhymes);
     analyzer.SetElastic(ElasticSetting::Read());

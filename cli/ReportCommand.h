@@ -14,9 +14,12 @@ public:
     static const int kNoWordLists = 1;
     static const int kNotLyrics = 2;
 
-    // The largest file reported: far more than the window opens, as a
-    // report is read once and not edited.
-    static constexpr size_t kLimit = size_t(256) << 20;
+    // The largest file reported: what the window opens. The JSON report
+    // holds some 300 bytes of memory for each byte of the song while it is
+    // made, so its bound is lower: a 2 MB song (some 50,000 lines) takes
+    // well under a gigabyte.
+    static constexpr size_t kLimit = size_t(16) << 20;
+    static constexpr size_t kJsonLimit = size_t(2) << 20;
 
     // Returns the exit code: 0 done, 1 unreadable file (or no word lists),
     // 2 not a lyrics file. The word lists are those of the program's data

@@ -45,6 +45,7 @@ int RhymesCommand::Run(const std::string& word, bool json, std::ostream& out, st
         err << "quorva: " << TerminalText::Escape(CommandWordLists::Unloadable(lists)) << "\n";
         return 1;
     }
+    if (CommandWordLists::TellDamage(err, {dictionary.Damage()})) return 1;
     Word* entry = dictionary.GetWord(word.c_str());
     if (!entry) {
         err << "quorva: no rhymes found: \"" << TerminalText::Escape(word)

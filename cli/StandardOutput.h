@@ -4,10 +4,16 @@
 #ifndef QUORVA_STANDARDOUTPUT_H
 #define QUORVA_STANDARDOUTPUT_H
 
+#include <functional>
 #include <ostream>
 
 class StandardOutput {
 public:
+    // Runs a mode and returns its exit code; should it run out of memory (or
+    // throw anything else), one line on `err` and exit code 1 instead of
+    // the uncaught exception's abort.
+    static int Guarded(const std::function<int()>& mode, std::ostream& err);
+
     // Flushes std::cout and stdout; returns `code`, or 1 when it was 0 and
     // the output could not be written.
     static int Finish(int code, std::ostream& err);

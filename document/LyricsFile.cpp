@@ -3,6 +3,7 @@
 #include "SafeFileWriter.h"
 #include "WholeFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -126,8 +127,19 @@ std::string LyricsFile::Compose(const Contents& c) {
     return LineEnds::Apply(text, c.lineEnds);
 }
 
+bool LyricsFile::ComposeReadable(const Contents& contents, std::string& bytes, std::string& error) {
+    bytes = Compose(contents);
+    std::string sizes;
+    if (WholeFile::Fits(bytes.size(), sizes, kMaxBytes)) return true;
+    error = "the song would be too large to open again (" + sizes + ")";
+    bytes.clear();
+    return false;
+}
+
 bool LyricsFile::Write(const char* path, const Contents& contents, std::string& error) {
-    return SafeFileWriter::Write(path, Compose(contents), error, SafeFileWriter::kMayWriteInPlace);
+    std::string bytes;
+    return ComposeReadable(contents, bytes, error) &&
+           SafeFileWriter::Write(path, bytes, error, SafeFileWriter::kMayWriteInPlace);
 }
 
 bool LyricsFile::Write(const char* path, const std::string& original, const std::string& parody, std::string& error) {
@@ -139,7 +151,9 @@ bool LyricsFile::Write(const char* path, const std::string& original, const std:
 
 bool LyricsFile::Read(const char* path, Contents& contents, std::string& error, size_t* bytes) {
     std::string content;
-    if (!WholeFile::Read(path, content, error)) return false;
+    if (!WholeFile::Read(path, content, error, kMaxBytes)) return false;
+    error = NotUtf8(content);
+    if (!error.empty()) return false;
     if (bytes) *bytes = content.size();
     contents = Parse(content);
     return true;
@@ -151,6 +165,21 @@ bool LyricsFile::Read(const char* path, std::string& original, std::string& paro
     original.swap(contents.original);
     parody.swap(contents.parody);
     return true;
+}
+
+std::string LyricsFile::NotUtf8(const std::string& bytes) {
+    const char* kUtf16 = "UTF-16 text: save it as UTF-8";
+    // 0xFE and 0xFF never occur in UTF-8.
+    if (bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 2, "\xFE\xFF") == 0) return kUtf16;
+    // Without a mark: Latin letters have a NUL as their high (or low) byte.
+    const size_t sample = std::min<size_t>(bytes.size(), 256) & ~size_t(1);
+    if (sample < 4) return "";
+    for (size_t nul = 0; nul < 2; nul++) {
+        bool pattern = true;
+        for (size_t i = 0; i < sample && pattern; i++) pattern = (bytes[i] == '\0') == (i % 2 == nul);
+        if (pattern) return kUtf16;
+    }
+    return "";
 }
 
 bool LyricsFile::HasSection(const std::string& content) {

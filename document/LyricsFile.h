@@ -28,6 +28,7 @@
 #define QUORVA_LYRICSFILE_H
 
 #include "LineEnds.h"
+#include "WholeFile.h"
 
 #include <cstdio>
 #include <string>
@@ -36,6 +37,10 @@ class LyricsFile {
 public:
     // What stands in for each NUL byte of a file.
     static constexpr char kNulMark = '?';
+
+    // The largest lyrics file read, and so the largest written: a song
+    // that could not be opened again is refused before it is saved.
+    static constexpr size_t kMaxBytes = WholeFile::kDefaultLimit;
 
     // A whole file: the two pane texts (line ends "\n") and what the file
     // holds around them.
@@ -58,8 +63,9 @@ public:
     static bool Write(const char* path, const Contents& contents, std::string& error);
     static bool Write(const char* path, const std::string& original, const std::string& parody, std::string& error);
 
-    // Reads the file. False when it cannot be read, with the reason in
-    // `error`. `bytes` receives the file's size.
+    // Reads the file. False when it cannot be read or is UTF-16 text
+    // (see NotUtf8), with the reason in `error`. `bytes` receives the
+    // file's size.
     static bool Read(const char* path, Contents& contents, std::string& error, size_t* bytes = nullptr);
     static bool Read(const char* path, std::string& original, std::string& parody, std::string& error,
                      size_t* bytes = nullptr);
@@ -68,6 +74,11 @@ public:
     // of a line (a byte-order mark before the first is allowed): a file
     // without one is not a lyrics file.
     static bool HasSection(const std::string& content);
+
+    // "UTF-16 text: save it as UTF-8" for bytes that begin with a UTF-16
+    // byte-order mark, or whose first characters each have a NUL byte
+    // beside them; "" for any other bytes, which are read as UTF-8.
+    static std::string NotUtf8(const std::string& bytes);
 
     // The UTF-8 byte-order mark.
     static const char kByteOrderMark[];
@@ -79,6 +90,11 @@ public:
     // The bytes of a whole file. Pane texts may hold "\r\n" or "\r"; they
     // are written as line ends.
     static std::string Compose(const Contents& contents);
+
+    // Compose, when the file would be no larger than kMaxBytes; else false
+    // with the reason in `error` ("the song would be too large to open
+    // again (17 MB; the limit is 16 MB)"), and nothing is to be written.
+    static bool ComposeReadable(const Contents& contents, std::string& bytes, std::string& error);
 };
 
 #endif

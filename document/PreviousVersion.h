@@ -4,10 +4,11 @@
 // file half new and half old; the copy then still holds the old version.
 //
 // The copy goes beside the document, as "NAME.quorva-previous", when the
-// folder allows and no such copy is there yet (one left by an unfinished
-// save is never replaced); otherwise to a fallback the caller gives (the
-// recovery folder). A copy found beside a document at its next opening means a save
-// of it did not finish.
+// folder allows (one left by an earlier unfinished save is replaced: the
+// copy always holds the version before the latest save); otherwise to a
+// fallback the caller gives (the recovery folder). A completed save leaves
+// no copy beside the document, not even an older one, so a copy found there
+// at its next opening means the last save of it did not finish.
 #ifndef QUORVA_PREVIOUSVERSION_H
 #define QUORVA_PREVIOUSVERSION_H
 
@@ -29,7 +30,8 @@ public:
     bool Keep(const std::string& bytes, std::string& error);
 
     // After the save: the copy goes when the document is whole, the new
-    // version or the old one; otherwise it stays and Where() names it.
+    // version or the old one; otherwise it stays and Where() names it. A
+    // completed save also removes a copy an earlier one left beside it.
     void Finish(bool saved);
 
     // Where the copy is; "" when none is kept.

@@ -20,6 +20,11 @@
 
 class RecoveryFile {
 public:
+    // The largest copy written and read: a whole lyrics file (see
+    // LyricsFile::kMaxBytes) and room for the header, so that the copy of
+    // any document that can be saved can also be read back.
+    static constexpr size_t kMaxBytes = LyricsFile::kMaxBytes + (size_t(64) << 10);
+
     struct Copy {
         std::string documentName;  // empty: an unnamed document
         long long savedAt = 0;     // seconds since 1970

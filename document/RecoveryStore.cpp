@@ -61,6 +61,15 @@ bool MayBeACopy(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
 }
 
+// The copy's bytes, when they are few enough to be read back.
+bool ComposeReadable(const RecoveryFile::Copy& copy, std::string& bytes, std::string& error) {
+    bytes = RecoveryFile::Compose(copy);
+    std::string sizes;
+    if (WholeFile::Fits(bytes.size(), sizes, RecoveryFile::kMaxBytes)) return true;
+    error = "the copy would be too large to read back (" + sizes + ")";
+    return false;
+}
+
 long long ModifiedAt(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 ? static_cast<long long>(st.st_mtime) : 0;
@@ -102,8 +111,10 @@ bool RecoveryStore::Write(const RecoveryFile::Copy& copy, std::string& error) {
         error = "there is no config folder";
         return false;
     }
+    std::string bytes;
+    if (!ComposeReadable(copy, bytes, error)) return false;
     if (!ConfigFile::MakeFolderFor(mCopyPath, error) || !HoldLock(error)) return false;
-    return SafeFileWriter::Write(mCopyPath.c_str(), RecoveryFile::Compose(copy), error);
+    return SafeFileWriter::Write(mCopyPath.c_str(), bytes, error);
 }
 
 void RecoveryStore::Remove() {
@@ -129,8 +140,9 @@ bool RecoveryStore::KeepPreviousVersion(const std::string& document, const std::
     copy.savedAt = static_cast<long long>(time(nullptr));
     copy.contents = LyricsFile::Parse(bytes);
     where = mFolder + "/" + NewCopyName(kPreviousPrefix);
-    if (ConfigFile::MakeFolderFor(where, error) &&
-        SafeFileWriter::Write(where.c_str(), RecoveryFile::Compose(copy), error))
+    std::string composed;
+    if (ComposeReadable(copy, composed, error) && ConfigFile::MakeFolderFor(where, error) &&
+        SafeFileWriter::Write(where.c_str(), composed, error))
         return true;
     where.clear();
     return false;
@@ -149,7 +161,8 @@ std::vector<RecoveryStore::Found> RecoveryStore::FindLeftCopies() const {
         f.path = path;
         f.previousVersion = name.compare(0, strlen(kPreviousPrefix), kPreviousPrefix) == 0;
         std::string bytes;
-        f.damaged = !WholeFile::Read(path, bytes, f.error) || !RecoveryFile::Parse(bytes, f.copy, f.error);
+        f.damaged = !WholeFile::Read(path, bytes, f.error, RecoveryFile::kMaxBytes) ||
+                    !RecoveryFile::Parse(bytes, f.copy, f.error);
         found.push_back(f);
     }
     closedir(dir);

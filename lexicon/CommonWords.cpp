@@ -1,27 +1,19 @@
 #include "CommonWords.h"
 
+#include "WholeFile.h"
+
 #include <algorithm>
-#include <fstream>
 
 bool CommonWords::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + path;
-        return false;
-    }
     // Read whole and kept as views into the text: the list has some 56,000
     // lines and is read while the user types (at the first compound), where
-    // a set of strings costs many times more.
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    // Always on the heap, never in the string's own small buffer: the views
-    // stay valid when the list is moved (the window reads it on another thread).
+    // a set of strings costs many times more. Always on the heap, never in
+    // the string's own small buffer: the views stay valid when the list is
+    // moved (the window reads it on another thread).
+    mText.clear();
     mText.reserve(64);
-    mText.assign(size > 0 ? static_cast<size_t>(size) : 0, '\0');
-    if (size > 0 && !in.read(&mText[0], size)) {
-        mText.clear();
-        error = "cannot read " + path;
+    if (!WholeFile::Read(path, mText, error)) {  // bounded: a pipe or a device is refused
+        error = "cannot read " + path + ": " + error;
         return false;
     }
     mWords.clear();

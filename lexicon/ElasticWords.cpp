@@ -1,10 +1,11 @@
 #include "ElasticWords.h"
 
 #include "DataFolder.h"
+#include "ListDamage.h"
 #include "SyllableDictionary.h"
+#include "WholeFile.h"
 
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -28,23 +29,33 @@ bool LowerWord(const char* word, std::string& out) {
 std::string ElasticWords::DefaultPath() { return DataFolder::ForThisProgram() + "/data/elastic.txt"; }
 
 bool ElasticWords::Load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read " + path;
+    std::string text;
+    // Bounded, as every data file: a named pipe or a device is refused.
+    if (!WholeFile::Read(path, text, error)) {
+        error = "cannot read " + path + ": " + error;
         return false;
     }
-    std::string line;
-    while (std::getline(in, line)) {
+    ListDamage damage(path);
+    int number = 0;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        start = end + 1;
+        number++;
         if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         std::string word, lower;
         Range r;
         if (!(fields >> word >> r.shortest >> r.longest >> r.syllable) || !LowerWord(word.c_str(), lower) ||
             r.shortest < 1 || r.longest != r.shortest + 1 || r.longest > SyllableDictionary::MAX_WORD_SYLLABLES ||
-            r.syllable < 0 || r.syllable >= r.longest)
+            r.syllable < 0 || r.syllable >= r.longest) {
+            damage.Add(number, line, "not \"word shortest longest syllable\"");
             continue;
+        }
         mWords[lower] = r;
     }
+    mDamage = damage.Message();
     mVersion.Changed();
     return true;
 }

@@ -31,9 +31,13 @@ public:
     // data/elastic.txt in the program's data folder (DataFolder).
     static std::string DefaultPath();
 
-    // Reads the file; a missing or unreadable file leaves the table empty and
-    // returns false with the reason. Damaged lines are skipped.
+    // Reads the file (a regular file within WholeFile's limit); a missing or
+    // unreadable file leaves the table empty and returns false with the
+    // reason. Damaged lines are skipped, and told by Damage.
     bool Load(const std::string& path, std::string& error);
+
+    // The damaged lines of the last Load (ListDamage); "" when none.
+    const std::string& Damage() const { return mDamage; }
 
     // The user's entry of a word: `syllable` of its `count` syllables may be
     // dropped, or none (-1). It takes precedence over the shipped table.
@@ -54,6 +58,7 @@ private:
     std::unordered_map<std::string, Range> mWords;
     std::unordered_map<std::string, Range> mUserWords;  // shortest == longest: not elastic
     ListVersion mVersion;
+    std::string mDamage;
 };
 
 #endif

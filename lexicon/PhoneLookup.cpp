@@ -1,8 +1,5 @@
 #include "PhoneLookup.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 const PhoneEntry PhoneList[39] = {
     {"AA", 0}, {"AE", 0}, {"AH", 0}, {"AO", 0}, {"AW", 0}, {"AY", 0}, {"B", 1},  {"CH", 2}, {"D", 1},  {"DH", 3},
     {"EH", 0}, {"ER", 0}, {"EY", 0}, {"F", 3},  {"G", 1},  {"HH", 4}, {"IH", 0}, {"IY", 0}, {"JH", 2}, {"K", 1},
@@ -35,10 +32,4 @@ int PhoneLookup::GetId(const char* name) {
     return -1;
 }
 
-bool PhoneLookup::IsVowel(int id) {
-    if (id < 0 || id >= NUM_PHONES) {
-        fprintf(stderr, "ERROR in PhoneLookup::IsVowel: bad id\n");
-        exit(-1);
-    }
-    return PhoneList[id].mClass == 0;
-}
+bool PhoneLookup::IsVowel(int id) { return id >= 0 && id < NUM_PHONES && PhoneList[id].mClass == 0; }

@@ -2,6 +2,7 @@
 
 #include "AsciiLetters.h"
 #include "DataFolder.h"
+#include "ListDamage.h"
 #include "RhymeListing.h"
 #include "WordFolding.h"
 #include "WordListFile.h"
@@ -53,6 +54,7 @@ void RhymeDictionary::TakeListFrom(RhymeDictionary& other) {
     mWords.Swap(other.mWords);
     mBlocks.Swap(other.mBlocks);
     std::swap(mpTailKeys, other.mpTailKeys);
+    mDamage.swap(other.mDamage);
     EntriesChanged();  // the memo may remember the empty list's "not listed"
     other.EntriesChanged();
 }
@@ -71,9 +73,19 @@ void RhymeDictionary::Load(const char* path) {
     WordListFile file;
     if (file.Read(path) && file.LineCount() > 0) mWords.SetSize(file.LineCount());
     EntriesChanged();
-    while (char* line = file.NextLine())
-        if (StartsWithLetter(line) && !Word::IsOversized(line))
-            mWords.Add(new (mBlocks.AllocateArray<Word>(1)) Word(line, &mBlocks));
+    // A damaged line is left out and told once; the rest of the list serves.
+    ListDamage damage(path);
+    int number = 0;
+    while (char* line = file.NextLine()) {
+        number++;
+        if (!StartsWithLetter(line) || Word::IsOversized(line)) continue;
+        if (const char* why = Word::Problem(line)) {
+            damage.Add(number, line, why);
+            continue;
+        }
+        mWords.Add(new (mBlocks.AllocateArray<Word>(1)) Word(line, &mBlocks));
+    }
+    mDamage = damage.Message();
     BuildTailKeys();
 }
 

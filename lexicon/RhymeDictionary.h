@@ -10,6 +10,7 @@
 #include "ListVersion.h"
 #include "WordLookupMemo.h"
 
+#include <string>
 #include <vector>
 
 class RhymeDictionary {
@@ -32,6 +33,10 @@ public:
 
     // Changes whenever the entries do (ListVersion).
     unsigned long Version() const { return mVersion.Value(); }
+
+    // The lines of the file that made no entry, told once (ListDamage);
+    // "" when every line was read. The dictionary holds the others.
+    const std::string& Damage() const { return mDamage; }
 
     // The entry whose name equals `word` ignoring ASCII case, or null;
     // accents and curly apostrophes are folded (WordFolding).
@@ -61,6 +66,7 @@ private:
     unsigned* mpTailKeys;
     WordLookupMemo<Word> mFound;  // GetWord's answers, by folded word
     ListVersion mVersion;
+    std::string mDamage;
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "RhymeService.h"
 
+#include "TerminalText.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,7 +13,9 @@ const RhymeFinder& RhymeService::Finder() {
         std::string error;
         if (mFrequencyPath.empty()) mFrequencyPath = WordFrequencies::DefaultPath();
         if (!mFrequencies.Load(mFrequencyPath, mDictionary, error))
-            fprintf(stderr, "Quorva: no word frequencies (%s); rhymes keep the dictionary's order\n", error.c_str());
+            TerminalText::Tell("no word frequencies (" + error + "); rhymes keep the dictionary's order");
+        else if (!error.empty())
+            TerminalText::Tell("damaged word list: " + error);  // once: the service loads the list once
         mpFinder.reset(new RhymeFinder(mDictionary, &mFrequencies));
     }
     return *mpFinder;

@@ -8,8 +8,10 @@
 #include "LetterNames.h"
 #include "CompoundSplitter.h"
 #include "DataFolder.h"
+#include "ListDamage.h"
 #include "FileManip.h"
 #include "NumeralDivision.h"
+#include "TerminalText.h"
 #include "WordFolding.h"
 #include "WordListFile.h"
 #include "WordTokens.h"
@@ -69,8 +71,7 @@ private:
 SyllableDictionary::SyllableDictionary() {
     Load((DataFolder::ForThisProgram() + "/data/websters.txt").c_str());
     std::string error;
-    if (!mElastic.Load(ElasticWords::DefaultPath(), error))
-        fprintf(stderr, "%s: every word counts one way\n", error.c_str());
+    if (!mElastic.Load(ElasticWords::DefaultPath(), error)) TerminalText::Tell(error + ": every word counts one way");
     // Read now rather than at the first compound, which comes while typing.
     mCommonPath = DataFolder::ForThisProgram() + "/data/wordfreq.txt";
     LoadCommonWords();
@@ -79,8 +80,7 @@ SyllableDictionary::SyllableDictionary() {
 void SyllableDictionary::LoadCommonWords() {
     if (mCommonPath.empty()) return;
     std::string error;
-    if (!mCommon.Load(mCommonPath, error))
-        fprintf(stderr, "%s: compounds take any listed word as a part\n", error.c_str());
+    if (!mCommon.Load(mCommonPath, error)) TerminalText::Tell(error + ": compounds take any listed word as a part");
     mCommonPath.clear();
 }
 
@@ -94,6 +94,7 @@ SyllableDictionary::SyllableDictionary(const char* path) { Load(path); }
 void SyllableDictionary::TakeListFrom(SyllableDictionary& other) {
     mWords.Swap(other.mWords);
     mBlocks.Swap(other.mBlocks);
+    mDamage.swap(other.mDamage);
     EntriesChanged();  // the memo may remember the empty list's "not listed"
     other.EntriesChanged();
     std::swap(mElastic, other.mElastic);
@@ -116,9 +117,20 @@ void SyllableDictionary::Load(const char* path) {
     if (!file.Read(path)) return;
     if (file.LineCount() > 0) mWords.SetSize(file.LineCount());
     EntriesChanged();
-    while (const char* line = file.NextLine())
+    // A damaged line is left out and told once; the rest of the list serves.
+    ListDamage damage(path);
+    int number = 0;
+    while (const char* line = file.NextLine()) {
+        number++;
+        if (line[0] == '\n' || line[0] == '\0') continue;  // a blank line holds nothing to lose
+        if (const char* why = WordSyllable::Problem(line)) {
+            damage.Add(number, line, why);
+            continue;
+        }
         if (!WordSyllable::IsOversized(line))
             mWords.Add(new (mBlocks.AllocateArray<WordSyllable>(1)) WordSyllable(line));
+    }
+    mDamage = damage.Message();
 }
 
 namespace {

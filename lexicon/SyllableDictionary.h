@@ -76,6 +76,11 @@ public:
     // the elastic words have a version of their own (ListVersion).
     unsigned long Version() const { return mVersion.Value(); }
 
+    // The lines of the syllable list that made no entry, told once
+    // (ListDamage); "" when every line was read. The elastic words tell
+    // their own (Elastic().Damage()).
+    const std::string& Damage() const { return mDamage; }
+
     // The words sung with a syllable more or less (ElasticWords).
     const ElasticWords& Elastic() const { return mElastic; }
     ElasticWords& Elastic() { return mElastic; }
@@ -146,6 +151,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<WordSyllable>> mUserWords;
     WordLookupMemo<WordSyllable> mFound;  // the shipped list's answers, by folded word
     ListVersion mVersion;
+    std::string mDamage;
 };
 
 #endif

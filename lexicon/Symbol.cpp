@@ -2,32 +2,23 @@
 
 #include "PhoneLookup.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
-Symbol::Symbol(const char* token) {
-    // Phone tokens are at most 7 characters; a longer one is cut here and
-    // then, being no phone at all, rejected below.
+int Symbol::Read(const char* token, size_t length, int& accent) {
+    // Phone tokens are at most 3 characters ("AH0", "NG"): a longer one is no phone.
+    accent = 0;
+    if (length == 0 || length > 7) return -1;
     char name[8];
-    size_t length = 0;
-    while (length < sizeof name - 1 && token[length]) {
-        name[length] = token[length];
-        length++;
-    }
+    memcpy(name, token, length);
     name[length] = '\0';
     if (length == 3) {
-        // The stress digit; atoi of a single character other than a digit is 0.
-        mAccent = name[2] >= '0' && name[2] <= '9' ? name[2] - '0' : 0;
+        // The stress digit; a single character other than a digit counts as 0.
+        accent = name[2] >= '0' && name[2] <= '9' ? name[2] - '0' : 0;
         name[2] = '\0';
-    } else {
-        mAccent = 0;
     }
-    mPhoneId = PhoneLookup::GetId(name);
-    if (mPhoneId == -1) {
-        fprintf(stderr, "ERROR: could not find phone Id for -->%s<--\n", name);
-        exit(-1);
-    }
+    return PhoneLookup::GetId(name);
 }
 
-bool Symbol::IsVowel() const { return PhoneLookup::IsVowel(mPhoneId); }
+Symbol::Symbol(const char* token) { mPhoneId = Read(token, strlen(token), mAccent); }
+
+bool Symbol::IsVowel() const { return mPhoneId >= 0 && PhoneLookup::IsVowel(mPhoneId); }

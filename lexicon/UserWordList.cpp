@@ -1,6 +1,7 @@
 #include "UserWordList.h"
 
 #include "AsciiLetters.h"
+#include "SafeFileWriter.h"
 #include "SyllableDictionary.h"
 #include "TerminalText.h"
 #include "WholeFile.h"
@@ -197,16 +198,13 @@ bool UserWordList::Save(std::string& error) const {
     // The folder may not exist yet on a first run.
     for (size_t slash = mPath.find('/', 1); slash != std::string::npos; slash = mPath.find('/', slash + 1))
         mkdir(mPath.substr(0, slash).c_str(), 0755);
-    const std::string temporary = mPath + ".new";
-    FILE* f = fopen(temporary.c_str(), "w");
-    bool written = f != nullptr;
-    for (const auto& entry : mLines)
-        if (written) written = fprintf(f, "%s\n", entry.second.c_str()) > 0;
-    if (f && fclose(f) != 0) written = false;
-    if (written && rename(temporary.c_str(), mPath.c_str()) != 0) written = false;
-    if (!written) {
-        error = "Could not write " + mPath + ": " + strerror(errno);
-        remove(temporary.c_str());
-    }
-    return written;
+    std::string text;
+    for (const auto& entry : mLines) text += entry.second + "\n";
+    std::string why, sizes;
+    // Safely, as every file of the program's: never half written, never into
+    // a pipe, never larger than it is read.
+    if (!WholeFile::Fits(text.size(), sizes)) why = "the list would be too large to read back (" + sizes + ")";
+    else if (SafeFileWriter::Write(mPath.c_str(), text, why)) return true;
+    error = "Could not write " + mPath + ": " + why;
+    return false;
 }

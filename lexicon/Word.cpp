@@ -1,6 +1,7 @@
 #include "Word.h"
 
 #include "BlockAllocator.h"
+#include "TerminalText.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,9 +30,9 @@ Word::Word(char* line, BlockAllocator* pool)
     : mpSymbols(nullptr), mNumSymbols(0), mAccentInd(-1), mNumSyllables(0), mOwnsSymbols(pool == nullptr) {
     char* cursor = line;
     char* name = NextToken(&cursor);
-    if (!name) {
-        fprintf(stderr, "ERROR in Word::Word -- could not get word\n");
-        exit(-1);
+    if (!name) {  // no entry; the dictionary leaves out such lines (Problem)
+        mName[0] = '\0';
+        return;
     }
     size_t length = strnlen(name, MAX_NAME);
     memcpy(mName, name, length);
@@ -53,11 +54,24 @@ Word::Word(char* line, BlockAllocator* pool)
         if (symbol->GetAccent() == 1) mAccentInd = i;
         if (symbol->IsVowel()) mNumSyllables++;
     }
-    if (mAccentInd == -1) {
-        fprintf(stderr, "ERROR in Word::Word -- no accent\n");
-        fprintf(stderr, "Entry -->%s<--\n", line);
-        exit(-1);
+}
+
+const char* Word::Problem(const char* line) {
+    const char* p = line;
+    while (*p == ' ') p++;
+    if (!*p) return "no word";
+    while (*p && *p != ' ') p++;  // the name
+    bool stressed = false;
+    for (int count = 0; count < MAX_SYMBOLS; count++) {
+        while (*p == ' ') p++;
+        if (!*p) break;
+        const char* token = p;
+        while (*p && *p != ' ') p++;
+        int accent = 0;
+        if (Symbol::Read(token, static_cast<size_t>(p - token), accent) < 0) return "an unknown phone";
+        stressed = stressed || accent == 1;
     }
+    return stressed ? nullptr : "no primary stress";
 }
 
 Word::~Word() {
@@ -86,6 +100,6 @@ bool Word::IsOversized(const char* line) {
     if (nameLength > static_cast<size_t>(MAX_NAME)) why = "a name longer than 31 characters";
     else if (phones > MAX_SYMBOLS) why = "more than 32 phones";
     if (!why) return false;
-    fprintf(stderr, "Skipping pronunciation entry with %s -->%s<--\n", why, line);
+    TerminalText::Tell(std::string("Skipping pronunciation entry with ") + why + " -->" + line + "<--");
     return true;
 }

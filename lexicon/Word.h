@@ -20,8 +20,8 @@ public:
     int mNumSyllables;  // number of vowel phones
 
     // Parses one dictionary line; strtok cuts the line's storage into tokens.
-    // A line without a word, with an unknown phone or without a primary stress
-    // ends the program. The phones are kept in `pool` when one is given (the
+    // A line without a word, with an unknown phone or without a primary
+    // stress makes no usable entry: the dictionary asks Problem first. The phones are kept in `pool` when one is given (the
     // dictionary keeps all its phones in a few blocks), else on the heap.
     // Phones beyond MAX_SYMBOLS are dropped and a longer name is cut; the
     // dictionary skips such lines beforehand (see IsOversized).
@@ -41,6 +41,10 @@ public:
     // True, after a message on standard error, when the line's name or its
     // number of phones does not fit an entry.
     static bool IsOversized(const char* line);
+
+    // Why the line makes no entry ("no word", "an unknown phone", "no
+    // primary stress"); null for a good line.
+    static const char* Problem(const char* line);
 
 private:
     bool mOwnsSymbols;

@@ -1,6 +1,7 @@
 #include "WordFrequencies.h"
 
 #include "DataFolder.h"
+#include "ListDamage.h"
 #include "RhymeDictionary.h"
 #include "WholeFile.h"
 
@@ -92,13 +93,18 @@ bool WordFrequencies::Load(const std::string& path, const RhymeDictionary& dicti
 
     std::vector<Line> lines;
     lines.reserve(text.size() / 12);
+    ListDamage damage(path);  // lines of another shape, passed over in silence before
+    int number = 0;
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string_view line(text.data() + start, end - start);
-        Line parsed;
-        if (!line.empty() && line[0] != '#' && ParseLine(line, parsed)) lines.push_back(parsed);
         start = end + 1;
+        number++;
+        if (line.empty() || line[0] == '#') continue;
+        Line parsed;
+        if (ParseLine(line, parsed)) lines.push_back(parsed);
+        else damage.Add(number, std::string(line), "not \"word rank ordinary\"");
     }
     if (!std::is_sorted(lines.begin(), lines.end(),
                         [](const Line& a, const Line& b) { return Compare(a.word, b.word) < 0; })) {
@@ -126,5 +132,6 @@ bool WordFrequencies::Load(const std::string& path, const RhymeDictionary& dicti
         mRank[static_cast<size_t>(i)] = line->rank;
         mOrdinary[static_cast<size_t>(i)] = line->ordinary;
     }
+    error = damage.Message();
     return true;
 }

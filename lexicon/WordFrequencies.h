@@ -20,8 +20,8 @@ public:
     // data/wordfreq.txt in the program's data folder (DataFolder).
     static std::string DefaultPath();
 
-    // Reads the file for the entries of `dictionary`. A missing or unreadable
-    // file leaves every entry unranked and returns false with the reason.
+    // Reads the file for the entries of `dictionary`. A missing or unreadable file leaves every entry unranked and
+    // returns false with the reason; damaged lines are left out and told in `error` (ListDamage), with true.
     bool Load(const std::string& path, const RhymeDictionary& dictionary, std::string& error);
 
     // The `count` most frequent ordinary words of the file at `path`, most

@@ -1,39 +1,20 @@
 #include "WordSyllable.h"
 
 #include "FileManip.h"
+#include "TerminalText.h"
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
-
-void PrintFormatError(const char* message) { fprintf(stderr, "%s\n", message); }
-
-WordSyllable::FormatErrorHook sFormatErrorHook = PrintFormatError;
 
 int CountBlanks(const char* line) {
     int blanks = 0;
     for (const char* p = line; *p; p++)
         if (*p == ' ') blanks++;
     return blanks;
-}
-
-[[noreturn]] void InvalidFormat(const char* line) {
-    printf("invalid format in WordSyllable constructor\n");
-    printf("-->%s<--\n", line);
-    fflush(stdout);
-    const char* format = "invalid format in WordSyllable -->%s<--";
-    size_t size = strlen(format) + strlen(line) + 1;
-    char* message = static_cast<char*>(malloc(size));
-    if (message) {
-        snprintf(message, size, format, line);
-        sFormatErrorHook(message);
-        free(message);
-    }
-    exit(-1);
 }
 
 // atoi's reading (leading blanks, a sign, digits up to the first other
@@ -50,8 +31,13 @@ int ReadStress(const char* text) {
 
 WordSyllable::WordSyllable(const char* line) : mNumSyllables(0), mAccent(-1) {
     memset(mSyllableStarts, 0, sizeof mSyllableStarts);
+    mName[0] = '\0';
+    if (Problem(line)) {  // no entry; the dictionary leaves out such lines
+        mNumSyllables = 1;
+        mAccent = 0;
+        return;
+    }
     int blanks[2];
-    if (CountBlanks(line) != 2) InvalidFormat(line);
     FileManip::StrAllChr(line, ' ', blanks);
 
     int nameLength = blanks[0] < MAX_NAME ? blanks[0] : MAX_NAME;
@@ -94,10 +80,10 @@ bool WordSyllable::IsOversized(const char* line) {
     if (blank - line > MAX_NAME) why = "a name longer than 31 characters";
     else if (syllables > MAX_SYLLABLES) why = "more than 16 syllables";
     if (!why) return false;
-    fprintf(stderr, "Skipping syllable entry with %s -->%s<--\n", why, line);
+    TerminalText::Tell(std::string("Skipping syllable entry with ") + why + " -->" + line + "<--");
     return true;
 }
 
-void WordSyllable::SetFormatErrorHook(FormatErrorHook hook) { sFormatErrorHook = hook ? hook : PrintFormatError; }
-
-WordSyllable::FormatErrorHook WordSyllable::GetFormatErrorHook() { return sFormatErrorHook; }
+const char* WordSyllable::Problem(const char* line) {
+    return CountBlanks(line) == 2 ? nullptr : "not three fields (word, division, stressed syllable) between two blanks";
+}

@@ -15,8 +15,8 @@ public:
     int mAccent;                         // index of the stressed syllable; -1 until parsed
 
     // Parses one line of three blank-separated fields. A line without exactly
-    // two blanks is reported (standard output and the format-error hook) and
-    // ends the program. A longer name is cut and syllables beyond
+    // two blanks makes no entry (an empty name): the dictionary asks Problem
+    // first. A longer name is cut and syllables beyond
     // MAX_SYLLABLES are not recorded; the dictionary skips such lines
     // beforehand (see IsOversized).
     explicit WordSyllable(const char* line);
@@ -32,11 +32,8 @@ public:
     // or number of syllables does not fit an entry.
     static bool IsOversized(const char* line);
 
-    // Shows a message to the user. The default writes it to standard error;
-    // the application installs one that shows a dialog.
-    typedef void (*FormatErrorHook)(const char* message);
-    static void SetFormatErrorHook(FormatErrorHook hook);
-    static FormatErrorHook GetFormatErrorHook();
+    // Why the line makes no entry; null for a line of three fields.
+    static const char* Problem(const char* line);
 };
 
 #endif

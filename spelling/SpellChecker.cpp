@@ -1,6 +1,7 @@
 #include "SpellChecker.h"
 
 #include "Utf8.h"
+#include "WholeFile.h"
 #include "WordFolding.h"
 
 #include <hunspell.hxx>
@@ -137,19 +138,18 @@ void SpellChecker::Accept(const std::string& word) {
 bool SpellChecker::LoadPersonal(const std::string& path, std::string& error) {
     mPersonalPath = path;
     if (!IsFile(path) && access(path.c_str(), F_OK) != 0) return true;  // none yet
-    std::ifstream in(path);
-    if (!in) {
-        error = "cannot read " + path + ": " + strerror(errno);
+    std::string text;
+    if (!WholeFile::Read(path, text, error)) {  // bounded: a pipe or a device is refused
+        error = "cannot read " + path + ": " + error;
         return false;
     }
-    std::string line;
-    while (std::getline(in, line)) {
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!line.empty() && line.size() <= 200 && Utf8::IsValid(line)) Accept(line);
-    }
-    if (in.bad()) {
-        error = "cannot read " + path;
-        return false;
     }
     return true;
 }
@@ -157,6 +157,11 @@ bool SpellChecker::LoadPersonal(const std::string& path, std::string& error) {
 bool SpellChecker::AddToPersonal(const std::string& word, std::string& error) {
     Accept(word);
     if (mPersonalPath.empty()) return true;
+    struct stat st;
+    if (stat(mPersonalPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {  // a pipe would wait for a reader
+        error = "cannot write " + mPersonalPath + ": " + WholeFile::WhyNotRegular(st.st_mode);
+        return false;
+    }
     std::ofstream out(mPersonalPath, std::ios::app);
     out << Straight(word) << "\n";
     out.flush();

@@ -75,12 +75,12 @@ SafeFileWriter::SafeFileWriter(const char* target, Mode mode) : mTarget(target ?
     // A link is followed, so that the file it points to gets the new
     // content and the link stays a link.
     mTarget = FileBehind(mTarget);
-    // A device or pipe cannot be replaced by renaming; it is written directly.
+    // Only a regular file is written, as only one is read: opening a pipe
+    // waits for a reader for ever, and a device is no file to keep.
     struct stat st;
     bool exists = stat(mTarget.c_str(), &st) == 0;
     if (exists && !S_ISREG(st.st_mode)) {
-        mpStream = fopen(mTarget.c_str(), "w");
-        if (!mpStream) Fail("could not open the file", errno);
+        mError = WholeFile::WhyNotRegular(st.st_mode);
         return;
     }
     bool mayWriteInPlace = mode == kMayWriteInPlace && exists;

@@ -15,7 +15,8 @@
 // the previous bytes to keep where a crash in the middle cannot reach them.
 //
 // A link is followed, also one whose file does not exist yet: the file it
-// points to is created and the link stays a link.
+// points to is created and the link stays a link. A target that is not a
+// regular file (a named pipe, a device, a folder) is refused with the reason.
 //
 // The temporary file is ".NAME.quorva-XXXXXX" beside the target; one that a
 // killed save left behind is removed by RemoveStaleTemporaries.

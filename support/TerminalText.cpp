@@ -57,3 +57,7 @@ std::string TerminalText::Escape(const std::string& text) {
     }
     return out;
 }
+
+void TerminalText::Tell(std::ostream& out, const std::string& message) { out << "quorva: " << Escape(message) << "\n"; }
+
+void TerminalText::Tell(const std::string& message) { fprintf(stderr, "quorva: %s\n", Escape(message).c_str()); }

@@ -7,11 +7,17 @@
 #ifndef QUORVA_TERMINALTEXT_H
 #define QUORVA_TERMINALTEXT_H
 
+#include <ostream>
 #include <string>
 
 class TerminalText {
 public:
     static std::string Escape(const std::string& text);
+
+    // The one writer of the program's messages to a terminal: the line
+    // "quorva: MESSAGE", escaped, on `out`, or on standard error.
+    static void Tell(std::ostream& out, const std::string& message);
+    static void Tell(const std::string& message);
 };
 
 #endif

@@ -9,18 +9,19 @@
 
 namespace {
 
-// Why a file of this type is not read; empty for a regular file.
-std::string RefusedType(mode_t mode) {
-    if (S_ISREG(mode)) return "";
-    if (S_ISDIR(mode)) return strerror(EISDIR);
-    if (S_ISFIFO(mode)) return "not a regular file (a named pipe)";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "not a regular file (a device)";
-    if (S_ISSOCK(mode)) return "not a regular file (a socket)";
-    return "not a regular file";
+// A size in tenths of a megabyte, as SizeText shows it.
+unsigned long long Tenths(unsigned long long bytes) { return (bytes * 10 + (1u << 19)) >> 20; }
+
+// "17 MB; the limit is 16 MB". Sizes that would read alike ("16.0 MB; the
+// limit is 16 MB") are given to the byte.
+std::string Sizes(unsigned long long size, size_t limit) {
+    if (size >= (1u << 20) && Tenths(size) <= Tenths(limit))
+        return std::to_string(size) + " bytes; the limit is " + std::to_string(limit) + " bytes";
+    return WholeFile::SizeText(size) + "; the limit is " + WholeFile::SizeText(limit);
 }
 
 std::string TooLarge(unsigned long long size, size_t limit) {
-    return "the file is too large (" + WholeFile::SizeText(size) + "; the limit is " + WholeFile::SizeText(limit) + ")";
+    return "the file is too large (" + Sizes(size, limit) + ")";
 }
 
 // Reads up to limit + 1 bytes, so that a file that grew since fstat is still caught.
@@ -46,6 +47,12 @@ bool ReadBounded(int fd, std::string& bytes, std::string& error, size_t limit) {
 
 }  // namespace
 
+bool WholeFile::Fits(size_t bytes, std::string& error, size_t limit) {
+    if (bytes <= limit) return true;
+    error = Sizes(bytes, limit);
+    return false;
+}
+
 int WholeFile::OpenRegular(const std::string& path, std::string& error, size_t limit) {
     // Non-blocking, so that opening a FIFO with no writer returns at once.
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -55,7 +62,7 @@ int WholeFile::OpenRegular(const std::string& path, std::string& error, size_t l
     }
     struct stat st;
     if (fstat(fd, &st) != 0) error = strerror(errno);
-    else error = RefusedType(st.st_mode);
+    else error = WhyNotRegular(st.st_mode);
     if (error.empty() && static_cast<unsigned long long>(st.st_size) > limit)
         error = TooLarge(static_cast<unsigned long long>(st.st_size), limit);
     if (!error.empty()) {
@@ -75,6 +82,15 @@ bool WholeFile::Read(const std::string& path, std::string& bytes, std::string& e
     if (!ok) bytes.resize(start);
     close(fd);
     return ok;
+}
+
+std::string WholeFile::WhyNotRegular(unsigned mode) {
+    if (S_ISREG(mode)) return "";
+    if (S_ISDIR(mode)) return strerror(EISDIR);
+    if (S_ISFIFO(mode)) return "not a regular file (a named pipe)";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "not a regular file (a device)";
+    if (S_ISSOCK(mode)) return "not a regular file (a socket)";
+    return "not a regular file";
 }
 
 std::string WholeFile::SizeText(unsigned long long bytes) {

@@ -25,6 +25,16 @@ public:
     // `limit` bytes, or -1 with the reason in `error`.
     static int OpenRegular(const std::string& path, std::string& error, size_t limit = kDefaultLimit);
 
+    // Why a file of this type (st_mode) is neither read nor written, such as
+    // "not a regular file (a named pipe)"; "" for a regular file.
+    static std::string WhyNotRegular(unsigned mode);
+
+    // True when `bytes` of content can be read back under `limit`; else
+    // false with both sizes in `error` ("17 MB; the limit is 16 MB").
+    // Writers of the program's own files ask this first, so that nothing is
+    // written that would then be refused.
+    static bool Fits(size_t bytes, std::string& error, size_t limit = kDefaultLimit);
+
     // "16 MB", "200.5 MB", "812 bytes": a size for a message.
     static std::string SizeText(unsigned long long bytes);
 };

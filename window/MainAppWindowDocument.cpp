@@ -210,7 +210,12 @@ LyricsFile::Contents MainAppWindow::DocumentContents() const {
 // ones go in (PreviousVersion), and the new text is in the recovery copy:
 // after a crash in the middle both versions are there to be had.
 bool MainAppWindow::WriteFile(const char* path) {
-    std::string error;
+    std::string error, bytes;
+    // A song too large to open again is refused before a byte is written.
+    if (!LyricsFile::ComposeReadable(DocumentContents(), bytes, error)) {
+        Desktop().Alert(("Error -- could not save file.\n" + std::string(path) + "\n" + error).c_str());
+        return false;
+    }
     PreviousVersion previous(
         path, [this](const std::string& document, const std::string& bytes, std::string& at, std::string& why) {
             return mpRecovery->KeepPreviousVersion(document, bytes, at, why);
@@ -220,8 +225,7 @@ bool MainAppWindow::WriteFile(const char* path) {
         if (mDocument.Changed()) KeepChangesInRecoveryCopy(unused);  // should it fail, the old version is still kept
         return previous.Keep(bytes, why);
     };
-    bool written = SafeFileWriter::Write(path, LyricsFile::Compose(DocumentContents()), error,
-                                         SafeFileWriter::kMayWriteInPlace, keep);
+    bool written = SafeFileWriter::Write(path, bytes, error, SafeFileWriter::kMayWriteInPlace, keep);
     previous.Finish(written);
     if (!written) {
         std::string text = "Error -- could not save file.\n" + std::string(path) + "\n" + error;

@@ -11,7 +11,6 @@
 #include "SongMeter.h"
 #include "StatusLine.h"
 #include "WordListLoader.h"
-#include "WordSyllable.h"
 
 #include <FL/Fl.H>
 
@@ -52,6 +51,17 @@ double MillisecondsSinceStart() {
     return (static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9 - startTicks / ticks) * 1000.0;
 }
 
+// The message for damaged lists; "" when every list was read whole.
+std::string DamageOf(SyllableDictionary& syllables, const RhymeDictionary& rhymes) {
+    std::string damage;
+    for (const std::string* list : {&syllables.Damage(), &syllables.Elastic().Damage(), &rhymes.Damage()})
+        if (!list->empty()) damage += "\n" + *list;
+    if (damage.empty()) return damage;
+    return "Damaged word lists: the lines that could not be read are left out, and the words they held count as "
+           "unknown." +
+           damage;
+}
+
 }  // namespace
 
 void MainAppWindow::StartWordLists() {
@@ -77,13 +87,6 @@ void MainAppWindow::AwaitWordLists() {
 void MainAppWindow::InstallWordLists() {
     Fl::remove_timeout(wordListsCheck_cb, this);
     if (!mpWordListLoader) return;
-    // Not joined before the failure is looked at: a failed thread never ends.
-    while (!mpWordListLoader->Ready()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const std::string failure = mpWordListLoader->Failure();
-    if (!failure.empty()) {
-        WordSyllable::GetFormatErrorHook()(failure.c_str());  // on this thread: may show a dialog
-        exit(-1);
-    }
     mpWordListLoader->TakeInto(mSyllableDictionary, mRhymeDictionary);
     mpWordListLoader.reset();
     mWordListsReady = true;
@@ -101,4 +104,8 @@ void MainAppWindow::InstallWordLists() {
     RefreshRhymeListings();
     RestyleAndRedraw();
     UpdateStatusLine();
+    // A damaged list serves with the lines it could read; the user hears of
+    // it once, with the file and the first bad line.
+    const std::string damage = DamageOf(mSyllableDictionary, mRhymeDictionary);
+    if (!damage.empty()) Desktop().Message(damage.c_str());
 }

@@ -68,6 +68,27 @@ TEST(CommandLine, UsageErrorsExitTwoWithAShortUsage) {
     }
 }
 
+// An empty value is no value: --paper "" took the locale's paper, and
+// --pdf "" was passed over while the text was still written.
+TEST(CommandLine, ExportOptionsRefuseEmptyValues) {
+    const struct {
+        std::vector<const char*> args;
+        const char* message;
+    } cases[] = {
+        {{"--export", "song.txt", "--pdf", "a.pdf", "--paper", ""}, "--paper must be a4 or letter"},
+        {{"--export", "song.txt", "--pdf", "", "--text", "a.txt"}, "--pdf needs a file name"},
+        {{"--export", "song.txt", "--text", ""}, "--text needs a file name"},
+    };
+    for (const auto& c : cases) {
+        Parsed p = Parse(c.args);
+        EXPECT_EQ(CommandLine::Mode::Exit, p.command.mode) << c.message;
+        EXPECT_EQ(2, p.command.exitCode) << c.message;
+        EXPECT_NE(std::string::npos, p.err.find(c.message)) << p.err;
+    }
+    Parsed letter = Parse({"--export", "song.txt", "--pdf", "a.pdf", "--paper", "letter"});
+    EXPECT_EQ(CommandLine::Mode::Export, letter.command.mode) << letter.err;
+}
+
 // The syllable division's trace went to stdout on every keystroke: it is
 // there for those who ask for it.
 TEST(CommandLine, TheTraceIsOnlyForThoseWhoAskForIt) {

@@ -2,15 +2,19 @@
 #include "PlainBuildOnly.h"
 #include "CommandLine.h"
 #include "ExportCommand.h"
+#include "ReportCommand.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -131,6 +135,104 @@ TEST(ExportCommand, FailuresAreToldInOneLine) {
         }
     }
     EXPECT_EQ(2u, folder.Names().size()) << "only the two files made here";
+}
+
+// The lyrics file is never written over: named as it is, through a
+// symbolic link or a second hard link; nor is a read-only file, nor one
+// file for both outputs. Nothing at all is written then.
+TEST(ExportCommand, NeverWritesOverTheSongOrAReadOnlyFile) {
+    TempFolder folder;
+    const std::string kSong = "<ORIGINAL>\nla\n</ORIGINAL>\n<PARODY>\nlo\n</PARODY>\n";
+    const std::string song = folder.Put("song.txt", kSong);
+    ASSERT_EQ(0, symlink(song.c_str(), (folder / "link.txt").c_str()));
+    ASSERT_EQ(0, link(song.c_str(), (folder / "hard.txt").c_str()));
+    const std::string kept = folder.Put("kept.pdf", "kept");
+    ASSERT_EQ(0, chmod(kept.c_str(), 0444));
+    const std::string fresh = folder / "fresh.txt";
+    const struct {
+        std::string pdf, text;
+        const char* why;
+    } cases[] = {
+        {song, "", "it is the lyrics file being exported"},
+        {"", song, "it is the lyrics file being exported"},
+        {"", folder / "link.txt", "it is the lyrics file being exported"},
+        {folder / "hard.txt", fresh, "it is the lyrics file being exported"},
+        {kept, "", "the file is read-only"},
+        {"", kept, "the file is read-only"},
+        {fresh, fresh, "--pdf and --text name the same file"},
+    };
+    for (const auto& c : cases) {
+        ExportCommand::Request request;
+        request.file = song;
+        request.pdf = c.pdf;
+        request.text = c.text;
+        std::ostringstream err;
+        EXPECT_EQ(ExportCommand::kNotWritten, ExportCommand::Run(request, err)) << c.pdf << c.text;
+        const std::string told = err.str();
+        EXPECT_NE(std::string::npos, told.find(c.why)) << told;
+        EXPECT_EQ(1, std::count(told.begin(), told.end(), '\n')) << told;
+    }
+    EXPECT_EQ(kSong, FileText(song));
+    EXPECT_EQ("kept", FileText(kept));
+    EXPECT_EQ("", FileText(fresh)) << "nothing is written";
+}
+
+// Syllable counts come from the word lists the data folder search finds, as
+// for --report; a folder without them is an error, not counts made up.
+TEST(ExportCommand, SyllableCountsNeedTheWordLists) {
+    TempFolder folder;
+    ExportCommand::Request request;
+    request.file = kExample;
+    request.pdf = folder / "cup.pdf";
+    request.sheet.syllableCounts = true;
+    std::ostringstream err;
+    EXPECT_EQ(ExportCommand::kNoWordLists, ExportCommand::Run(request, err, folder.Path()));
+    EXPECT_NE(std::string::npos, err.str().find("no word lists found")) << err.str();
+    EXPECT_EQ("", FileText(folder / "cup.pdf"));
+}
+
+// Installed, the program lies in PREFIX/bin and its lists in
+// PREFIX/share/quorva/data: the counts are the lists' counts.
+TEST(ExportCommand, SyllableCountsFromTheInstalledLayout) {
+    QUORVA_PLAIN_BUILD_ONLY();
+    TempFolder prefix;
+    ASSERT_EQ(0, system(("mkdir -p '" + prefix / "bin" + "' '" + prefix / "share/quorva" + "' && cp '" +
+                         QUORVA_BINARY_DIR "/quorva' '" + prefix / "bin" + "' && ln -s '" + QUORVA_SOURCE_DIR +
+                         "/data' '" + prefix / "share/quorva/data" + "'")
+                            .c_str()));
+    const std::string cmd = "cd / && env -u DISPLAY XDG_DATA_DIRS=/nonexistent '" + prefix / "bin/quorva" +
+                            "' --export '" + kExample + "' --pdf '" + prefix / "cup.pdf" +
+                            "' --syllable-counts 2>&1; echo \"exit $?\"";
+    EXPECT_EQ("exit 0\n", Output(cmd));
+    std::string layout = Output("pdftotext -layout -enc UTF-8 '" + prefix / "cup.pdf" + "' -");
+    EXPECT_NE(std::string::npos, layout.find("7   Only you can wake me up!")) << layout;
+}
+
+// File names reach the terminal escaped, as in every other message.
+TEST(ExportCommand, FileNamesInMessagesAreEscaped) {
+    TempFolder folder;
+    ExportCommand::Request request;
+    request.file = folder / "\x1b]0;title\x07song.txt";
+    request.text = folder / "out.txt";
+    std::ostringstream err;
+    EXPECT_EQ(ExportCommand::kUnreadable, ExportCommand::Run(request, err));
+    EXPECT_NE(std::string::npos, err.str().find("\\x1b]0;title\\x07song.txt")) << err.str();
+    EXPECT_EQ(std::string::npos, err.str().find('\x1b'));
+}
+
+// A song saved as UTF-16 was "not a lyrics file": say what it is instead.
+TEST(ExportCommand, Utf16TextIsToldForWhatItIs) {
+    TempFolder folder;
+    const std::string song = folder.Put("song.txt", std::string("\xFF\xFE<\0O\0R\0", 8));
+    ExportCommand::Request request;
+    request.file = song;
+    request.text = folder / "out.txt";
+    std::ostringstream exportErr, out, reportErr;
+    EXPECT_EQ(ExportCommand::kNotLyrics, ExportCommand::Run(request, exportErr));
+    EXPECT_EQ(int(ReportCommand::kNotLyrics), ReportCommand::Run(song, true, out, reportErr, folder.Path()));
+    for (const std::string& err : {exportErr.str(), reportErr.str()})
+        EXPECT_EQ("quorva: " + song + ": UTF-16 text: save it as UTF-8\n", err);
+    EXPECT_EQ("", out.str());
 }
 
 TEST(ExportCommand, TheTitleIsTheFileNameUnlessGiven) {

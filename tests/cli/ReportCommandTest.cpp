@@ -264,7 +264,7 @@ TEST(ReportCommand, PipesDevicesAndHugeFilesAreRefused) {
     } cases[] = {
         {fifo, "not a regular file (a named pipe)"},
         {"/dev/zero", "not a regular file (a device)"},
-        {huge, "the file is too large (300 MB; the limit is 256 MB)"},
+        {huge, "the file is too large (300 MB; the limit is 16 MB)"},
     };
     for (const auto& c : cases) {
         Outcome run = Quorva("--report '" + c.file + "'");

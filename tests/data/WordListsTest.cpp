@@ -84,6 +84,8 @@ TEST_F(WordLists, EveryPronunciationLineLoadsAndIsFoundByItsOwnName) {
         if (StartsWithLetter(line)) names.push_back(line.substr(0, line.find(' ')));
     ASSERT_GT(names.size(), 130000u);
     ASSERT_EQ(static_cast<int>(names.size()), sRhymes->mWords.mCount) << "an entry line was skipped";
+    EXPECT_EQ("", sRhymes->Damage());
+    EXPECT_EQ("", sSyllables->Damage());
     for (size_t i = 0; i < names.size(); i++) {
         Word* found = sRhymes->GetWord(names[i].c_str());
         ASSERT_EQ(found, sRhymes->mWords.mpItems[i]) << names[i];
@@ -394,6 +396,7 @@ TEST_F(WordLists, ElasticWordsSpanTheirSungCounts) {
     ElasticWords elastic;
     std::string error;
     ASSERT_TRUE(elastic.Load(std::string(QUORVA_SOURCE_DIR) + "/data/elastic.txt", error)) << error;
+    EXPECT_EQ("", elastic.Damage());
     EXPECT_GT(elastic.Size(), 1000);
     struct Case {
         const char* word;

@@ -204,10 +204,43 @@ TEST(LyricsFileWrite, AFailedWriteLeavesThePreviousFileAndNoLeftovers) {
     EXPECT_EQ(std::vector<std::string>{"song.txt"}, dir.Names());
 }
 
-TEST(LyricsFileWrite, ReportsAFullDevice) {
+// UTF-16 text was read as a plain text full of NUL marks (and the command
+// line called it "not a lyrics file"): it is refused with what to do.
+TEST(LyricsFileRead, Utf16TextIsToldToBeSavedAsUtf8) {
+    TempFolder dir;
+    auto utf16 = [](const std::string& text, bool bigEndian) {
+        std::string out;
+        for (char c : text) out += bigEndian ? std::string(1, '\0') + c : std::string(1, c) + '\0';
+        return out;
+    };
+    const std::string song = "<ORIGINAL>\nla\n</ORIGINAL>\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool refused;
+    } cases[] = {
+        {"little-endian with its mark", "\xFF\xFE" + utf16(song, false), true},
+        {"big-endian with its mark", "\xFE\xFF" + utf16(song, true), true},
+        {"little-endian without a mark", utf16(song, false), true},
+        {"big-endian without a mark", utf16(song, true), true},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + song, false},
+        {"UTF-8 with a few NUL bytes", std::string("<ORIGINAL>\nl\0a\0\n", 15), false},
+        {"a single letter", "a", false},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir.Put("song.txt", c.bytes);
+        LyricsFile::Contents contents;
+        std::string error;
+        EXPECT_EQ(!c.refused, LyricsFile::Read(path.c_str(), contents, error)) << c.name;
+        EXPECT_EQ(c.refused ? "UTF-16 text: save it as UTF-8" : "", error) << c.name;
+        EXPECT_EQ(c.refused ? "UTF-16 text: save it as UTF-8" : "", LyricsFile::NotUtf8(c.bytes)) << c.name;
+    }
+}
+
+TEST(LyricsFileWrite, RefusesADevice) {
     std::string error;
     EXPECT_FALSE(LyricsFile::Write("/dev/full", std::string("a"), std::string("b"), error));
-    EXPECT_EQ("could not write: No space left on device", error);
+    EXPECT_EQ("not a regular file (a device)", error);
 }
 
 TEST(LyricsFileWrite, ReportsAMissingFolder) {

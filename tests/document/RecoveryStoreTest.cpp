@@ -110,6 +110,35 @@ TEST_F(RecoveryStoreTest, ACopyIsLeftForTheNextStartOnlyWhenItsProgramIsGone) {
     EXPECT_EQ("/a.txt", found[0].copy.documentName);
 }
 
+// Copies had no bound while reading stopped at 16 MB: a song just under it
+// with a few letters typed left a copy "too large to be recovered", and the
+// window saved songs it would not open. Writer and readers share one bound:
+// the copy of the largest song that can be saved is read back, and a larger
+// one is refused before it is written.
+TEST_F(RecoveryStoreTest, EveryCopyWrittenCanBeReadBack) {
+    const std::string frame = LyricsFile::Compose(LyricsFile::Contents());  // the tags around the panes
+    const std::string largest(LyricsFile::kMaxBytes - frame.size(), 'x');
+    const std::string name = "/" + std::string(4000, '\x01');  // a long name, escaped to three times its length
+    auto store = std::make_unique<RecoveryStore>(mRecovery);
+    std::string error;
+    ASSERT_TRUE(store->Write(MakeCopy(name, largest, ""), error)) << error;
+    EXPECT_FALSE(store->Write(MakeCopy(name, largest + std::string(64 << 10, 'y'), ""), error));
+    EXPECT_EQ(0u, error.find("the copy would be too large to read back (")) << error;
+    store.reset();
+    std::vector<RecoveryStore::Found> found = RecoveryStore(mRecovery).FindLeftCopies();
+    ASSERT_EQ(1u, found.size());
+    EXPECT_FALSE(found[0].damaged) << found[0].error;
+    EXPECT_EQ(largest, found[0].copy.contents.original);
+
+    std::string bytes;
+    LyricsFile::Contents song = MakeCopy("", largest, "y").contents;  // one byte over
+    EXPECT_FALSE(LyricsFile::ComposeReadable(song, bytes, error));
+    EXPECT_EQ("the song would be too large to open again (16777217 bytes; the limit is 16777216 bytes)", error);
+    const std::string path = mFolder / "song.txt";
+    EXPECT_FALSE(LyricsFile::Write(path.c_str(), song, error));
+    EXPECT_EQ("<missing>", ReadBytes(path)) << "nothing is written";
+}
+
 TEST_F(RecoveryStoreTest, RemoveTakesTheCopyAndItsLockAway) {
     RecoveryStore store(mRecovery);
     std::string error;

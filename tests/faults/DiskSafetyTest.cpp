@@ -77,10 +77,12 @@ TEST(StaleTemporaries, OnlyTheWritersOwnPatternForThatFileIsRemoved) {
 
 // A song with a second name is written in place. The save is killed while
 // it writes (the file-size limit ends the process with SIGXFSZ); the old
-// version is whole beside the song.
+// version is whole beside the song, also where an earlier save that did
+// not finish had left a copy of an older one.
 TEST(InPlaceSaveKilled, ThePreviousVersionIsKeptWhole) {
     TempFolder folder;
     const std::string song = folder.Put("song.txt", kOld);
+    folder.Put("song.txt.quorva-previous", "a version from before an earlier save");
     ASSERT_EQ(0, link(song.c_str(), (folder / "other name.txt").c_str()));
     const std::string longer(100000, 'n');
     pid_t child = fork();
@@ -134,24 +136,39 @@ TEST(InPlaceSaveKilled, AReadOnlyFolderSendsThePreviousVersionToTheRecoveryFolde
     chmod((folder / "songs").c_str(), 0755);
 }
 
-// The copy an unfinished save left beside the song may be the only whole
-// version: the next save keeps its own copy elsewhere.
-TEST(InPlaceSaveKilled, ACopyLeftBesideTheSongIsNeverReplaced) {
+// A copy an earlier unfinished save left beside the song is replaced by the
+// version before the next save and goes once that save completes; a save
+// that kept nothing (the file replaced by renaming) removes it too. Only a
+// failed save leaves it, and a link in its place is neither followed nor removed.
+TEST(InPlaceSaveKilled, ACopyLeftBesideTheSongGivesWayToTheLatestSave) {
     TempFolder folder;
     const std::string song = folder.Put("song.txt", "<ORIGINAL>\nhalf written");
+    const std::string beside = folder / "song.txt.quorva-previous";
     folder.Put("song.txt.quorva-previous", kOld);
-    std::string keptAt;
-    PreviousVersion previous(song, [&keptAt](const std::string&, const std::string&, std::string& where, std::string&) {
-        where = keptAt = "elsewhere";
-        return true;
-    });
     std::string error;
+    PreviousVersion previous(song, nullptr);
     ASSERT_TRUE(previous.Keep("<ORIGINAL>\nhalf written", error)) << error;
-    EXPECT_EQ("elsewhere", keptAt);
-    EXPECT_EQ(kOld, ReadBytes(folder / "song.txt.quorva-previous"));
-    PreviousVersion without(song, nullptr);
-    EXPECT_FALSE(without.Keep("x", error));
-    EXPECT_EQ(folder / "song.txt.quorva-previous is kept from an earlier save", error);
+    EXPECT_EQ(beside, previous.Where());
+    EXPECT_EQ("<ORIGINAL>\nhalf written", ReadBytes(beside));
+    previous.Finish(true);
+    EXPECT_EQ("<missing>", ReadBytes(beside));
+
+    folder.Put("song.txt.quorva-previous", kOld);
+    PreviousVersion failed(song, nullptr);
+    failed.Finish(false);
+    EXPECT_EQ(kOld, ReadBytes(beside));
+    PreviousVersion renamed(song, nullptr);
+    renamed.Finish(true);
+    EXPECT_EQ("<missing>", ReadBytes(beside));
+
+    const std::string other = folder.Put("other.txt", "not ours");
+    ASSERT_EQ(0, symlink(other.c_str(), beside.c_str()));
+    PreviousVersion linked(song, nullptr);
+    EXPECT_FALSE(linked.Keep("x", error));
+    EXPECT_EQ(beside + " is in the way", error);
+    linked.Finish(true);
+    EXPECT_EQ("not ours", ReadBytes(beside));
+    EXPECT_EQ("not ours", ReadBytes(other));
 }
 
 TEST(DiskFileStamp, TellsEveryKindOfChange) {

@@ -80,7 +80,7 @@ TEST(LyricsReadFault, PipesDevicesAndHugeFilesAreRefused) {
     EXPECT_TRUE(ReadLyrics(limit).ok) << "the limit itself is allowed";
     std::string bytes, error;
     EXPECT_FALSE(WholeFile::Read(limit, bytes, error, WholeFile::kDefaultLimit - 1));
-    EXPECT_EQ("the file is too large (16 MB; the limit is 16.0 MB)", error);
+    EXPECT_EQ("the file is too large (16777216 bytes; the limit is 16777215 bytes)", error);
     EXPECT_TRUE(bytes.empty());
 }
 

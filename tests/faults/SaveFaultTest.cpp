@@ -8,6 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,10 +59,45 @@ protected:
     }
 };
 
-TEST_P(SaveFault, DeviceWithNoSpaceLeftIsReported) {
-    std::string error;
-    EXPECT_FALSE(GetParam().save("/dev/full", error));
-    EXPECT_NE(error.find(strerror(ENOSPC)), std::string::npos) << error;
+// Only a regular file is written. Opening a named pipe to write waited for
+// a reader for ever (config.dat as a pipe kept the window from showing); a
+// device took the bytes (/dev/full said "no space"). Each is refused at
+// once with the reason, also through a link, and stays what it was. The
+// save runs in a child, so that a hang fails the test instead of stopping it.
+TEST_P(SaveFault, PipesAndDevicesAreRefusedAtOnce) {
+    const std::string fifo = mFolder / "pipe.txt";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    const std::string linked = mFolder / "linked.txt";
+    ASSERT_EQ(0, symlink(fifo.c_str(), linked.c_str()));
+    const struct {
+        std::string path;
+        const char* error;
+    } cases[] = {
+        {fifo, "not a regular file (a named pipe)"},
+        {linked, "not a regular file (a named pipe)"},
+        {"/dev/full", "not a regular file (a device)"},
+        {"/dev/null", "not a regular file (a device)"},
+        {mFolder.Path(), strerror(EISDIR)},
+    };
+    for (const auto& c : cases) {
+        pid_t child = fork();
+        if (child == 0) {
+            std::string error;
+            _exit(!GetParam().save(c.path, error) && error == c.error ? 0 : 1);
+        }
+        int status = -1;
+        for (int waited = 0; waited < 500 && waitpid(child, &status, WNOHANG) == 0; waited++) usleep(10000);
+        if (status == -1) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            ADD_FAILURE() << c.path << ": the save did not return";
+            continue;
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << c.path;
+    }
+    struct stat st;
+    ASSERT_EQ(0, stat(fifo.c_str(), &st));
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 TEST_P(SaveFault, DiskFillingUpDuringTheSaveKeepsThePreviousFile) {

@@ -42,12 +42,12 @@ protected:
     }
 };
 
-TEST_F(WindowFault, FullDeviceIsReportedAndTheDocumentStaysUnsaved) {
+TEST_F(WindowFault, ADeviceIsRefusedAndTheDocumentStaysUnsaved) {
     Type(w->ParodyEditor(), "words");
     mDesktop.files.push_back("/dev/full");
     mDesktop.choices.push_back(1);  // "Yes", overwrite
     EXPECT_EQ(1, w->SaveAs());
-    EXPECT_TRUE(AlertMentions(strerror(ENOSPC)));
+    EXPECT_TRUE(AlertMentions("not a regular file (a device)"));
     EXPECT_TRUE(w->Doc().Changed());
     EXPECT_EQ(Title().back(), '*');
     EXPECT_EQ(mDesktop.exits, 0);

@@ -1,6 +1,7 @@
 // Elastic words: the table of words sung with a syllable more or less, the
 // user's optional syllables, and the brackets a typed division marks them
 // with.
+#include "CommonWords.h"
 #include "ElasticWords.h"
 #include "LexiconTestFiles.h"
 #include "SyllableDictionary.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +66,44 @@ TEST(ElasticWords, AMissingFileLeavesEveryWordCountingOneWay) {
     EXPECT_FALSE(words.Load("/nonexistent/elastic.txt", error));
     EXPECT_NE(error.find("/nonexistent/elastic.txt"), std::string::npos);
     EXPECT_EQ(words.Of("every", 3).shortest, 3);
+}
+
+// The damaged lines of the table were passed over in silence: the words
+// they held counted one way with no word why. They are told once.
+TEST(ElasticWords, DamagedLinesAreToldOnce) {
+    ScratchFile file(kTable);
+    ElasticWords words;
+    std::string error;
+    ASSERT_TRUE(words.Load(file.path(), error)) << error;
+    EXPECT_EQ(std::string(file.path()) +
+                  ", line 7: not \"word shortest longest syllable\": \"broken 1 3 1\" (and 2 more damaged lines)",
+              words.Damage());
+    ScratchFile good("# comment\n\nevery 2 3 1\n");
+    ASSERT_TRUE(words.Load(good.path(), error)) << error;
+    EXPECT_EQ("", words.Damage());
+}
+
+// The table was read with a stream of its own: a named pipe in its place
+// kept the word lists loading for ever, a link to /dev/zero read 2 GB. It
+// goes through the program's one bounded reader.
+TEST(ElasticWords, OnlyARegularFileOfABoundedSizeIsRead) {
+    char folder[] = "/tmp/quorva-elastic-XXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(folder));
+    const std::string fifo = std::string(folder) + "/pipe.txt", zero = std::string(folder) + "/zero.txt";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    ASSERT_EQ(0, symlink("/dev/zero", zero.c_str()));
+    for (const std::string& path : {fifo, zero}) {
+        ElasticWords words;
+        std::string error;
+        EXPECT_FALSE(words.Load(path, error)) << path;
+        EXPECT_NE(std::string::npos, error.find("not a regular file")) << error;
+        CommonWords common;
+        EXPECT_FALSE(common.Load(path, error)) << path;
+        EXPECT_NE(std::string::npos, error.find("not a regular file")) << error;
+    }
+    unlink(fifo.c_str());
+    unlink(zero.c_str());
+    rmdir(folder);
 }
 
 TEST(ElasticWords, TheUsersCapitalSyllableIsOptionalAndTakesPrecedence) {

@@ -34,9 +34,10 @@ TEST(PhoneLookup, KnowsTheVowels) {
     EXPECT_FALSE(PhoneLookup::IsVowel(PhoneLookup::GetId("Y")));
 }
 
-TEST(PhoneLookupDeathTest, BadIdEndsTheProgram) {
-    EXPECT_EXIT(PhoneLookup::IsVowel(39), testing::ExitedWithCode(255), "ERROR in PhoneLookup::IsVowel: bad id");
-    EXPECT_EXIT(PhoneLookup::IsVowel(-1), testing::ExitedWithCode(255), "bad id");
+// A bad id ended the program; it is no vowel (an unknown phone's id is -1).
+TEST(PhoneLookup, ABadIdIsNoVowel) {
+    EXPECT_FALSE(PhoneLookup::IsVowel(39));
+    EXPECT_FALSE(PhoneLookup::IsVowel(-1));
 }
 
 TEST(Symbol, ReadsPhoneAndStress) {
@@ -54,11 +55,14 @@ TEST(Symbol, ReadsPhoneAndStress) {
     }
 }
 
-TEST(SymbolDeathTest, UnknownPhoneEndsTheProgram) {
-    EXPECT_EXIT(Symbol("QQ1"), testing::ExitedWithCode(255), "ERROR: could not find phone Id for -->QQ<--");
-    EXPECT_EXIT(Symbol("ah0"), testing::ExitedWithCode(255), "-->ah<--");
-    // A token too long for any phone is cut to 7 characters, never overrun.
-    EXPECT_EXIT(Symbol("AAAAAAAAAAAAAAAAAAAA1"), testing::ExitedWithCode(255), "-->AAAAAAA<--");
+// An unknown phone ended the program (exit 255, with no word to the user):
+// it is no phone, and the dictionary leaves out its line (Word::Problem).
+TEST(Symbol, AnUnknownPhoneIsNoPhone) {
+    for (const char* token : {"QQ1", "ah0", "AAAAAAAAAAAAAAAAAAAA1", ""}) {
+        Symbol s(token);
+        EXPECT_EQ(-1, s.GetPhoneId()) << token;
+        EXPECT_FALSE(s.IsVowel()) << token;
+    }
 }
 
 namespace {
@@ -112,10 +116,25 @@ TEST(Word, GivesItsSymbolsInOrder) {
     EXPECT_EQ(w.GetSymbol(4), nullptr);
 }
 
-TEST(WordDeathTest, MalformedEntriesEndTheProgram) {
-    EXPECT_EXIT(Parse("A  AH0"), testing::ExitedWithCode(255), "ERROR in Word::Word -- no accent\nEntry -->A<--");
-    EXPECT_EXIT(Parse("   "), testing::ExitedWithCode(255), "ERROR in Word::Word -- could not get word");
-    EXPECT_EXIT(Parse("CAT  K AE1 X"), testing::ExitedWithCode(255), "could not find phone Id for -->X<--");
+// A malformed entry ended the program; now it is named (the dictionary
+// leaves out its line), and parsing one anyway ends nothing.
+TEST(Word, MalformedEntriesAreNamedNotFatal) {
+    const struct {
+        const char* line;
+        const char* problem;
+    } cases[] = {
+        {"A  AH0", "no primary stress"},
+        {"   ", "no word"},
+        {"CAT", "no primary stress"},
+        {"CAT  K AE1 X", "an unknown phone"},
+        {"CAT  K AE1 TTTTTTTT", "an unknown phone"},
+        {"MOTHER  M AH1 DH ER0", nullptr},
+        {"AB  EY1 B IY1", nullptr},
+    };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(c.problem, Word::Problem(c.line)) << c.line;
+        Parse(c.line);  // ends nothing
+    }
 }
 
 namespace {
@@ -144,7 +163,11 @@ TEST(Word, OversizedEntriesAreRecognisedAndNeverOverrun) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(Word::IsOversized(c.line.c_str()), c.oversized) << c.line;
         std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(err.find(c.why), 0u) << err;
+        if (*c.why) {
+            EXPECT_EQ(err.find(std::string("quorva: ") + c.why), 0u) << err;
+        } else {
+            EXPECT_EQ("", err);
+        }
     }
     // Built anyway, such a line keeps 31 characters and 32 phones.
     Parsed p = Parse((name32 + "  " + phones33 + Repeat(" T", 20)).c_str());

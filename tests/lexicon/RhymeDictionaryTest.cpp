@@ -166,9 +166,22 @@ TEST(RhymeDictionaryFile, SkipsOversizedEntriesWithAMessage) {
     EXPECT_EQ(Names(dict.mWords), (std::vector<std::string>{"A", "DOG"}));
 }
 
-TEST(RhymeDictionaryFileDeathTest, EntryWithoutPrimaryStressEndsTheProgram) {
-    ScratchFile file("A  AH0\n");
-    EXPECT_EXIT(RhymeDictionary dict(file.path()), testing::ExitedWithCode(255), "no accent\nEntry -->A<--");
+// A damaged line ended the program a few seconds after the window showed.
+// It is left out, the rest serves, and the damage is told once: the file,
+// the first bad line with its number, and how many more.
+TEST(RhymeDictionaryFile, DamagedLinesAreLeftOutAndToldOnce) {
+    ScratchFile file(";;; a comment\nA  AH0\nCAT  K AE1 T\nDOG  D AO1 X\nHAT  HH AE1 T\nZ\x1b[31m  Z IY0\n");
+    RhymeDictionary dict(file.path());
+    EXPECT_EQ(Names(dict.mWords), (std::vector<std::string>{"CAT", "HAT"}));
+    EXPECT_EQ(std::string(file.path()) + ", line 2: no primary stress: \"A  AH0\" (and 2 more damaged lines)",
+              dict.Damage());
+    ScratchFile garbled("CAT\x1b[31m  K AE1 T\x07\n");
+    RhymeDictionary other(garbled.path());
+    EXPECT_EQ(std::string(garbled.path()) + ", line 1: an unknown phone: \"CAT\\x1b[31m  K AE1 T\\x07\"",
+              other.Damage())
+        << "the line's bytes are shown escaped";
+    ScratchFile good("CAT  K AE1 T\n");
+    EXPECT_EQ("", RhymeDictionary(good.path()).Damage());
 }
 
 TEST(RhymeDictionaryFile, AnEmptyOrOneEntryDictionaryAnswers) {

@@ -187,6 +187,22 @@ TEST(WordFrequencies, AMissingOrDisorderedFileLeavesEveryEntryUnranked) {
     EXPECT_FALSE(frequencies.IsOrdinary(0));
 }
 
+// Lines of another shape were passed over in silence, the words they held
+// ranked as never used: they are told once, and the rest is read.
+TEST(WordFrequencies, DamagedLinesAreToldOnce) {
+    RhymeDictionary dict(Fixture("finder.dict").c_str());
+    WordFrequencies frequencies;
+    std::string error;
+    ScratchFile file("# comment\nhat 20 1\nbroken line\nkat - 0\nx 1 yes\n");
+    ASSERT_TRUE(frequencies.Load(file.path(), dict, error));
+    EXPECT_EQ(
+        std::string(file.path()) + ", line 3: not \"word rank ordinary\": \"broken line\" (and 1 more damaged line)",
+        error);
+    ScratchFile good("hat 20 1\n");
+    ASSERT_TRUE(frequencies.Load(good.path(), dict, error));
+    EXPECT_EQ("", error);
+}
+
 TEST(WordFrequencies, AlternatesShareTheirWordsLine) {
     RhymeDictionary dict(Fixture("finder.dict").c_str());
     WordFrequencies frequencies;

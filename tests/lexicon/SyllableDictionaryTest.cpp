@@ -52,42 +52,27 @@ TEST(WordSyllable, ParsesLines) {
     }
 }
 
-TEST(WordSyllableDeathTest, LineWithoutExactlyTwoBlanksEndsTheProgram) {
-    const char* lines[] = {"happy hap.py", "happy hap.py 0 x", "happy", "", "\n"};
-    for (const char* line : lines) {
-        std::string shown = std::string("invalid format in WordSyllable constructor\n-->") + line + "<--\n";
-        // The messages on standard output, then the hook (default: standard error).
-        // (The lines hold no regular-expression characters but ".", which matches itself too.)
-        EXPECT_EXIT(
-            {
-                dup2(2, 1);
-                WordSyllable w(line);
-            },
-            testing::ExitedWithCode(255), shown + "invalid format in WordSyllable -->" + line + "<--")
-            << line;
+// A line without exactly two blanks ended the program, its message printed
+// on standard output (into --report --json). It is named instead, and
+// parsing it anyway makes an empty entry.
+TEST(WordSyllable, LinesWithoutExactlyTwoBlanksAreNamedNotFatal) {
+    for (const char* line : {"happy hap.py", "happy hap.py 0 x", "happy", "", "\n"}) {
+        EXPECT_NE(nullptr, WordSyllable::Problem(line)) << line;
+        EXPECT_EQ("", Parse(line).name) << line;
     }
+    EXPECT_EQ(nullptr, WordSyllable::Problem("happy hap.py 0"));
 }
 
-namespace {
-std::string sShown;
-void RecordMessage(const char* message) {
-    sShown = message;
-    fprintf(stderr, "hook saw [%s]\n", message);
-}
-}  // namespace
-
-TEST(WordSyllableDeathTest, FormatErrorsGoThroughTheReplaceableHook) {
-    EXPECT_EXIT(
-        {
-            WordSyllable::SetFormatErrorHook(RecordMessage);
-            WordSyllable w("bad");
-        },
-        testing::ExitedWithCode(255), "hook saw \\[invalid format in WordSyllable -->bad<--\\]");
-    WordSyllable::FormatErrorHook original = WordSyllable::GetFormatErrorHook();
-    WordSyllable::SetFormatErrorHook(RecordMessage);
-    EXPECT_EQ(WordSyllable::GetFormatErrorHook(), &RecordMessage);
-    WordSyllable::SetFormatErrorHook(nullptr);  // back to the default
-    EXPECT_EQ(WordSyllable::GetFormatErrorHook(), original);
+// The syllable list keeps the lines it can read and tells the others once.
+TEST(SyllableDictionaryFile, DamagedLinesAreLeftOutAndToldOnce) {
+    ScratchFile file("a a 0\none blank\n\nhappy hap.py 0\n");
+    testing::internal::CaptureStdout();
+    SyllableDictionary dictionary(file.path());
+    EXPECT_EQ("", testing::internal::GetCapturedStdout());
+    EXPECT_NE(nullptr, dictionary.GetWord("happy"));
+    EXPECT_EQ(std::string(file.path()) +
+                  ", line 2: not three fields (word, division, stressed syllable) between two blanks: \"one blank\"",
+              dictionary.Damage());
 }
 
 TEST(WordSyllable, OversizedLinesAreRecognisedAndNeverOverrun) {
@@ -108,7 +93,12 @@ TEST(WordSyllable, OversizedLinesAreRecognisedAndNeverOverrun) {
     for (const auto& c : cases) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(WordSyllable::IsOversized(c.line.c_str()), c.oversized) << c.line;
-        EXPECT_EQ(testing::internal::GetCapturedStderr().find(c.why), 0u) << c.line;
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (*c.why) {
+            EXPECT_EQ(err.find(std::string("quorva: ") + c.why), 0u) << c.line;
+        } else {
+            EXPECT_EQ("", err) << c.line;
+        }
     }
     // Built anyway: the name is cut to 31 characters, syllables stop at 16.
     Entry e = Parse(name32 + " " + dots17 + ".c.d 1");
@@ -172,8 +162,10 @@ TEST(SyllableDictionaryFile, SkipsOversizedLinesWithAMessage) {
     EXPECT_NE(dict.GetWord("c"), nullptr);
 }
 
-TEST(SyllableDictionaryFileDeathTest, EmptyLineEndsTheProgram) {
+// An empty line ended the program; it holds nothing, and is passed over.
+TEST(SyllableDictionaryFile, AnEmptyLineIsPassedOver) {
     ScratchFile file("a a 0\n\nb b 0\n");
-    EXPECT_EXIT(SyllableDictionary dict(file.path()), testing::ExitedWithCode(255),
-                "invalid format in WordSyllable -->\n<--");
+    SyllableDictionary dict(file.path());
+    EXPECT_EQ(2, dict.mWords.mCount);
+    EXPECT_EQ("", dict.Damage());
 }

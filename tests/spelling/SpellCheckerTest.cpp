@@ -121,6 +121,21 @@ TEST_F(SpellCheckerTest, AddedAndIgnoredWordsAreRightAndAddedOnesKept) {
     EXPECT_EQ((std::vector<std::string>{"florp"}), Misspelt(later, "zibble florp"));
 }
 
+// The personal list was read and appended to with streams of its own: a
+// named pipe in its place stopped the spelling's loading, and then Add to
+// Dictionary, for ever. Both are refused with the reason.
+TEST_F(SpellCheckerTest, ANamedPipeAsThePersonalListIsRefused) {
+    TempFolder folder;
+    const std::string fifo = folder / "spelling.txt";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    std::string error;
+    EXPECT_FALSE(mChecker.LoadPersonal(fifo, error));
+    EXPECT_EQ("cannot read " + fifo + ": not a regular file (a named pipe)", error);
+    error.clear();
+    EXPECT_FALSE(mChecker.AddToPersonal("zibble", error));
+    EXPECT_EQ("cannot write " + fifo + ": not a regular file (a named pipe)", error);
+}
+
 TEST_F(SpellCheckerTest, AnUnreadableOrUnwritableListIsToldAndCheckingGoesOn) {
     TempFolder folder;
     std::string error;

@@ -362,6 +362,29 @@ TEST_F(DiskFileTest, AnUnfinishedSaveIsToldAtTheNextOpening) {
     EXPECT_NE(std::string::npos, mDesktop.messages[0].find(PreviousVersion::BesidePath(path)));
 }
 
+// The copy an unfinished save left beside the song is told at each opening
+// until a save completes; after that the song opens without the message.
+TEST_F(DiskFileTest, ACompletedSaveEndsTheTaleOfAnUnfinishedOne) {
+    const std::string path = mFolder.Put("song.txt", "<ORIGINAL>\nnew half");
+    mFolder.Put("song.txt.quorva-previous", kSong);
+    for (bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "written in place" : "replaced");
+        if (linked) {
+            ASSERT_EQ(0, link(path.c_str(), (mFolder / "second name.txt").c_str()));
+        }
+        mDesktop = ScriptedDesktop();
+        w->OpenFile(path.c_str());
+        ASSERT_EQ(1u, mDesktop.messages.size());
+        Type(w->OriginalEditor(), " more");
+        EXPECT_EQ(0, w->SaveFile());
+        EXPECT_EQ("<missing>", ReadBytes(PreviousVersion::BesidePath(path)));
+        mDesktop = ScriptedDesktop();
+        w->OpenFile(path.c_str());
+        EXPECT_TRUE(mDesktop.messages.empty()) << mDesktop.messages[0];
+        mFolder.Put("song.txt.quorva-previous", kSong);  // for the next round
+    }
+}
+
 // A song with a second name (a hard link) is written in place; while that
 // happens its previous bytes are kept beside it, and afterwards no copy stays.
 TEST_F(DiskFileTest, AnInPlaceSaveKeepsThePreviousVersionUntilItIsDone) {

@@ -265,7 +265,7 @@ TEST_F(DocumentTest, AFailedSaveSaysWhyAndKeepsTheDocumentChanged) {
     mDesktop.choices.push_back(kYes);  // /dev/full exists
     EXPECT_EQ(1, w->SaveFile());
     ASSERT_EQ(1u, mDesktop.alerts.size());
-    EXPECT_EQ("Error -- could not save file.\n/dev/full\ncould not write: No space left on device", mDesktop.alerts[0]);
+    EXPECT_EQ("Error -- could not save file.\n/dev/full\nnot a regular file (a device)", mDesktop.alerts[0]);
     EXPECT_TRUE(w->Doc().Changed());
     EXPECT_EQ("Quorva 2.0.1 - /dev/full*", Title());
 

@@ -432,9 +432,10 @@ TEST(EndToEnd, AKilledProgramKeepsItsRecentFilesAndDamagedCopiesAreDiscardedFrom
 
 }  // namespace
 
-// A damaged syllable list stops the program at start, after a message box
-// tells the user which line is wrong.
-TEST(EndToEnd, ADamagedSyllableListIsShownBeforeTheProgramEnds) {
+// A damaged syllable list stopped the program at start (exit code 255). A
+// message box now names the file and the line, and the window goes on with
+// the lines it could read.
+TEST(EndToEnd, ADamagedSyllableListIsToldAndTheWindowGoesOn) {
     TempFolder dir;
     ASSERT_EQ(0, mkdir((dir / "data").c_str(), 0755));
     dir.Put("data/websters.txt", "a a 0\none blank\n");
@@ -448,20 +449,23 @@ TEST(EndToEnd, ADamagedSyllableListIsShownBeforeTheProgramEnds) {
         execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    // The program's windows that show; the message box is the last to appear
-    // (an FLTK program also maps a root-sized helper window of its own).
-    std::string box;
-    WaitFor(
+    // The main window shows first; the message box over it once the lists are read.
+    std::string window, box;
+    ASSERT_TRUE(WaitFor(
         [&] {
-            std::string found =
-                ::Run("xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '' 2>/dev/null");
-            size_t lines = std::count(found.begin(), found.end(), '\n');
-            if (lines < 1) return false;
-            box = found.substr(found.rfind('\n') + 1);
-            return true;
+            window = ::Run("xdotool search --onlyvisible --pid " + std::to_string(pid) +
+                           " --name '^Quorva' 2>/dev/null | head -1");
+            return !window.empty();
         },
-        20);
-    ASSERT_FALSE(box.empty()) << "no message box appeared";
+        20))
+        << "no main window";
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            box = LastWindowOf(pid);
+            return !box.empty() && box != window;
+        },
+        20))
+        << "no message box appeared";
     // Close it with its button, at the lower right of the box.
     std::string size =
         ::Run("xdotool getwindowgeometry --shell " + box + " | grep -E 'WIDTH|HEIGHT' | cut -d= -f2 | tr '\\n' ' '");
@@ -469,13 +473,64 @@ TEST(EndToEnd, ADamagedSyllableListIsShownBeforeTheProgramEnds) {
     ASSERT_EQ(2, sscanf(size.c_str(), "%d %d", &w, &h)) << size;
     ::Run("xdotool mousemove --sync --window " + box + " " + std::to_string(w - 40) + " " + std::to_string(h - 22) +
           " click 1");
+    EXPECT_TRUE(WaitFor([&] { return LastWindowOf(pid) != box; })) << "the message box stayed";
     int status = 0;
-    ASSERT_TRUE(WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }));
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(255, WEXITSTATUS(status));
+    EXPECT_EQ(0, waitpid(pid, &status, WNOHANG)) << "the program ended";
+    EXPECT_EQ(window, LastWindowOf(pid));
+    kill(pid, SIGTERM);
+    waitpid(pid, &status, 0);
 }
 
 namespace {
+
+// config.dat and settings.json as named pipes: writing them waited for a
+// reader for ever, so the window never showed and Exit hung. Now the window
+// shows, each write is refused with a message, and Exit ends the program.
+TEST(EndToEnd, PipesInPlaceOfTheSettingsFilesStopNeitherTheStartNorTheExit) {
+    TempFolder dir;
+    ASSERT_EQ(0, system(("mkdir -p '" + (dir / "Quorva/config") + "'").c_str()));
+    for (const char* name : {"config.dat", "settings.json"})
+        ASSERT_EQ(0, mkfifo((dir / "Quorva/config/" + name).c_str(), 0600));
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("LOCALAPPDATA", dir.Path().c_str(), 1);
+        freopen("/dev/null", "w", stdout);
+        freopen("/dev/null", "w", stderr);
+        std::string exe = std::string(QUORVA_BINARY_DIR) + "/quorva";
+        execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Message boxes (the settings that could not be written) are answered
+    // with Return; once the main window shows, Exit; until the program ends.
+    const std::string search = "xdotool search --onlyvisible --pid " + std::to_string(pid);
+    std::string window;
+    int status = 0;
+    bool asked = false;
+    const bool ended = WaitFor(
+        [&] {
+            if (waitpid(pid, &status, WNOHANG) == pid) return true;
+            if (window.empty()) window = ::Run(search + " --name '^Quorva' 2>/dev/null | head -1");
+            const std::string box = LastWindowOf(pid);
+            if (!box.empty() && box != window) {
+                ::Run("xdotool mousemove --sync --window " + box + " 20 20 key Return");
+            } else if (!window.empty() && !asked) {
+                ::Run("xdotool windowfocus --sync " + window + " key ctrl+q");
+                asked = true;
+            }
+            return false;
+        },
+        40);
+    EXPECT_FALSE(window.empty()) << "the window did not show";
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(ended) << "Exit did not end the program";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    struct stat st;
+    ASSERT_EQ(0, stat((dir / "Quorva/config/config.dat").c_str(), &st));
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
 
 // A dialog of the program: waits for one more window than `before`, closes
 // the newest with Escape (Cancel), and tells whether it was there.

@@ -9,8 +9,6 @@
 
 namespace {
 
-thread_local WordListLoader* tLoader = nullptr;  // the loader whose thread this is
-
 std::mutex sHoldLock;
 std::condition_variable sHoldChanged;
 bool sHeld = false;
@@ -37,7 +35,6 @@ WordListLoader::~WordListLoader() {
 }
 
 void WordListLoader::Run() {
-    tLoader = this;
     WaitWhileHeld();
     DelayAsAsked();
     mpSyllables = std::make_unique<SyllableDictionary>();
@@ -51,22 +48,6 @@ void WordListLoader::TakeInto(SyllableDictionary& syllables, RhymeDictionary& rh
     if (mpRhymes) rhymes.TakeListFrom(*mpRhymes);
     mpSyllables.reset();
     mpRhymes.reset();
-}
-
-std::string WordListLoader::Failure() const {
-    std::lock_guard<std::mutex> lock(mFailureLock);
-    return mFailure;
-}
-
-bool WordListLoader::OnLoadingThread() { return tLoader != nullptr; }
-
-void WordListLoader::FailOnLoadingThread(const char* message) {
-    {
-        std::lock_guard<std::mutex> lock(tLoader->mFailureLock);
-        tLoader->mFailure = message;
-    }
-    tLoader->mReady.store(true, std::memory_order_release);
-    for (;;) std::this_thread::sleep_for(std::chrono::hours(1));  // the window's thread ends the program
 }
 
 void WordListLoader::Hold() {

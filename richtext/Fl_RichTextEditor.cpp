@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "UndoGroup.h"
-#include "UndoHyperlink.h"
 #include "UndoInsert.h"
 #include "UndoStack.h"
 #include "UndoStyle.h"
@@ -1125,22 +1124,18 @@ void Fl_RichTextEditor::EmptyRedoStack() {
     while (Undo* record = mpRedoStack->Pop()) delete record;
 }
 
+void Fl_RichTextEditor::MakeUndoStyle(int start, int end) { RecordStyling(start, end, false); }
+
+void Fl_RichTextEditor::MakeUndoHyperlink(int start, int end) { RecordStyling(start, end, true); }
+
 // A range that ends before it starts changes nothing, and copying "up to"
 // its end would copy the rest of the text instead: nothing is recorded.
-void Fl_RichTextEditor::MakeUndoStyle(int start, int end) {
+void Fl_RichTextEditor::RecordStyling(int start, int end, bool withLinks) {
     Character* first = GetChar(start);
     if (!first || end < start) return;
     Character* copy = nullptr;
     CopyCharacters(first, GetChar(end), &copy);
-    PushUndo(new UndoStyle(this, copy, copy->GetLastChar(), first->mpPrev));
-}
-
-void Fl_RichTextEditor::MakeUndoHyperlink(int start, int end) {
-    Character* first = GetChar(start);
-    if (!first || end < start) return;
-    Character* copy = nullptr;
-    CopyCharacters(first, GetChar(end), &copy);
-    PushUndo(new UndoHyperlink(this, copy, copy->GetLastChar(), first->mpPrev));
+    PushUndo(new UndoStyle(this, copy, copy->GetLastChar(), first->mpPrev, withLinks));
 }
 
 // Saving ends the typing run: a character typed after it makes a new text.

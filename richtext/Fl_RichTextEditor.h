@@ -199,6 +199,8 @@ private:
     void HidePointerWhileTyping();
     void SelectBytesBeforeCursor(int bytes);
     void PushUndo(Undo* record);
+    // Records the styling (and the links) of start..end before a change of it.
+    void RecordStyling(int start, int end, bool withLinks);
     void InsertStyledClipboard();
     bool ClipboardHoldsText(const char* text);
     static void RunCallbacks(Fl_RichTextEditor* editor, List<EditorCallback>& fns, List<void*>& data);

@@ -5,7 +5,11 @@
 // After every step the text must equal a plain model of it (a list of
 // characters), the chain and
 // its rows must be consistent, the row index must agree with a walk of the chain, an undo must give back exactly the text
-// from before the change it undoes, and a redo the text from after it.
+// from before the change it undoes, and a redo the text from after it. The
+// change log must name every line that changed, the display's text and
+// lines must be those of the chain, and each key must send one
+// text-modified notice when it changed the text (none for the
+// application's own selection).
 #include "FuzzCheck.h"
 #include "TextChecks.h"
 
@@ -25,6 +29,31 @@ namespace {
 
 Fl_Double_Window* sWindow;
 Fl_RichTextEditor* sEditor;
+int sNotices;                         // text-modified notices of the step
+std::vector<std::string> sLinesSeen;  // the lines when the log was last read
+unsigned long sVersionSeen = ChangeLog::kNothingSeen;
+
+void CountNotice(Fl_RichTextEditor*, void*) { sNotices++; }
+
+// The lines the change log names since the last step cover every line that
+// differs from the text then; the display's text and lines are the chain's.
+void CheckChangeLog(const std::string& text) {
+    std::vector<std::string> lines(1);
+    for (char c : text) {
+        if (c == '\n') lines.emplace_back();
+        else lines.back() += c;
+    }
+    FUZZ_CHECK(sEditor->Text() == text);
+    FUZZ_CHECK(sEditor->Lines() == lines && sEditor->LineCount() == static_cast<int>(lines.size()));
+    const ChangedLines::Span span = sEditor->Changes().Take(sVersionSeen);
+    if (!span.all) {
+        FUZZ_CHECK(static_cast<int>(sLinesSeen.size()) + span.added == static_cast<int>(lines.size()));
+        for (int i = 0; i < static_cast<int>(lines.size()); i++)
+            if (i < span.first || i > span.last)
+                FUZZ_CHECK(sLinesSeen[i < span.first ? i : i - span.added] == lines[i]);
+    }
+    sLinesSeen = lines;
+}
 
 // A text as its characters, each one UTF-8 sequence or one other byte.
 typedef std::vector<std::string> Chars;
@@ -115,7 +144,9 @@ bool Step(const uint8_t*& p, const uint8_t* end, Model& m) {
     const int e = sEditor->mSelectEnd;
     const int depth = sEditor->mpUndoStack->mCount;
     Undo* const top = sEditor->mpUndoStack->Peek();
+    const int redoDepth = sEditor->mpRedoStack->mCount;
     int expectCursor = -2;  // -2: not predicted
+    sNotices = 0;
     bool undo = false;
     bool redo = false;
 
@@ -253,6 +284,14 @@ bool Step(const uint8_t*& p, const uint8_t* end, Model& m) {
     }
     if (expectCursor != -2) FUZZ_CHECK(CursorPos() == expectCursor);
     CheckRowIndex();
+    CheckChangeLog(bytes);
+    // One notice an action that changed anything; Ctrl+X, the style keys,
+    // Ctrl+V and Ctrl+Delete may send one for nothing.
+    const bool changed = m.text != before || sEditor->mpUndoStack->mCount != depth ||
+                         sEditor->mpUndoStack->Peek() != top || sEditor->mpRedoStack->mCount != redoDepth;
+    if (op % 16 == 9) FUZZ_CHECK(sNotices == 0);
+    else if (changed) FUZZ_CHECK(sNotices == 1);
+    else FUZZ_CHECK(sNotices <= 1);
 
     // The undo stack against the model's texts.
     int nowDepth = sEditor->mpUndoStack->mCount;
@@ -291,6 +330,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     sEditor = new Fl_RichTextEditor(0, 0, 300, 200);
     sWindow->end();
     sWindow->show();
+    sEditor->AddTextModifiedCallback(CountNotice, nullptr);
     Fl::focus(sEditor);
     Fl::check();
     // An empty text read from a file: the first full layout, after which
@@ -310,6 +350,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     free(sEditor->mClipboardText);
     sEditor->mClipboardText = nullptr;
     Fl::copy("", 0, 1);
+    sVersionSeen = ChangeLog::kNothingSeen;  // the first step reads every line
     Model model;
     const uint8_t* p = data;
     const uint8_t* end = data + (size < 400 ? size : 400);

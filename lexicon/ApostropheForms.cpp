@@ -106,19 +106,7 @@ bool ApostropheForms::DroppedG(const char* form, int length, int* starts, int& c
     if (!EndsInTail(form, length, "in'")) return false;
     // The "-ing" word has the form's letters with the apostrophe as "g", so
     // its syllable starts fit the form.
-    char word[SyllableDictionary::MAX_WORD_LETTERS + 1];
-    if (length > SyllableDictionary::MAX_WORD_LETTERS) return false;
-    memcpy(word, form, static_cast<size_t>(length));
-    word[length - 1] = form[length - 2] == 'N' ? 'G' : 'g';
-    word[length] = '\0';
-    int wordCount = 0, wordAccent = -1;
-    int wordStarts[SyllableDictionary::MAX_WORD_SYLLABLES];
-    mDictionary.GetSyllableDivisions(word, wordStarts, wordCount, wordAccent);
-    if (wordCount < 1) return false;
-    memcpy(starts, wordStarts, sizeof wordStarts);
-    count = wordCount;
-    accent = wordAccent;
-    return true;
+    return DivideStem(form, length, starts, count, accent, form[length - 2] == 'N' ? 'G' : 'g');
 }
 
 bool ApostropheForms::ElidedEr(const char* form, int length, int* starts, int& count, int& accent) {
@@ -184,10 +172,11 @@ bool ApostropheForms::SyllabicTail(const char* form, int length, int* starts, in
     return true;
 }
 
-bool ApostropheForms::DivideStem(const char* form, int length, int* starts, int& count, int& accent) {
+bool ApostropheForms::DivideStem(const char* form, int length, int* starts, int& count, int& accent, char last) {
     char stem[SyllableDictionary::MAX_WORD_LETTERS + 1];
     if (length < 1 || length > SyllableDictionary::MAX_WORD_LETTERS) return false;
     memcpy(stem, form, static_cast<size_t>(length));
+    if (last) stem[length - 1] = last;
     stem[length] = '\0';
     int stemCount = 0, stemAccent = -1;
     int stemStarts[SyllableDictionary::MAX_WORD_SYLLABLES];

@@ -40,9 +40,10 @@ private:
     bool LetterS(const char* form, int length, int* starts, int& count, int& accent);
     bool SibilantS(const char* form, int length, int* starts, int& count, int& accent);
     bool SyllabicTail(const char* form, int length, int* starts, int& count, int& accent);
-    // Divides form[0 .. length - 1] (letters only) through the whole word
-    // division; false when it counts no syllable.
-    bool DivideStem(const char* form, int length, int* starts, int& count, int& accent);
+    // Divides form[0 .. length - 1] (letters only; its last letter made
+    // `last` unless that is 0) through the whole word division; false when
+    // it counts no syllable.
+    bool DivideStem(const char* form, int length, int* starts, int& count, int& accent, char last = '\0');
     bool LookUp(const char* form, int* starts, int& count, int& accent);
 
     SyllableDictionary& mDictionary;

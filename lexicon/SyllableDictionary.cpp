@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <strings.h>
 #include <utility>
 
@@ -63,6 +64,109 @@ private:
     int mLimit;
     int mCount;
 };
+
+// A word as the letter-pattern rule reads it: its letters in lower case, a
+// mark for each (C a consonant, V the first vowel of a run, 2 a vowel that
+// begins a syllable of its own inside a run, 1 one that does not), the
+// syllables its vowels make and where an "-ing" or "-ed" begins.
+struct LetterPattern {
+    std::string letters;
+    std::string marks;
+    int syllables = 0;
+    int suffix = -1;  // where "-ing" or "-ed" begins (below 1: neither)
+    bool ing = false;
+    bool ed = false;
+    int used = 0;  // the letters sung: all but a silent final e
+
+    explicit LetterPattern(const char* word) : letters(word) {
+        for (char& c : letters) c = Lower(c);
+        suffix = FileManip::EndsIn(letters.c_str(), "ing");
+        ing = suffix >= 1;
+        if (!ing) {
+            suffix = FileManip::EndsIn(letters.c_str(), "ed");
+            ed = suffix >= 1;
+        }
+        MarkVowelRuns();
+        used = static_cast<int>(letters.size());
+        // A silent final "e" after a consonant other than "l" ('make', not 'table').
+        if (used >= 2 && letters[used - 1] == 'e' && marks[used - 2] == 'C' && letters[used - 2] != 'l') {
+            syllables--;
+            used--;
+        }
+    }
+
+    char At(int i) const { return letters[static_cast<size_t>(i)]; }
+    char Mark(int i) const { return marks[static_cast<size_t>(i)]; }
+
+private:
+    void MarkVowelRuns() {
+        const int length = static_cast<int>(letters.size());
+        bool inVowelRun = false;
+        for (int k = 0; k < length; k++) {
+            const char c = At(k);
+            const bool vowel = c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
+            char mark = 'C';
+            if (vowel && !inVowelRun) {
+                mark = 'V';
+                syllables++;
+            } else if (vowel) {
+                const bool splitsAfterI = At(k - 1) == 'i' && (c == 'a' || c == 'o' || c == 'u') &&
+                                          (k == length - 1 || k < 2 || letters.compare(k - 2, 4, "tion") != 0);
+                const bool quiet = c == 'e' && At(k - 1) == 'i' && k > 2 && At(k - 2) == 'u';
+                mark = splitsAfterI || quiet ? '2' : '1';
+                if (mark == '2') syllables++;
+            }
+            inVowelRun = vowel;
+            marks += mark;
+        }
+    }
+};
+
+// Between two consonants ('hap|py'), minding digraphs and the suffix.
+void SplitBetweenConsonants(const LetterPattern& w, StartCollector& found) {
+    const int last = w.used - 1;
+    if (last <= 2 || w.syllables < 2) return;
+    for (int i = 2; i <= last - 1 && !found.Full(); i++) {
+        if (w.Mark(i - 1) != 'C' || w.Mark(i) != 'C') continue;
+        if (IsDigraph(w.At(i - 1), w.At(i))) continue;
+        if (i == w.suffix - 1) {
+            if (!(w.ed && !IsDOrT(w.At(i)))) found.Store(w.At(i - 1) == w.At(i) ? i : i + 1);
+            return;
+        }
+        if (w.Mark(i - 2) == 'C' || (i == w.used - 2 && w.Mark(i + 1) == 'C')) {
+            if (IsDigraph(w.At(i - 2), w.At(i - 1))) found.Store(i);
+        } else {
+            found.Store(i);
+        }
+    }
+}
+
+// Before a single consonant between vowels ('ba|by'), before a digraph
+// ('mo|ther'), after a consonant that follows a split vowel ('pi|an|o').
+void SplitBeforeConsonant(const LetterPattern& w, StartCollector& found) {
+    for (int j = 2; j <= w.used - 1 && !found.Full(); j++) {
+        if (w.Mark(j - 1) == 'C' && (w.Mark(j - 2) == 'V' || w.Mark(j - 2) == '1') && w.Mark(j) == 'V') {
+            if (j != w.suffix) found.Store(j - 1);
+            else if (w.ing || (w.ed && IsDOrT(w.At(w.suffix - 1)))) found.Store(w.suffix);
+        } else if (j > 2 && w.Mark(j) == 'V' && IsDigraph(w.At(j - 2), w.At(j - 1))) {
+            found.Store(j - 2);
+        } else if (w.Mark(j - 1) == 'C' && w.Mark(j) == 'V' && w.Mark(j - 2) == '2') {
+            found.Store(j);
+        }
+    }
+}
+
+// A consonant before "le" ('crum|ble').
+void SplitBeforeLe(const LetterPattern& w, StartCollector& found) {
+    for (int m = 1; m <= w.used - 3 && !found.Full(); m++)
+        if (w.At(m + 1) == 'l' && w.At(m + 2) == 'e' && w.Mark(m) == 'C') found.Store(m);
+}
+
+// Split vowels ('qui|et').
+void SplitInsideVowelRun(const LetterPattern& w, StartCollector& found) {
+    for (int m = 1; m <= w.used - 1 && !found.Full(); m++)
+        if (w.Mark(m) == '2') found.Store(m);
+}
 
 }  // namespace
 
@@ -455,118 +559,14 @@ void SyllableDictionary::GetSyllableDivisionsSuffix(const char* word, int* start
 }
 
 void SyllableDictionary::GetSyllableDivisions2(const char* word, int* starts, int& count) {
-    int length = static_cast<int>(strlen(word));
-    char* t = static_cast<char*>(malloc(static_cast<size_t>(length) + 1));
-    char* mark = static_cast<char*>(malloc(static_cast<size_t>(length) + 1));
-    if (!t || !mark) {
-        free(t);
-        free(mark);
-        count = 0;
-        return;
-    }
-    for (int i = 0; i <= length; i++) t[i] = Lower(word[i]);
-
-    // '-ing' and '-ed' words: p is where the suffix begins.
-    int p = FileManip::EndsIn(t, "ing");
-    bool isIng = p >= 1;
-    bool isEd = false;
-    if (!isIng) {
-        p = FileManip::EndsIn(t, "ed");
-        isEd = p >= 1;
-    }
-
-    // Letter pattern: C consonant, V first vowel of a run, 2 a vowel that
-    // begins a syllable of its own inside a run, 1 one that does not.
-    count = 0;
-    bool inVowelRun = false;
-    for (int k = 0; k < length; k++) {
-        char c = t[k];
-        bool vowel = c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y';
-        if (!vowel) {
-            mark[k] = 'C';
-            inVowelRun = false;
-        } else if (!inVowelRun) {
-            mark[k] = 'V';
-            inVowelRun = true;
-            count++;
-        } else {
-            bool splitsAfterI = t[k - 1] == 'i' && (c == 'a' || c == 'o' || c == 'u') &&
-                                (k == length - 1 || k < 2 || strncmp(t + k - 2, "tion", 4) != 0);
-            bool quiet = c == 'e' && t[k - 1] == 'i' && k > 2 && t[k - 2] == 'u';
-            mark[k] = splitsAfterI || quiet ? '2' : '1';
-            if (mark[k] == '2') count++;
-        }
-    }
-    mark[length] = '\0';
-
-    // A silent final "e" after a consonant other than "l" ('make', not 'table').
-    int used = length;
-    if (length >= 2 && t[length - 1] == 'e' && mark[length - 2] == 'C' && t[length - 2] != 'l') {
-        count--;
-        used--;
-    }
-    int last = used - 1;
-    if (count > MAX_WORD_SYLLABLES) count = MAX_WORD_SYLLABLES;
-
+    const LetterPattern pattern(word);
+    count = std::min(pattern.syllables, static_cast<int>(MAX_WORD_SYLLABLES));
     StartCollector found(starts, count);
-
-    // Between two consonants ('hap|py'), minding digraphs and the suffix.
-    if (last > 2 && count >= 2) {
-        for (int i = 2; i <= last - 1 && !found.Full(); i++) {
-            if (mark[i - 1] != 'C' || mark[i] != 'C') continue;
-            if (IsDigraph(t[i - 1], t[i])) continue;
-            if (i == p - 1) {
-                if (!(isEd && !IsDOrT(t[i]))) found.Store(t[i - 1] == t[i] ? i : i + 1);
-                break;
-            }
-            if (mark[i - 2] == 'C' || (i == used - 2 && mark[i + 1] == 'C')) {
-                if (IsDigraph(t[i - 2], t[i - 1])) found.Store(i);
-            } else {
-                found.Store(i);
-            }
-        }
-    }
-
-    // Before a single consonant between vowels ('ba|by'), before a digraph
-    // ('mo|ther'), after a consonant that follows a split vowel ('pi|an|o').
-    if (last >= 2) {
-        for (int j = 2; j <= last && !found.Full(); j++) {
-            if (mark[j - 1] == 'C' && (mark[j - 2] == 'V' || mark[j - 2] == '1') && mark[j] == 'V') {
-                if (j == p) {
-                    if (isIng || (isEd && IsDOrT(t[p - 1]))) found.Store(p);
-                } else {
-                    found.Store(j - 1);
-                }
-            } else if (j > 2 && mark[j] == 'V' && IsDigraph(t[j - 2], t[j - 1])) {
-                found.Store(j - 2);
-            } else if (mark[j - 1] == 'C' && mark[j] == 'V' && mark[j - 2] == '2') {
-                found.Store(j);
-            }
-        }
-    }
-
-    // A consonant before "le" ('crum|ble').
-    if (used >= 4) {
-        for (int m = 1; m <= used - 3 && !found.Full(); m++)
-            if (t[m + 1] == 'l' && t[m + 2] == 'e' && mark[m] == 'C') found.Store(m);
-    }
-
-    // Split vowels ('qui|et').
-    if (used >= 2) {
-        for (int m = 1; m <= used - 1 && !found.Full(); m++)
-            if (mark[m] == '2') found.Store(m);
-    }
-
-    // Ascending order; starts not found keep their -1 and come first.
-    for (int a = 0; a < count; a++)
-        for (int b = a + 1; b < count; b++)
-            if (starts[b] < starts[a]) {
-                int swap = starts[a];
-                starts[a] = starts[b];
-                starts[b] = swap;
-            }
-    free(t);
-    free(mark);
+    SplitBetweenConsonants(pattern, found);
+    SplitBeforeConsonant(pattern, found);
+    SplitBeforeLe(pattern, found);
+    SplitInsideVowelRun(pattern, found);
+    std::sort(starts, starts + count);  // starts not found keep their -1 and come first
 }
 
 int SyllableDictionary::GetAccent2(const char* word, int* /*starts*/, int count) {

@@ -1,6 +1,5 @@
-// ChangedLines: which lines of a text may differ from what a reader last
-// took, so that a reader that keeps something per line (the meter's
-// analysis) reads again only those instead of the whole text. Each edit
+// ChangedLines: which lines of a text may differ after a run of edits, folded
+// into one span (ChangeLog folds the edits a reader has not seen). Each edit
 // reports the line it starts on and how many line breaks it removes and
 // adds; lines are numbered in the text as it stands after the edits
 // reported so far. A change that cannot say where it was marks everything.
@@ -16,6 +15,9 @@ public:
         int added;  // lines gained since the last take (negative: lost)
     };
 
+    // `all`: starts as if anything had changed (nothing was taken yet).
+    explicit ChangedLines(bool all = true) : mAll(all) {}
+
     // An edit at `line` that removed `removedBreaks` line breaks and added
     // `addedBreaks`: lines line..line+removed became line..line+added.
     void Edited(int line, int removedBreaks, int addedBreaks);
@@ -24,7 +26,7 @@ public:
     Span Take();
 
 private:
-    bool mAll = true;  // nothing was taken yet
+    bool mAll;
     int mFirst = 0;
     int mLast = -1;
     int mAdded = 0;

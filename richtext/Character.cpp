@@ -68,21 +68,6 @@ bool Character::ReadInt(FILE* file, int32_t& value) {
     return true;
 }
 
-Character::Character(char c, Fl_RichTextDisplay* display, Character* prev, Character* next)
-    : Character(&c, 1, display, prev, next) {}
-
-Character::Character(const char* bytes, int length, Fl_RichTextDisplay* display, Character* prev, Character* next)
-    : Character(bytes, length, display) {
-    mpPrev = prev;
-    mpNext = next;
-    if (display) display->mRows.Changed(prev, 1);
-    if (display) display->RecordEdit(prev, 0, mChar == '\n' ? 1 : 0);
-    if (prev) prev->mpNext = this;
-    if (next) next->mpPrev = this;
-    Character* stop = Relayout(this);
-    if (display) display->mRows.RelaidUntil(stop);
-}
-
 Character::Character(const char* bytes, int length, Fl_RichTextDisplay* display)
     : mChar(0),
       mTail{0, 0, 0},

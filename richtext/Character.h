@@ -47,14 +47,10 @@ public:
     static constexpr Fl_Color kPlainColor = 56;
     static constexpr Fl_Color kNoDisplayBackColor = 0xFFFFFFFF;
 
-    // Splices a new node between prev and next (either may be null), taking
-    // the attributes of the display's current node, and lays out from here.
-    Character(char c, Fl_RichTextDisplay* display, Character* prev, Character* next);
-    // The same for the character of `length` bytes at `bytes` (one UTF-8 sequence).
-    Character(const char* bytes, int length, Fl_RichTextDisplay* display, Character* prev, Character* next);
-    // A node in the display's current attributes, measured, linked to
-    // nothing and not laid out: a chain of them goes in at once
-    // (Fl_RichTextDisplay::InsertCharacters).
+    // The character of `length` bytes at `bytes` (one UTF-8 sequence) in
+    // the attributes of the display's current node, measured, linked to
+    // nothing and not laid out: a chain of them goes into the text through
+    // the display's gateway (Fl_RichTextDisplay::InsertCharacters).
     Character(const char* bytes, int length, Fl_RichTextDisplay* display);
     // Copies every field, links included; takes its own hyperlink reference.
     Character(Character& other);

@@ -259,6 +259,7 @@ void Fl_RichTextDisplay::SpliceChain(Character* after, Character* first, Charact
     // where the text after it keeps its place.
     Character* from = after ? GetLineStart(after) : nullptr;
     mRows.RelaidUntil(Character::Relayout(from ? from : mpFirstChar, end));
+    TextChanged();
 }
 
 void Fl_RichTextDisplay::RecordEdit(const Character* before, int removedBreaks, int addedBreaks) {
@@ -268,16 +269,10 @@ void Fl_RichTextDisplay::RecordEdit(const Character* before, int removedBreaks, 
         return;
     }
     const int line = before ? before->mLine + (before->mChar == '\n' ? 1 : 0) : 0;
-    mChangedLines.Edited(line, removedBreaks, addedBreaks);
-    mRestyleLines.Edited(line, removedBreaks, addedBreaks);
-    mRhymeLines.Edited(line, removedBreaks, addedBreaks);
+    mChangeLog.Edited(line, removedBreaks, addedBreaks);
 }
 
-void Fl_RichTextDisplay::RecordAllLinesChanged() {
-    mChangedLines.All();
-    mRestyleLines.All();
-    mRhymeLines.All();
-}
+void Fl_RichTextDisplay::RecordAllLinesChanged() { mChangeLog.All(); }
 
 void Fl_RichTextDisplay::InsertionBookkeeping() {
     Character* lastChar = LastChar();
@@ -327,6 +322,7 @@ void Fl_RichTextDisplay::CutText(int from, int to, Character** outFirst, Charact
     const Character* through = after ? after : before;
     mRows.RelaidUntil(Character::Relayout(from_ ? from_ : mpFirstChar, through));
     AfterRowsMoved();
+    TextChanged();
 }
 
 void Fl_RichTextDisplay::DeleteText(int from, int to) {
@@ -381,6 +377,69 @@ char* Fl_RichTextDisplay::GetText(int a, int b) {
     int n = 0;
     for (Character* c = start; c && n <= hi - lo; c = c->mpNext) n++;
     return CopyBytes(start, n);
+}
+
+void Fl_RichTextDisplay::ReadAllLines() const {
+    mLines.assign(1, std::string());
+    for (const Character* c = mpFirstChar; c; c = c->mpNext) {
+        if (c->mChar == '\n') mLines.emplace_back();
+        else c->AppendBytes(mLines.back());
+    }
+}
+
+// Lines first..last of the text now were first..last - added before; without
+// wrapping a line is a row, whose first node the row index finds.
+void Fl_RichTextDisplay::BringLinesUpToDate() const {
+    const ChangedLines::Span span = mChangeLog.Take(mLinesSeen);
+    if (span.first > span.last && !span.all) return;
+    const int first = span.first, last = span.last, oldLast = span.last - span.added;
+    if (span.all || mWordWrap || first < 0 || oldLast >= static_cast<int>(mLines.size()) || oldLast < first - 1) {
+        ReadAllLines();
+        return;
+    }
+    std::vector<std::string> fresh;
+    const Character* c = const_cast<Fl_RichTextDisplay*>(this)->GetRowStart(first);
+    for (int line = first; line <= last; line++) {
+        fresh.emplace_back();
+        for (; c && c->mChar != '\n'; c = c->mpNext) c->AppendBytes(fresh.back());
+        if (c) c = c->mpNext;
+    }
+    // A keystroke keeps the count of lines: replaced in place, the lines
+    // after it are not moved out and back.
+    if (fresh.size() == static_cast<size_t>(oldLast + 1 - first)) {
+        std::move(fresh.begin(), fresh.end(), mLines.begin() + first);
+        return;
+    }
+    mLines.erase(mLines.begin() + first, mLines.begin() + oldLast + 1);
+    mLines.insert(mLines.begin() + first, std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+}
+
+const std::string& Fl_RichTextDisplay::Text() const {
+    if (mTextSeen == mChangeLog.Version()) return mText;
+    BringLinesUpToDate();
+    mText.clear();
+    for (size_t i = 0; i < mLines.size(); i++) {
+        if (i > 0) mText += '\n';
+        mText += mLines[i];
+    }
+    mTextSeen = mChangeLog.Version();
+    return mText;
+}
+
+int Fl_RichTextDisplay::LineCount() const {
+    BringLinesUpToDate();
+    return static_cast<int>(mLines.size());
+}
+
+const std::vector<std::string>& Fl_RichTextDisplay::Lines() const {
+    BringLinesUpToDate();
+    return mLines;
+}
+
+const std::string& Fl_RichTextDisplay::Line(int line) const {
+    static const std::string kNone;
+    BringLinesUpToDate();
+    return line >= 0 && line < static_cast<int>(mLines.size()) ? mLines[static_cast<size_t>(line)] : kNone;
 }
 
 // ================================================================ attributes
@@ -448,7 +507,7 @@ void Fl_RichTextDisplay::SetSize(int from, int to, int size) {
 
 void Fl_RichTextDisplay::RecalcCharPositions() {
     mRows.Clear();
-    RecordAllLinesChanged();  // also after a load, whose nodes got their bytes after they were linked
+    RecordAllLinesChanged();  // a new layout: any row may have moved
     for (Character* c = mpFirstChar; c;) {
         Character* next = nullptr;
         c->UpdatePosition(&next);
@@ -1267,19 +1326,23 @@ int Fl_RichTextDisplay::LoadFromFile(FILE* file) {
         return 0;
     }
     if (mpFirstChar) DeleteAllText();  // loading always starts from an empty text
+    mpCurrentChar = nullptr;
     int result = 1;
-    Character* previous = nullptr;
+    Character* first = nullptr;
+    Character* last = nullptr;
     for (int i = 0; i < count; i++) {
-        Character* c = new Character(0, this, previous, nullptr);
-        if (!previous) mpFirstChar = c;
-        mpCurrentChar = c;
-        previous = c;
+        Character* c = new Character("", 1, this);
+        if (last) last->mpNext = c, c->mpPrev = last;
+        else first = c;
+        last = c;
         if (!c->LoadFromFile(file)) {
             result = 0;
             break;
         }
     }
-    Character::JoinSequences(mpFirstChar);
+    // A styled file keeps one record a byte: the chain goes in whole.
+    Character::JoinSequences(first);
+    if (first) SpliceChain(nullptr, first, nullptr);
     RecalcCharPositions();
     RecalcTotalLines();
     UpdateVertScrollbarValues();

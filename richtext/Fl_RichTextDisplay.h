@@ -3,14 +3,21 @@
 // height, scrolls and draws them, answers position queries and handles mouse
 // selection. Two displays can be paired so that their rows stay level.
 // Fl_RichTextEditor derives from it and adds editing.
+// Every change of the characters goes through one gateway, InsertCharacters
+// and CutText: it keeps the row index, logs the lines it changed (Changes(),
+// which readers of the text ask what changed since they last looked) and
+// ends in TextChanged(), the one point a change is announced from. The text
+// is also answered as text (Text(), Line()), kept by the same log.
 #ifndef QUORVA_FL_RICHTEXTDISPLAY_H
 #define QUORVA_FL_RICHTEXTDISPLAY_H
 
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Scrollbar.H>
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "ChangedLines.h"
+#include "ChangeLog.h"
 #include "Character.h"
 #include "Hyperlink.h"
 #include "List.h"
@@ -59,10 +66,7 @@ public:
     int mRoomHeight;   // pixels of each room
     List<DrawCallback> mDrawCallbacks;
     List<void*> mDrawCallbackData;
-    RowIndex mRows;              // where each row starts; the nodes and the edits keep it told
-    ChangedLines mChangedLines;  // lines edited since a reader last took them (the meter)
-    ChangedLines mRestyleLines;  // the same for a second reader (the styling of the current line)
-    ChangedLines mRhymeLines;    // and a third (the rhyme colours)
+    RowIndex mRows;  // where each row starts; the nodes and the edits keep it told
 
     // Shared by all displays.
     static List<Hyperlink*> mHyperlinkList;
@@ -84,20 +88,31 @@ public:
 
     static int GetScrollbarWidth();
 
-    // Text
-    // Records in mChangedLines an edit after `before` (null: at the start)
-    // that removes and adds line breaks; called before the list changes.
-    void RecordEdit(const Character* before, int removedBreaks, int addedBreaks);
-    void RecordAllLinesChanged();
-    void AddText(const char* text);
+    // The text's gateway. InsertCharacters links the chain first..last (or
+    // to where it stops) in behind `after` (null: at the start) and lays it
+    // out. CutText takes the characters from..to (clamped at the end) out of
+    // the text and hands their chain, still linked outwards, to the caller.
     void InsertCharacters(Character* after, Character* first, Character* last);
     void CutText(int from, int to, Character** outFirst, Character** outLast);
+
+    // Text, all through the gateway
+    void AddText(const char* text);  // at the cursor, which ends after it
     void DeleteText(int from, int to);
     void DeleteText(Character* first, Character* last);
     void DeleteAllText();
     static void CopyCharacters(Character* from, Character* to, Character** out);
     void WriteToFile(FILE* file);
     char* GetText(int a, int b);
+
+    // The text as UTF-8 (a byte that is no UTF-8 is kept as it is), its
+    // lines without their breaks (an empty text has one empty line), read
+    // from the nodes only where the change log says they changed.
+    const std::string& Text() const;
+    int LineCount() const;
+    const std::string& Line(int line) const;  // empty past the last
+    const std::vector<std::string>& Lines() const;
+    // Which lines changed, version by version (ChangeLog).
+    const ChangeLog& Changes() const { return mChangeLog; }
 
     // Attributes of a range
     void SetBackColor(int from, int to, unsigned int color);
@@ -215,12 +230,29 @@ public:
     int TextAreaHeight() const;
     int LoadFromFile(FILE* file);
 
+protected:
+    // Where every change of the characters is announced, once the change is
+    // in the list, the rows and the log.
+    virtual void TextChanged() {}
+    // Logs an edit after `before` (null: at the start) that removes and adds
+    // line breaks; called before the list changes.
+    void RecordEdit(const Character* before, int removedBreaks, int addedBreaks);
+    // Logs that any line may differ (a new layout, a swapped text).
+    void RecordAllLinesChanged();
+
 private:
+    ChangeLog mChangeLog;
+    mutable std::vector<std::string> mLines;  // the lines as of version mLinesSeen
+    mutable unsigned long mLinesSeen = ChangeLog::kNothingSeen;
+    mutable std::string mText;  // the lines joined, as of version mTextSeen
+    mutable unsigned long mTextSeen = ChangeLog::kNothingSeen;
+
+    void BringLinesUpToDate() const;
+    void ReadAllLines() const;
     int ScrollByWheel();
     void ShowHorScrollbarIfUnwrapped();
     void ComputeCursorPos(int& x, int& y, int& line);
-    // Links the chain first..last in behind `after` (null: at the start),
-    // records the edit and lays out; the scroll bars are left to the caller.
+    // InsertCharacters without the scroll bars, which are left to the caller.
     void SpliceChain(Character* after, Character* first, Character* last);
     void InsertionBookkeeping();
     void AfterRowsMoved();

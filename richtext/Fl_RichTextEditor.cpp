@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "UndoGroup.h"
-#include "UndoHyperlink.h"
 #include "UndoInsert.h"
 #include "UndoStack.h"
 #include "UndoStyle.h"
@@ -143,6 +142,23 @@ void Fl_RichTextEditor::RunCallbacks(Fl_RichTextEditor* editor, List<EditorCallb
 void Fl_RichTextEditor::DoTextModifiedCallbacks() {
     RunCallbacks(this, mTextModifiedCallbacks, mTextModifiedCallbackData);
 }
+
+// ---------------------------------------------------------------------------
+// Actions: the one place the text-modified notifications run from
+
+Fl_RichTextEditor::Action::Action(Fl_RichTextEditor* editor, bool always) : mpEditor(editor) {
+    if (editor->mActionDepth++ == 0) editor->mActionChanged = editor->mActionAlways = false;
+    if (always) editor->mActionAlways = true;
+}
+
+Fl_RichTextEditor::Action::~Action() {
+    Fl_RichTextEditor* editor = mpEditor;
+    if (--editor->mActionDepth > 0) return;
+    if (editor->mActionChanged || editor->mActionAlways) editor->DoTextModifiedCallbacks();
+}
+
+// Every change of the characters passes here (the display's gateway).
+void Fl_RichTextEditor::TextChanged() { mActionChanged = true; }
 
 void Fl_RichTextEditor::DoSelectionModifiedCallbacks() {
     RunCallbacks(this, mSelectionModifiedCallbacks, mSelectionModifiedCallbackData);
@@ -323,9 +339,11 @@ int Fl_RichTextEditor::HandleKey() {
     if (Fl::e_text && Fl::compose(del)) {
         // A compose sequence may take back the bytes it showed so far.
         if (del > 0) EndTypingRun();
-        if (del > 0 && !IsTextSelected()) SelectBytesBeforeCursor(del);
-        TypeText(Fl::e_text);
-        DoTextModifiedCallbacks();
+        {
+            Action typing(this);
+            if (del > 0 && !IsTextSelected()) SelectBytesBeforeCursor(del);
+            TypeText(Fl::e_text);
+        }
         // Without word wrap a long row would carry the cursor out of sight.
         ScrollToCursor();
         return 1;
@@ -738,6 +756,7 @@ int Fl_RichTextEditor::HandleKeyCtrlShiftEnd(int, Fl_RichTextEditor* e) {
 
 // A new change: what was undone before it can no longer be redone.
 void Fl_RichTextEditor::PushUndo(Undo* record) {
+    mActionChanged = true;  // styling too: every recorded change is one
     EmptyRedoStack();
     mpRunRecord = nullptr;  // typing starts a new record after it
     if (mpUndoGroup) mpUndoGroup->Add(record);
@@ -763,15 +782,24 @@ void Fl_RichTextEditor::CutSelected(UndoDelete** record) {
         mShowCursor = true;
         return;
     }
-    mpCurrentChar = mSelectStart > 0 ? GetChar(mSelectStart - 1) : nullptr;
-    Character* first = nullptr;
-    Character* last = nullptr;
-    Fl_RichTextDisplay::CutText(mSelectStart, mSelectEnd, &first, &last);
+    UndoDelete* cut = CutRecorded(mSelectStart, mSelectEnd, UndoDelete::DEL_SELECTION);
     mSelectStart = mSelectEnd = -1;
-    UndoDelete* cut = new UndoDelete(this, first, last, mpCurrentChar);
     if (record) *record = cut;
     else PushUndo(cut);
     mShowCursor = true;
+}
+
+// The gateway's cut, with the record that puts the very nodes back; the
+// cursor stands where they were.
+UndoDelete* Fl_RichTextEditor::CutRecorded(int from, int to, UndoDelete::DelType type) {
+    Character* before = from > 0 ? GetChar(from - 1) : nullptr;
+    Character* first = nullptr;
+    Character* last = nullptr;
+    Fl_RichTextDisplay::CutText(from, to, &first, &last);
+    mpCurrentChar = before;
+    UndoDelete* record = new UndoDelete(this, first, last, before);
+    record->mDelType = type;
+    return record;
 }
 
 void Fl_RichTextEditor::DeleteSelected() {
@@ -839,8 +867,10 @@ void Fl_RichTextEditor::EndTypingRun() {
 }
 
 int Fl_RichTextEditor::HandleKeyEnter(int, Fl_RichTextEditor* e) {
-    e->InsertText("\n");
-    e->DoTextModifiedCallbacks();
+    {
+        Action enter(e);
+        e->InsertText("\n");
+    }
     e->DoCursorMovedCallbacks();
     return 1;
 }
@@ -848,25 +878,19 @@ int Fl_RichTextEditor::HandleKeyEnter(int, Fl_RichTextEditor* e) {
 // ---------------------------------------------------------------------------
 // Deletion keys
 
+// The text changes either way: the application hears of it, or a deleted
+// selection would leave the document marked unchanged.
 int Fl_RichTextEditor::handleDeleteChar(Character* c, UndoDelete::DelType type) {
     if (IsTextSelected()) {
+        Action deletion(this);
         DeleteSelected();
     } else {
         if (!c) return 1;
         int pos = GetCharPos(c);
         if (pos < 0) return 1;
-        Character* before = c->mpPrev;
-        Character* first = nullptr;
-        Character* last = nullptr;
-        Fl_RichTextDisplay::CutText(pos, pos, &first, &last);
-        mpCurrentChar = before;
-        UndoDelete* record = new UndoDelete(this, first, last, before);
-        record->mDelType = type;
-        PushUndo(record);
+        Action deletion(this);
+        PushUndo(CutRecorded(pos, pos, type));
     }
-    // The text changed either way: the application must hear of it, or a
-    // deleted selection would leave the document marked unchanged.
-    DoTextModifiedCallbacks();
     ResyncRowHighlighting();
     DoCursorMovedCallbacks();
     return 1;
@@ -884,6 +908,7 @@ int Fl_RichTextEditor::HandleKeyDelete(int, Fl_RichTextEditor* e) {
 }
 
 int Fl_RichTextEditor::HandleKeyCtrlDelete(int, Fl_RichTextEditor* e) {
+    Action deletion(e, true);
     if (e->IsTextSelected()) {
         e->mSelectStart = e->mSelectEnd = -1;
         e->mShowCursor = true;
@@ -899,7 +924,6 @@ int Fl_RichTextEditor::HandleKeyCtrlDelete(int, Fl_RichTextEditor* e) {
         if (e->IsTextSelected()) e->DeleteSelected();
     }
     e->mpCurrentChar = kept;
-    e->DoTextModifiedCallbacks();
     return 1;
 }
 
@@ -922,11 +946,11 @@ int Fl_RichTextEditor::HandleKeyCtrlC(int, Fl_RichTextEditor* e) {
 }
 
 int Fl_RichTextEditor::HandleKeyCtrlX(int, Fl_RichTextEditor* e) {
+    Action cut(e, true);
     if (e->IsTextSelected()) {
         HandleKeyCtrlC(0, e);
         if (e->IsTextSelected()) e->DeleteSelected();
     }
-    e->DoTextModifiedCallbacks();
     return 1;
 }
 
@@ -982,6 +1006,7 @@ void Fl_RichTextEditor::InsertStyledClipboard() {
 // FLTK's; we read it only. Our own styled copy is pasted when the text is the
 // one we copied (or for a drop onto its own source).
 int Fl_RichTextEditor::handleEventPaste() {
+    Action paste(this, true);
     const char* text = (Fl::e_text && Fl::e_length > 0) ? Fl::e_text : nullptr;
     bool plain = text && ((mClipboardText && !mDragging && strcmp(text, mClipboardText) != 0) || !mpClipboard);
     // A drag start replaces the styled chain but not mClipboardText; never
@@ -993,7 +1018,6 @@ int Fl_RichTextEditor::handleEventPaste() {
     // has scrolled: bring the cursor into view here.
     ScrollToCursor();
     redraw();
-    DoTextModifiedCallbacks();
     return 1;
 }
 
@@ -1018,13 +1042,13 @@ int Fl_RichTextEditor::HandleKeyStyle(int key, Fl_RichTextEditor* e) {
         default:
             return 1;
     }
+    Action styling(e, true);
     Character* first = e->GetChar(e->mSelectStart);
     if (first && e->IsTextSelected()) {
         bool on = !(first->mStyle & bit);
         e->MakeUndoStyle(e->mSelectStart, e->mSelectEnd);
         e->SetSingleStyle(e->mSelectStart, e->mSelectEnd, bit, on);
     }
-    e->DoTextModifiedCallbacks();
     return 1;
 }
 
@@ -1071,15 +1095,17 @@ void Fl_RichTextEditor::SetHyperlink(int start, int end, const char* url, bool f
 // ---------------------------------------------------------------------------
 // Undo
 
+// The text is no longer what it was: the application hears of it, as of
+// any other edit, so the document is marked changed.
 int Fl_RichTextEditor::HandleKeyUndo(int, Fl_RichTextEditor* e) {
-    // The text is no longer what it was: tell the application, as for any
-    // other edit, so the document is marked changed.
-    if (e->UndoLast()) e->DoTextModifiedCallbacks();
+    Action undo(e);
+    e->UndoLast();
     return 1;
 }
 
 int Fl_RichTextEditor::HandleKeyRedo(int, Fl_RichTextEditor* e) {
-    if (e->RedoLast()) e->DoTextModifiedCallbacks();
+    Action redo(e);
+    e->RedoLast();
     return 1;
 }
 
@@ -1088,6 +1114,7 @@ bool Fl_RichTextEditor::UndoLast() {
     Undo* record = mpUndoStack->Pop();
     if (!record) return false;
     record->PerformUndo();
+    mActionChanged = true;  // a style change moves no character through the gateway
     if (mpRedoStack) mpRedoStack->Push(record);
     else delete record;
     return true;
@@ -1100,6 +1127,7 @@ bool Fl_RichTextEditor::RedoLast() {
     Undo* record = mpRedoStack ? mpRedoStack->Pop() : nullptr;
     if (!record) return false;
     record->PerformRedo();
+    mActionChanged = true;
     mpUndoStack->Push(record);
     return true;
 }
@@ -1125,22 +1153,18 @@ void Fl_RichTextEditor::EmptyRedoStack() {
     while (Undo* record = mpRedoStack->Pop()) delete record;
 }
 
+void Fl_RichTextEditor::MakeUndoStyle(int start, int end) { RecordStyling(start, end, false); }
+
+void Fl_RichTextEditor::MakeUndoHyperlink(int start, int end) { RecordStyling(start, end, true); }
+
 // A range that ends before it starts changes nothing, and copying "up to"
 // its end would copy the rest of the text instead: nothing is recorded.
-void Fl_RichTextEditor::MakeUndoStyle(int start, int end) {
+void Fl_RichTextEditor::RecordStyling(int start, int end, bool withLinks) {
     Character* first = GetChar(start);
     if (!first || end < start) return;
     Character* copy = nullptr;
     CopyCharacters(first, GetChar(end), &copy);
-    PushUndo(new UndoStyle(this, copy, copy->GetLastChar(), first->mpPrev));
-}
-
-void Fl_RichTextEditor::MakeUndoHyperlink(int start, int end) {
-    Character* first = GetChar(start);
-    if (!first || end < start) return;
-    Character* copy = nullptr;
-    CopyCharacters(first, GetChar(end), &copy);
-    PushUndo(new UndoHyperlink(this, copy, copy->GetLastChar(), first->mpPrev));
+    PushUndo(new UndoStyle(this, copy, copy->GetLastChar(), first->mpPrev, withLinks));
 }
 
 // Saving ends the typing run: a character typed after it makes a new text.
@@ -1168,6 +1192,7 @@ void Fl_RichTextEditor::RestoreEditorContent(EditorContent* content) {
     EndTypingRun();
     mRows.Clear();
     RecordAllLinesChanged();
+    TextChanged();
     mpUndoStack = content->mpUndoStack;
     mpRedoStack = content->mpRedoStack;
     mpFirstChar = content->mpFirstChar;

@@ -2,6 +2,11 @@
 // It adds a text cursor moved by keys, a table-driven keyboard dispatcher,
 // editing with a private styled clipboard, drag-and-drop of the selection,
 // undo and redo stacks and three lists of change notifications.
+// The text-modified notifications run from one place: the end of an
+// Action, the scope of one thing the user does (a key, a paste, a drop, an
+// undo, a Replace All), once, when the text or its styling changed in it.
+// Changes made outside any action (loading a document) are logged by the
+// display for its readers but announce nothing.
 #ifndef QUORVA_FL_RICHTEXTEDITOR_H
 #define QUORVA_FL_RICHTEXTEDITOR_H
 
@@ -49,12 +54,27 @@ public:
     List<void*> mCursorMovedCallbackData;
     UndoGroup* mpUndoGroup = nullptr;  // owned; the group being recorded, or null
 
+    // One thing the user does, however many edits it makes. Actions nest:
+    // the outermost announces. `always`: announce even when nothing changed
+    // (the cut and style keys, paste and Ctrl+Delete have always done so).
+    class Action {
+    public:
+        explicit Action(Fl_RichTextEditor* editor, bool always = false);
+        ~Action();
+        Action(const Action&) = delete;
+        Action& operator=(const Action&) = delete;
+
+    private:
+        Fl_RichTextEditor* mpEditor;
+    };
+
     Fl_RichTextEditor(int x, int y, int w, int h);
     ~Fl_RichTextEditor() override;
 
     int handle(int event) override;
 
     // Recorded overrides of the display's range operations.
+    using Fl_RichTextDisplay::SelectText;  // by nodes too, through the override
     void SelectText(int start, int end) override;
     void SetFont(int start, int end, int face) override;
     void SetSize(int start, int end, int size) override;
@@ -69,7 +89,6 @@ public:
     void RemoveTextModifiedCallback(EditorCallback fn);
     void RemoveSelectionModifiedCallback(EditorCallback fn);
     void RemoveCursorMovedCallback(EditorCallback fn);
-    void DoTextModifiedCallbacks();
     void DoSelectionModifiedCallbacks();
     void DoCursorMovedCallbacks();
 
@@ -118,7 +137,7 @@ public:
     static int HandleKeyUndo(int key, Fl_RichTextEditor* editor);
     static int HandleKeyRedo(int key, Fl_RichTextEditor* editor);
 
-    // Editing operations; none of them notifies, the caller does.
+    // Editing operations; none of them notifies outside an Action.
     // CutSelected hands its record to the caller, who pushes it, keeps it in
     // another record, or empties the undo stack before deleting it.
     void CutSelected(UndoDelete** record);
@@ -177,6 +196,8 @@ public:
     void DumpContent();
 
 protected:
+    void TextChanged() override;
+
     int handleEventPush();
     int handleEventRelease();
     int handleEventDrag();
@@ -192,6 +213,12 @@ protected:
     int handleDeleteChar(Character* c, UndoDelete::DelType type);
 
 private:
+    int mActionDepth = 0;         // actions open
+    bool mActionChanged = false;  // the open action changed the text or its styling
+    bool mActionAlways = false;   // the open action announces regardless
+
+    // Runs the text-modified callbacks; called only where an action ends.
+    void DoTextModifiedCallbacks();
     TypingRun mTypingRun;
     UndoInsert* mpRunRecord = nullptr;  // the newest record, while typing may still join it
 
@@ -199,6 +226,9 @@ private:
     void HidePointerWhileTyping();
     void SelectBytesBeforeCursor(int bytes);
     void PushUndo(Undo* record);
+    UndoDelete* CutRecorded(int from, int to, UndoDelete::DelType type);
+    // Records the styling (and the links) of start..end before a change of it.
+    void RecordStyling(int start, int end, bool withLinks);
     void InsertStyledClipboard();
     bool ClipboardHoldsText(const char* text);
     static void RunCallbacks(Fl_RichTextEditor* editor, List<EditorCallback>& fns, List<void*>& data);

@@ -1,22 +1,23 @@
 #include "EditorFind.h"
 
 #include "Fl_RichTextEditor.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-// The editor's text and, for each character, its first byte (and one past the end).
+// The editor's text and, for each character, its first byte (and one past
+// the end). A character is one UTF-8 sequence or one other byte, as the
+// editor divides it.
 struct NodeText {
     std::string text;
     std::vector<size_t> starts;
 
-    explicit NodeText(Fl_RichTextEditor* editor) {
-        for (Character* c = editor->mpFirstChar; c; c = c->mpNext) {
-            starts.push_back(text.size());
-            c->AppendBytes(text);
-        }
+    explicit NodeText(Fl_RichTextEditor* editor) : text(editor->Text()) {
+        for (size_t i = 0; i < text.size(); i += static_cast<size_t>(Utf8::CharacterLength(&text[i], text.size() - i)))
+            starts.push_back(i);
         starts.push_back(text.size());
     }
 
@@ -35,7 +36,7 @@ int SearchPoint(Fl_RichTextEditor* editor) {
 void Select(Fl_RichTextEditor* editor, const NodeText& text, const TextSearch::Match& match) {
     const int first = text.CharacterAt(match.start);
     const int last = text.CharacterAt(match.start + match.length) - 1;
-    editor->Fl_RichTextDisplay::SelectText(first, last);
+    editor->SelectText(first, last);
 }
 
 // Replaces the selection; an empty replacement deletes it.

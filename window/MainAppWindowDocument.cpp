@@ -195,15 +195,9 @@ void MainAppWindow::LoadPanes(const std::string& original, const std::string& pa
     UpdateStatusLine();
 }
 
-static std::string PaneText(const Fl_RichTextDisplay* pane) {
-    std::string text;
-    for (const Character* c = pane->mpFirstChar; c; c = c->mpNext) c->AppendBytes(text);  // whole characters
-    return text;
-}
-
 // The document as a whole file: the panes in the frame of the file they came from.
 LyricsFile::Contents MainAppWindow::DocumentContents() const {
-    return mDocument.WithPanes(PaneText(mpOriginalEditor), PaneText(mpParodyEditor));
+    return mDocument.WithPanes(mpOriginalEditor->Text(), mpParodyEditor->Text());
 }
 
 // A file written in place keeps its previous bytes elsewhere while the new

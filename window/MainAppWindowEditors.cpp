@@ -118,11 +118,12 @@ void MainAppWindow::popup_cb(Fl_Widget* widget, void* data) {
     if (!widget || item == 0) return;
     Fl_RichTextEditor* editor = static_cast<Fl_RichTextEditor*>(widget);
     switch (item) {
-        case 1:
+        case 1: {
+            Fl_RichTextEditor::Action cut(editor, true);  // as the editor's own cut key
             editor->CopySelectedToClipboard();
             editor->DeleteSelected();
-            editor->DoTextModifiedCallbacks();
             break;
+        }
         case 2:
             editor->CopySelectedToClipboard();
             break;

@@ -148,23 +148,28 @@ void MainAppWindow::FindInPane(bool forward) {
 void MainAppWindow::ReplaceInPane() {
     if (!mpActiveEditor || mpFindBar->Pattern().empty()) return;
     const TextSearch search(mpFindBar->Pattern(), mpFindBar->Options());
-    if (EditorFind::ReplaceSelected(mpActiveEditor, search, mpFindBar->Replacement())) {
-        mpActiveEditor->DoTextModifiedCallbacks();
-        mpActiveEditor->DoCursorMovedCallbacks();
+    bool replaced = false;
+    {
+        Fl_RichTextEditor::Action replace(mpActiveEditor);
+        replaced = EditorFind::ReplaceSelected(mpActiveEditor, search, mpFindBar->Replacement());
     }
+    if (replaced) mpActiveEditor->DoCursorMovedCallbacks();
     FindInPane(true);
 }
 
 void MainAppWindow::ReplaceAllInPane() {
     if (!mpActiveEditor || mpFindBar->Pattern().empty()) return;
     const TextSearch search(mpFindBar->Pattern(), mpFindBar->Options());
-    const int replaced = EditorFind::ReplaceAll(mpActiveEditor, search, mpFindBar->Replacement());
+    int replaced = 0;
+    {
+        Fl_RichTextEditor::Action replaceAll(mpActiveEditor);  // one notice for every replacement
+        replaced = EditorFind::ReplaceAll(mpActiveEditor, search, mpFindBar->Replacement());
+    }
     if (replaced == 0) {
         mpFindBar->Say("Not found", true);
         return;
     }
     mpFindBar->Say(std::to_string(replaced) + (replaced == 1 ? " replaced" : " replaced (one undo)"));
-    mpActiveEditor->DoTextModifiedCallbacks();
     mpActiveEditor->DoCursorMovedCallbacks();
     mpOriginalEditor->ResyncPair();
 }

@@ -51,13 +51,6 @@ void MarkInPanel(Fl_RichTextDisplay* panel, const std::string& text, const std::
     panel->redraw();
 }
 
-std::string WholeText(Fl_RichTextDisplay* display) {
-    char* text = display->GetText(0, INT_MAX - 1);
-    std::string result = text ? text : "";
-    free(text);
-    return result;
-}
-
 }  // namespace
 
 // The stress pattern a rhyme must have to keep the meter: that of the word
@@ -65,10 +58,10 @@ std::string WholeText(Fl_RichTextDisplay* display) {
 std::string MainAppWindow::SlotStress(int chosenStart, Word* chosen) {
     Fl_RichTextEditor* other = mpActiveEditor == mpOriginalEditor ? mpParodyEditor : mpOriginalEditor;
     // The slot is found in bytes; the editor counts characters.
-    const std::string text = WholeText(mpActiveEditor);
+    const std::string& text = mpActiveEditor->Text();
     const std::vector<int> index = Utf8::CharacterIndexes(text.data(), text.size());
     const int byte = static_cast<int>(std::lower_bound(index.begin(), index.end(), chosenStart) - index.begin());
-    std::string word = LyricSlot::MatchingWord(text, byte, WholeText(other));
+    std::string word = LyricSlot::MatchingWord(text, byte, other->Text());
     Word* target = word.empty() ? nullptr : mRhymeDictionary.GetWord(word.c_str());
     return RhymeFinder::StressPattern(target ? *target : *chosen);
 }
@@ -128,8 +121,8 @@ void MainAppWindow::RefreshRhymeListings() {
     }
 }
 
-// The editor's own operations do not notify: the notice that typing sends
-// restyles the line and brings the gutter's counts and letters up to date.
+// One action: its one notice, as typing sends, restyles the line and brings
+// the gutter's counts and letters up to date.
 void MainAppWindow::ReplaceWithRhyme(Fl_RichTextDisplay* panel) {
     if (!mpActiveEditor) return;
     int rhymeStart, rhymeEnd;
@@ -141,10 +134,10 @@ void MainAppWindow::ReplaceWithRhyme(Fl_RichTextDisplay* panel) {
     int targetStart, targetEnd;
     char* target = GetSelectedText(mpActiveEditor, targetStart, targetEnd);
     if (target) {
+        Fl_RichTextEditor::Action replace(mpActiveEditor);
         mpActiveEditor->SelectText(targetStart, targetEnd);
         mpActiveEditor->DeleteSelected();
         mpActiveEditor->InsertText(rhyme);
-        mpActiveEditor->DoTextModifiedCallbacks();
     } else {
         Desktop().Message("No word at the cursor: put the cursor in the word to replace, or select it.");
     }

@@ -139,7 +139,7 @@ void MainAppWindow::RedrawPanes() {
 
 const SpellingMarks& MainAppWindow::SpellingOf(Fl_RichTextEditor* editor) {
     const int pane = editor == mpOriginalEditor ? 0 : 1;
-    mpSpellingMarks->SetLines(pane, SpellingUnderline::Lines(editor));
+    mpSpellingMarks->SetLines(pane, editor->Lines());
     return *mpSpellingMarks;
 }
 
@@ -169,7 +169,7 @@ bool MainAppWindow::FindMisspelt(Fl_RichTextEditor* editor, int x, int y) {
     for (const SpellChecker::Span& span : SpellingOf(editor).Line(pane, line)) {
         // The character under the mouse, or the one the cursor stands after.
         if (column < span.first || column > span.first + span.second) continue;
-        const std::string text = SpellingUnderline::Lines(editor)[static_cast<size_t>(line)];
+        const std::string& text = editor->Line(line);
         mMenuMisspelt = {
             editor, line, span, text.substr(static_cast<size_t>(span.first), static_cast<size_t>(span.second)), {}};
         mMenuMisspelt.suggestions = mpSpellChecker->Suggest(mMenuMisspelt.word);
@@ -255,9 +255,11 @@ void MainAppWindow::ReplaceMisspelt(const std::string& replacement) {
         column += c->Length();
     }
     if (!first) return;
-    editor->Fl_RichTextDisplay::SelectText(first, last);
-    editor->InsertText(replacement.c_str());  // replaces the selection, as one undo step
-    editor->DoTextModifiedCallbacks();
+    {
+        Fl_RichTextEditor::Action replace(editor);
+        editor->SelectText(first, last);
+        editor->InsertText(replacement.c_str());  // replaces the selection, as one undo step
+    }
     mMenuMisspelt = MisspeltWord();
 }
 

@@ -110,7 +110,7 @@ void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, b
     const std::vector<int> index = CharacterIndexes(line.mpText);
     const std::vector<Character*> nodes = LineNodes(editor, line.mLineStart, index.back());
     const int known = static_cast<int>(nodes.size());
-    mRestyleRows[editor == mpParodyEditor].Styled(known ? nodes[0]->mLine : -1, editor->mRestyleLines.Take());
+    mRestyleRows[editor == mpParodyEditor].Styled(known ? nodes[0]->mLine : -1, editor->Changes());
     // With elastic words, the places and red marks of the lines as sung.
     const std::vector<SungPair::Syllable>* sung = mElasticLines.Line(editor == mpOriginalEditor, line.mNumSyllables);
     const std::vector<bool>& red = mElasticLines.Red(editor == mpOriginalEditor);
@@ -163,7 +163,7 @@ bool Unstyle(Fl_RichTextEditor* editor, Character* c) {
 void MainAppWindow::unstyleSingleLine(Fl_RichTextEditor* editor) {
     bool stylesChanged = false;
     int firstRow, lastRow, moved;
-    if (mRestyleRows[editor == mpParodyEditor].Rows(editor->mRestyleLines.Take(), firstRow, lastRow, moved)) {
+    if (mRestyleRows[editor == mpParodyEditor].Rows(editor->Changes(), firstRow, lastRow, moved)) {
         // Only the rows edited since the styling and the styled row can hold styled nodes.
         auto unstyleRow = [&](int row) {
             Character* c = row >= 0 ? editor->GetRowStart(row) : nullptr;

@@ -28,13 +28,6 @@ const size_t kMaxThemeWords = 8;
 // Words a "Words like WORD" listing shows.
 const size_t kMaxWordsLike = 80;
 
-std::string TextOf(Fl_RichTextDisplay* display) {
-    char* text = display->GetText(0, INT_MAX - 1);
-    std::string result = text ? text : "";
-    free(text);
-    return result;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the Theme field
@@ -95,7 +88,7 @@ bool MainAppWindow::ThemeRankingOn() const { return mSettings.GetBool(SettingKey
 // The words to rank by: the field's, else the parody's own.
 std::vector<std::string> MainAppWindow::ThemeWords() {
     const std::string typed = mpThemeField ? mpThemeField->value() : "";
-    return SongTheme::Words(typed, typed.empty() ? TextOf(mpParodyEditor) : "", kMaxThemeWords);
+    return SongTheme::Words(typed, typed.empty() ? mpParodyEditor->Text() : "", kMaxThemeWords);
 }
 
 // ---------------------------------------------------------------- rhymes on the theme

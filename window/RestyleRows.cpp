@@ -1,12 +1,14 @@
 #include "RestyleRows.h"
 
-void RestyleRows::Styled(int row, const ChangedLines::Span& pending) {
+void RestyleRows::Styled(int row, const ChangeLog& changes) {
+    const ChangedLines::Span pending = changes.Take(mSeen);
     // Styled nodes the pending edits brought in sit on rows the next edits may move anywhere.
     if (pending.all || pending.first <= pending.last) mAll = true;
     mRow = row;
 }
 
-bool RestyleRows::Rows(const ChangedLines::Span& edits, int& first, int& last, int& moved) {
+bool RestyleRows::Rows(const ChangeLog& changes, int& first, int& last, int& moved) {
+    const ChangedLines::Span edits = changes.Take(mSeen);
     const bool all = mAll || edits.all;
     first = edits.first;
     last = edits.last;

@@ -8,21 +8,22 @@
 #ifndef QUORVA_RESTYLEROWS_H
 #define QUORVA_RESTYLEROWS_H
 
-#include "ChangedLines.h"
+#include "ChangeLog.h"
 
 class RestyleRows {
 public:
-    // The line on `row` was styled (-1: none); `pending` are the edits the
-    // pane recorded since it was last asked.
-    void Styled(int row, const ChangedLines::Span& pending);
-    // The rows that may hold styling after `edits`: first..last and `moved`
-    // (-1: none). False: any row may. Either way the styling is then
-    // taken as gone.
-    bool Rows(const ChangedLines::Span& edits, int& first, int& last, int& moved);
+    // The line on `row` was styled (-1: none); `changes` is the pane's log,
+    // whose edits since this last asked are pending.
+    void Styled(int row, const ChangeLog& changes);
+    // The rows that may hold styling after the edits `changes` logged since
+    // this last asked: first..last and `moved` (-1: none). False: any row
+    // may. Either way the styling is then taken as gone.
+    bool Rows(const ChangeLog& changes, int& first, int& last, int& moved);
 
 private:
     int mRow = -1;
-    bool mAll = true;  // nothing was recorded yet
+    bool mAll = true;                               // nothing was recorded yet
+    unsigned long mSeen = ChangeLog::kNothingSeen;  // the pane's version last asked
 };
 
 #endif

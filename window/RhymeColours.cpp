@@ -33,8 +33,7 @@ double Luminance(Fl_Color colour) {
 
 RhymeColours::RhymeColours(RhymeDictionary& rhymes, SyllableDictionary& syllables, Fl_RichTextEditor* original,
                            Fl_RichTextEditor* parody)
-    : mPanes{{original, RhymeGroups(&rhymes, &syllables), {}, -1}, {parody, RhymeGroups(&rhymes, &syllables), {}, -1}} {
-}
+    : mPanes{{original, RhymeGroups(&rhymes, &syllables)}, {parody, RhymeGroups(&rhymes, &syllables)}} {}
 
 double RhymeColours::Contrast(Fl_Color a, Fl_Color b) {
     const double la = Luminance(a), lb = Luminance(b);
@@ -58,58 +57,19 @@ bool RhymeColours::IsSlotColour(Fl_Color colour, Fl_Color background) {
     return false;
 }
 
-std::vector<std::string> RhymeColours::LinesOf(Fl_RichTextEditor* editor, int& current) {
-    const int cursorLineStart = editor->GetCurrentLine(nullptr);
-    std::vector<std::string> lines(1);
-    current = cursorLineStart == 0 ? 0 : -1;
-    int pos = 0;
-    for (const Character* c = editor->mpFirstChar; c; c = c->mpNext, pos++) {
-        if (c->mChar == '\n') {
-            lines.emplace_back();
-            if (pos + 1 == cursorLineStart) current = static_cast<int>(lines.size()) - 1;
-        } else {
-            c->AppendBytes(lines.back());
-        }
-    }
-    return lines;
-}
-
-bool RhymeColours::ReadEditedLines(Pane& pane, int& current, int& first, int& last) {
-    Fl_RichTextEditor* editor = pane.editor;
-    const ChangedLines::Span span = editor->mRhymeLines.Take();
-    // Without wrapping a line is a row, found from the editor's row index.
-    if (span.all || editor->mWordWrap || pane.lines.empty()) return false;
-    const int count = static_cast<int>(pane.lines.size());
-    const int cursorLineStart = editor->GetCurrentLine(nullptr);
-    const Character* atCursor = editor->GetChar(cursorLineStart);
-    current = atCursor ? atCursor->mLine : count + span.added - 1;  // past the end: the last, empty line
-    first = span.first;
-    last = span.last;
-    if (first > last) return true;
-    // Lines first..last of the text now were first..oldLast before.
-    const int newLast = span.last, oldLast = span.last - span.added;
-    if (first < 0 || oldLast >= count || oldLast < first - 1) return false;
-    std::vector<std::string> fresh;
-    const Character* c = editor->GetRowStart(first);
-    for (int line = first; line <= newLast; line++) {
-        fresh.emplace_back();
-        for (; c && c->mChar != '\n'; c = c->mpNext) c->AppendBytes(fresh.back());
-        if (c) c = c->mpNext;
-    }
-    // A keystroke keeps the count of lines: replaced in place, the lines
-    // after it are not shifted out and back.
-    if (fresh.size() == static_cast<size_t>(oldLast + 1 - first)) {
-        std::move(fresh.begin(), fresh.end(), pane.lines.begin() + first);
-        return true;
-    }
-    pane.lines.erase(pane.lines.begin() + first, pane.lines.begin() + oldLast + 1);
-    pane.lines.insert(pane.lines.begin() + first, std::make_move_iterator(fresh.begin()),
-                      std::make_move_iterator(fresh.end()));
-    return true;
+// The line the cursor is on (past the end: the last, empty line).
+int RhymeColours::CursorLine(Fl_RichTextEditor* editor) {
+    const Character* atCursor = editor->GetChar(editor->GetCurrentLine(nullptr));
+    if (!atCursor) return editor->LineCount() - 1;
+    if (!editor->mWordWrap) return atCursor->mLine;  // a line is a row
+    int line = 0;
+    for (const Character* c = editor->mpFirstChar; c != atCursor; c = c->mpNext)
+        if (c->mChar == '\n') line++;
+    return line;
 }
 
 std::vector<int> RhymeColours::SlotsOfLine(const Pane& pane, int line) {
-    const std::string& text = pane.lines[static_cast<size_t>(line)];
+    const std::string& text = pane.editor->Line(line);
     const std::vector<int> index = Utf8::CharacterIndexes(text.c_str(), text.size());
     std::vector<int> slots(static_cast<size_t>(index.back()), -1);
     for (const RhymeGroups::Member& m : pane.groups.Members(line))
@@ -173,14 +133,13 @@ void RhymeColours::Paint(Pane& pane, const std::vector<bool>& paint) {
 }
 
 void RhymeColours::UpdatePane(Pane& pane) {
-    int current = -1, first = 0, last = -1;
-    if (!ReadEditedLines(pane, current, first, last)) {
-        pane.lines = LinesOf(pane.editor, current);
-        first = 0;
-        last = static_cast<int>(pane.lines.size()) - 1;
-    }
-    const std::vector<int> changed = pane.groups.SetLines(pane.lines, first, last);
-    std::vector<bool> paint(pane.lines.size(), false);
+    const ChangedLines::Span span = pane.editor->Changes().Take(pane.seen);
+    const std::vector<std::string>& lines = pane.editor->Lines();
+    int first = span.first, last = span.last;
+    if (span.all) first = 0, last = static_cast<int>(lines.size()) - 1;
+    const int current = CursorLine(pane.editor);
+    const std::vector<int> changed = pane.groups.SetLines(lines, first, last);
+    std::vector<bool> paint(lines.size(), false);
     bool any = false;
     auto mark = [&](int l) {
         if (l < 0 || l >= static_cast<int>(paint.size())) return;
@@ -206,7 +165,7 @@ void RhymeColours::Reread() {
 }
 
 void RhymeColours::Clear(Pane& pane) {
-    pane.lines.clear();
+    pane.seen = ChangeLog::kNothingSeen;
     pane.current = -1;
     pane.groups.Forget();
     const Fl_Color background = pane.editor->color();
@@ -221,7 +180,7 @@ void RhymeColours::SetOn(bool on) {
     for (Pane& pane : mPanes) {
         if (on) {
             pane.groups.Forget();  // every line is read and painted
-            pane.lines.clear();
+            pane.seen = ChangeLog::kNothingSeen;
             pane.current = -1;
             UpdatePane(pane);
         } else {
@@ -233,7 +192,7 @@ void RhymeColours::SetOn(bool on) {
 void RhymeColours::DrawUnderlines(Fl_RichTextEditor* editor) {
     if (!mOn) return;
     const Pane& pane = editor == mPanes[0].editor ? mPanes[0] : mPanes[1];
-    if (pane.editor != editor || pane.current < 0 || pane.current >= static_cast<int>(pane.lines.size())) return;
+    if (pane.editor != editor || pane.current < 0 || pane.current >= editor->LineCount()) return;
     if (pane.groups.Members(pane.current).empty()) return;
     const std::vector<int> slots = SlotsOfLine(pane, pane.current);
     const Fl_Color background = editor->color();

@@ -11,6 +11,7 @@
 #ifndef QUORVA_RHYMECOLOURS_H
 #define QUORVA_RHYMECOLOURS_H
 
+#include "ChangeLog.h"
 #include "RhymeGroups.h"
 
 #include <FL/Enumerations.H>
@@ -53,16 +54,13 @@ private:
     struct Pane {
         Fl_RichTextEditor* editor;
         RhymeGroups groups;
-        std::vector<std::string> lines;
-        int current = -1;  // the line painted as current (no colours); -1 none
+        unsigned long seen = ChangeLog::kNothingSeen;  // the editor's version last read
+        int current = -1;                              // the line painted as current (no colours); -1 none
     };
 
     void UpdatePane(Pane& pane);
-    // The editor's lines without newlines; the index of the cursor's line.
-    static std::vector<std::string> LinesOf(Fl_RichTextEditor* editor, int& current);
-    // Brings pane.lines up to date from the lines the editor says it edited
-    // since the last time, first..last; false when it cannot tell (then LinesOf).
-    static bool ReadEditedLines(Pane& pane, int& current, int& first, int& last);
+    // The line the cursor is on.
+    static int CursorLine(Fl_RichTextEditor* editor);
     // Paints the lines marked in `paint`, one walk along the text.
     void Paint(Pane& pane, const std::vector<bool>& paint);
     // Each character's slot on a line, -1 for none.

@@ -1,12 +1,13 @@
 // SongMeter: keeps the song analysis of both lyric editors up to date and
-// owns their meter gutters. After an edit it hashes the lines the pane
-// reports as edited (all of them when the pane cannot say) and re-analyses
+// owns their meter gutters. After an edit it hashes the lines the pane's
+// change log names since it last read (all of them when the log cannot say) and re-analyses
 // only the lines whose hash changed; when the number of lines changed it
 // hands the whole text over, and the analysis still re-divides only lines
 // it has not seen.
 #ifndef QUORVA_SONGMETER_H
 #define QUORVA_SONGMETER_H
 
+#include "ChangeLog.h"
 #include "LineAnalyzer.h"
 #include "MeterGutter.h"
 #include "SongAnalysis.h"
@@ -63,6 +64,7 @@ private:
     MeterGutter mGutters[2];
     std::vector<uint64_t> mHashes[2];  // per line, as last analysed
     std::vector<uint64_t> mScratch;
+    unsigned long mSeen[2] = {ChangeLog::kNothingSeen, ChangeLog::kNothingSeen};  // each pane's version read
     bool mCounting = false;
     bool mListsReady = true;
 };

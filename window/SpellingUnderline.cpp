@@ -18,15 +18,6 @@ void Wave(int x0, int x1, int y) {
 
 }  // namespace
 
-std::vector<std::string> SpellingUnderline::Lines(const Fl_RichTextEditor* editor) {
-    std::vector<std::string> lines(1);
-    for (const Character* c = editor->mpFirstChar; c; c = c->mpNext) {
-        if (c->mChar == '\n') lines.emplace_back();
-        else c->AppendBytes(lines.back());
-    }
-    return lines;
-}
-
 bool SpellingUnderline::Locate(const Fl_RichTextEditor* editor, const Character* target, int& line, int& column) {
     line = column = 0;
     for (const Character* c = editor->mpFirstChar; c; c = c->mpNext) {

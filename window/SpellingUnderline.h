@@ -18,8 +18,6 @@ class SpellingUnderline {
 public:
     static const Fl_Color kColor;
     static void Draw(Fl_RichTextEditor* editor, const SpellingMarks& marks, int pane);
-    // The editor's lines, each without its newline.
-    static std::vector<std::string> Lines(const Fl_RichTextEditor* editor);
     // Line index, byte column and position (character index) of a character of the editor.
     static bool Locate(const Fl_RichTextEditor* editor, const Character* target, int& line, int& column);
 };

@@ -130,7 +130,7 @@ TEST_F(CharacterTest, StyleArithmeticKeepsFontAndBitsTogether) {
         {FL_COURIER_ITALIC, STYLE_ITALIC, "set", 0xF0 | STYLE_BOLD, FL_COURIER_BOLD, STYLE_BOLD},
     };
     for (const StyleCase& k : cases) {
-        Character c('x', nullptr, nullptr, nullptr);
+        Character c("x", 1, nullptr);
         c.mFont = k.startFont;
         c.mStyle = k.startStyle;
         std::string op = k.op;
@@ -205,7 +205,8 @@ TEST_F(CharacterTest, MarkBoldShowsOverTheOwnStyleAndLeavesIt) {
 }
 
 TEST_F(CharacterTest, DetachedNodeTakesPlainAttributesAndNoDisplayBackground) {
-    Character c('q', nullptr, nullptr, nullptr);
+    Character c("q", 1, nullptr);
+    Character::Relayout(&c);
     EXPECT_EQ(c.mBackColor, 0xFFFFFFFFu);
     EXPECT_EQ(c.mX, 10);
     EXPECT_EQ(c.mY, 20);

@@ -148,7 +148,7 @@ TEST_F(DisplayLayoutTest, InsertCharactersAtTheStartMovesFirstAndCurrent) {
 
 TEST_F(DisplayLayoutTest, DeleteTextByNodes) {
     Add("abcdef");
-    Character outsider('z', nullptr, nullptr, nullptr);
+    Character outsider("z", 1, nullptr);
     mDisplay->DeleteText(At(1), &outsider);
     EXPECT_EQ(Text(), "abcdef");
     mDisplay->DeleteText(nullptr, At(2));

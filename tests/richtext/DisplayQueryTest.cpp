@@ -17,7 +17,7 @@ std::string Take(char* text) {
 
 TEST_F(DisplayQueryTest, PositionsAndNodes) {
     Add("abc");
-    Character outsider('z', nullptr, nullptr, nullptr);
+    Character outsider("z", 1, nullptr);
     EXPECT_EQ(mDisplay->GetChar(-1), nullptr);
     EXPECT_EQ(mDisplay->GetChar(3), nullptr);
     EXPECT_EQ(mDisplay->GetChar(2)->mChar, 'c');

@@ -1,10 +1,13 @@
 // A seeded random walk of keys, pastes, drops, styling, undos and redos, checking
 // the text against a model of code points and the node list after every
-// step (the row index and the lines reported as edited included); one walk
-// types ASCII, one multi-byte characters.
+// step (the row index, the lines the change log names, the display's own
+// text and lines, and one notice per action included); one walk types
+// ASCII, one multi-byte characters.
 #include "EditorFixture.h"
 #include "RowIndexCheck.h"
+#include "TextLines.h"
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -54,16 +57,18 @@ protected:
         CheckChangedLines();
     }
 
-    // The lines the editor reports as edited since the last check cover
-    // every line that differs from the text then.
+    // The lines the change log names since the last check cover every line
+    // that differs from the text then; the display's text and lines are
+    // those of a walk of the nodes.
     std::vector<std::string> mLinesSeen;
+    unsigned long mVersionSeen = ChangeLog::kNothingSeen;
     void CheckChangedLines() {
-        std::vector<std::string> lines(1);
-        for (char c : Text()) {
-            if (c == '\n') lines.emplace_back();
-            else lines.back() += c;
-        }
-        const ChangedLines::Span span = mEditor->mChangedLines.Take();
+        const std::string text = Text();
+        const std::vector<std::string> lines = TextLines(text);
+        ASSERT_EQ(text, mEditor->Text());
+        ASSERT_EQ(lines, mEditor->Lines());
+        ASSERT_EQ((int)lines.size(), mEditor->LineCount());
+        const ChangedLines::Span span = mEditor->Changes().Take(mVersionSeen);
         if (!span.all) {
             ASSERT_EQ(mLinesSeen.size() + span.added, lines.size());
             for (int i = 0; i < (int)lines.size(); i++) {
@@ -74,6 +79,16 @@ protected:
             }
         }
         mLinesSeen = lines;
+    }
+
+    // One text-modified notice for an action that changed the text or its
+    // styling, none for an edit made outside an action, at most one for an
+    // action that changed nothing (a cut or style key with no selection).
+    void CheckNotices(bool changed, bool direct, int step) {
+        const size_t notices = std::count(mLog.begin(), mLog.end(), 'T');
+        if (direct) ASSERT_EQ(0u, notices) << "step " << step;
+        else if (changed) ASSERT_EQ(1u, notices) << "step " << step;
+        else ASSERT_LE(notices, 1u) << "step " << step;
     }
 
     void Selection(int& s, int& e) {
@@ -126,6 +141,10 @@ void RandomEditTest::Walk(unsigned seed, const Alphabet& alphabet) {
     for (int step = 0; step < 4000; step++) {
         std::u32string before = mModel;
         Undo* top = mEditor->mpUndoStack->Peek();
+        const int depth = mEditor->mpUndoStack->mCount;
+        const int redoDepth = mEditor->mpRedoStack->mCount;
+        mLog.clear();
+        bool direct = false;  // the step calls the editor, as the program does, outside any action
         int op = (int)(rng() % 112);
         int s, e;
         Selection(s, e);
@@ -169,10 +188,12 @@ void RandomEditTest::Walk(unsigned seed, const Alphabet& alphabet) {
             int b = a + (int)(rng() % 6);
             if (rng() % 2) mEditor->SetColor(a, b, (Fl_Color)(rng() & 0xffffff00));
             else mEditor->ToggleHighlighting(a, b, FL_YELLOW);
+            direct = true;
         } else if (op < 89) {
             const std::u32string& word = alphabet.words[rng() % wordCount];
             ModelInsert(word);
             mEditor->InsertText(ToUtf8(word).c_str());
+            direct = true;
         } else if (op < 98) {
             Ctrl('z');
             if (!mHistory.empty()) {
@@ -183,6 +204,7 @@ void RandomEditTest::Walk(unsigned seed, const Alphabet& alphabet) {
             ASSERT_EQ(ToUtf8(mModel), Text()) << "undo at step " << step;
             ASSERT_TRUE(Utf8::IsValid(Text())) << "undo at step " << step;
             CheckStructure();
+            CheckNotices(depth != mEditor->mpUndoStack->mCount, false, step);
             continue;
         } else if (op >= 108) {
             if (s < 0) continue;
@@ -212,6 +234,7 @@ void RandomEditTest::Walk(unsigned seed, const Alphabet& alphabet) {
             ASSERT_EQ(ToUtf8(mModel), Text()) << "redo at step " << step;
             ASSERT_TRUE(Utf8::IsValid(Text())) << "redo at step " << step;
             CheckStructure();
+            CheckNotices(redoDepth != mEditor->mpRedoStack->mCount, false, step);
             if (HasFatalFailure()) return;
             continue;
         } else {
@@ -221,6 +244,7 @@ void RandomEditTest::Walk(unsigned seed, const Alphabet& alphabet) {
         ASSERT_EQ(ToUtf8(mModel), Text()) << "step " << step << " op " << op;
         ASSERT_TRUE(Utf8::IsValid(Text())) << "step " << step << " op " << op;
         CheckStructure();
+        CheckNotices(mModel != before || mEditor->mpUndoStack->Peek() != top, direct, step);
         if (HasFatalFailure()) return;
     }
 }

@@ -130,13 +130,17 @@ TEST_F(FindTest, ReplaceAllIsUndoneAndRedoneInOneStep) {
     Field()->value("love");
     w->FindBarWidget()->WholeWordButton()->value(1);
     w->FindBarWidget()->ReplaceField()->value("hug");
+    int notices = 0;
+    w->ParodyEditor()->AddTextModifiedCallback([](Fl_RichTextEditor*, void* n) { ++*static_cast<int*>(n); }, &notices);
     w->FindBarWidget()->Act(FindBar::kReplaceAll);
     const std::string replaced = "\nhug me, hug me\nglove hug\nhug";
     EXPECT_EQ(replaced, Text(w->ParodyEditor()));
     EXPECT_EQ("4 replaced (one undo)", w->FindBarWidget()->Notice());
+    EXPECT_EQ(1, notices) << "eight edits, one action: one notice";
     EXPECT_EQ("glove hug", w->Meter()->Analysis().Line(SongAnalysis::PARODY, 2).text);
     Press(w->ParodyEditor(), 'z', FL_CTRL);
     EXPECT_EQ("\n" + parody, Text(w->ParodyEditor())) << "one Ctrl+Z undoes every replacement";
+    EXPECT_EQ(2, notices);
     Press(w->ParodyEditor(), 'y', FL_CTRL);
     EXPECT_EQ(replaced, Text(w->ParodyEditor()));
     Press(w->ParodyEditor(), 'z', FL_CTRL);

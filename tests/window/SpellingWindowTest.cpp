@@ -32,7 +32,7 @@ protected:
     std::vector<std::string> Misspelt(Fl_RichTextEditor* editor) {
         std::vector<std::string> words;
         const SpellingMarks& marks = w->SpellingOf(editor);
-        std::vector<std::string> lines = SpellingUnderline::Lines(editor);
+        const std::vector<std::string>& lines = editor->Lines();
         for (size_t i = 0; i < lines.size(); ++i)
             for (const auto& span : marks.Line(editor == w->OriginalEditor() ? 0 : 1, static_cast<int>(i)))
                 words.push_back(lines[i].substr(span.first, span.second));

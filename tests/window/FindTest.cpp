@@ -131,7 +131,7 @@ TEST_F(FindTest, ReplaceAllIsUndoneAndRedoneInOneStep) {
     w->FindBarWidget()->WholeWordButton()->value(1);
     w->FindBarWidget()->ReplaceField()->value("hug");
     w->FindBarWidget()->Act(FindBar::kReplaceAll);
-    const std::string replaced = "\nhug me, hug me\nglove hug\nhug";
+    const std::string replaced = "\nhug me, hug me\nglove hug\nHug";  // "Love" keeps its capital
     EXPECT_EQ(replaced, Text(w->ParodyEditor()));
     EXPECT_EQ("4 replaced (one undo)", w->FindBarWidget()->Notice());
     EXPECT_EQ("glove hug", w->Meter()->Analysis().Line(SongAnalysis::PARODY, 2).text);

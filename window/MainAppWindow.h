@@ -233,6 +233,8 @@ public:
     static char* GetSelectedText(Fl_RichTextDisplay* display, int& start, int& end);
     int GetRhymes(Fl_RichTextDisplay* panel);
     void ReplaceWithRhyme(Fl_RichTextDisplay* panel);
+    void CopyRhyme(Fl_RichTextDisplay* panel);
+    std::string ChosenRhyme(Fl_RichTextDisplay* panel);
     // The rhyme options, kept in mSettings ("commonWordsFirst", "nearRhymes").
     RhymeFinder::Options GetRhymeOptions() const;
     void SetRhymeOption(const char* key, bool on);

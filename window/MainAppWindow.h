@@ -297,6 +297,7 @@ public:
     void FindInPane(bool forward);
     void ReplaceInPane();
     void ReplaceAllInPane();
+    void UndoInPane(bool undo);  // Ctrl+Z (or Ctrl+Y) in the find bar after a replacement
     void UpdateStatusLine();
     void SetCountsShown(bool shown);
     static void findDraw_cb(Fl_RichTextDisplay* display, void* window);

@@ -73,6 +73,10 @@ void MainAppWindow::setupBottomBars() {
             case FindBar::kClose:
                 CloseFindBar();
                 break;
+            case FindBar::kUndo:
+            case FindBar::kRedo:
+                UndoInPane(action == FindBar::kUndo);
+                break;
         }
     });
     mpOriginalEditor->AddDrawCallback(findDraw_cb, this);
@@ -151,6 +155,7 @@ void MainAppWindow::ReplaceInPane() {
     if (EditorFind::ReplaceSelected(mpActiveEditor, search, mpFindBar->Replacement())) {
         mpActiveEditor->DoTextModifiedCallbacks();
         mpActiveEditor->DoCursorMovedCallbacks();
+        mpFindBar->PaneChanged();
     }
     FindInPane(true);
 }
@@ -167,6 +172,22 @@ void MainAppWindow::ReplaceAllInPane() {
     mpActiveEditor->DoTextModifiedCallbacks();
     mpActiveEditor->DoCursorMovedCallbacks();
     mpOriginalEditor->ResyncPair();
+    mpFindBar->PaneChanged();
+}
+
+// Ctrl+Z or Ctrl+Y in the find bar right after a replacement: the pane's
+// undo or redo, as its own keys do it (the editor notifies).
+void MainAppWindow::UndoInPane(bool undo) {
+    if (!mpActiveEditor) return;
+    const bool done = undo ? mpActiveEditor->UndoLast() : mpActiveEditor->RedoLast();
+    if (!done) {
+        mpFindBar->Say(undo ? "Nothing to undo" : "Nothing to redo", true);
+        return;
+    }
+    mpActiveEditor->DoTextModifiedCallbacks();
+    mpActiveEditor->ScrollToCursor();
+    mpActiveEditor->redraw();
+    mpFindBar->Say(undo ? "Undone in the pane" : "Redone in the pane");
 }
 
 // The counts come from the analysis the gutters use, kept line by line:

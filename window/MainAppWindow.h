@@ -81,6 +81,7 @@ public:
         std::vector<int> mPositions;       // syllable starts within the line (LineAnalysis::starts)
         int mNumSyllables;                 // -1 = not divided
         std::vector<AccentType> mAccents;  // stress mark of each syllable
+        bool mOffRow = false;              // off the row the panes share: shown as no current line
     };
 
     std::string mAppPath;  // the folder holding data/, images/ and doc/ (DataFolder)
@@ -222,6 +223,10 @@ public:
     static void editorActive_cb(Fl_Widget* editor, void* window);
     static void textModified_cb(Fl_RichTextEditor* editor, void* window);
     static void cursorMoved_cb(Fl_RichTextEditor* editor, void* window);
+    // The panes after a cursor moved in `moved`, from any source: the rows in step.
+    void FollowCursorOf(Fl_RichTextEditor* moved);
+    bool OffSharedRow(Fl_RichTextEditor* editor);
+    Fl_RichTextEditor* mpLeadEditor = nullptr;  // the pane that moved last, whose row the other follows
     static void rowHighlight_cb(Fl_Widget* button, void* window);
     static void popup_cb(Fl_Widget* editor, void* item);
 

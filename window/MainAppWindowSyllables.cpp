@@ -40,11 +40,13 @@ void MainAppWindow::ClearLine(LineData& line) {
     line.mNumSyllables = -1;
 }
 
+// A pane off the row the panes share remembers where its cursor is, but no text.
 void MainAppWindow::getCurrentLine(Fl_RichTextEditor* editor, LineData& line) {
     free(line.mpText);
     line.mpText = nullptr;
     line.mNumSyllables = -1;
-    line.mLineStart = editor->GetCurrentLine(&line.mpText);
+    line.mOffRow = OffSharedRow(editor);
+    line.mLineStart = editor->GetCurrentLine(line.mOffRow ? nullptr : &line.mpText);
 }
 
 // The line's division is the one its analysis made (the gutter's too).

@@ -361,6 +361,22 @@ bool Character::SetMarkBold(bool on) {
     return true;
 }
 
+bool Character::SetMarkBoldInPlace(bool on) {
+    if (mMarkBold == on) return false;
+    mMarkBold = on;
+    Measure();
+    return true;
+}
+
+void Character::PlaceAfterMarks(Character* first, Character* last) {
+    if (!first) return;
+    Fl_RichTextDisplay* display = first->mpDisplay;
+    if (display) display->mRows.Changed(first, 0);
+    // Nodes up to `last` move whether or not the one before them did.
+    Character* stop = Relayout(first->mpNext, last == first ? nullptr : last);
+    if (display) display->mRows.RelaidUntil(stop);
+}
+
 // Bold adds 1 to a face; a face the text's own bold made bold stays as it is.
 int Character::ShownFont() const { return mMarkBold && !(mStyle & STYLE_BOLD) ? mFont + 1 : mFont; }
 

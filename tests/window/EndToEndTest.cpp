@@ -708,7 +708,7 @@ TEST(EndToEnd, BothPanesFollowFindAndTheMenuBarsUndo) {
     quorva.Click(750, 132);
     quorva.Type(" oh");
     ASSERT_TRUE(WaitFor([&] { return quorva.Title() == title + "*"; })) << quorva.Title();
-    quorva.Click(700, found - 12);
+    quorva.Click(700, found + 8);  // the last row, moved down by the band under the first
     ASSERT_TRUE(level([&](int top) { return top == found; }));
     quorva.Key("alt+e");
     quorva.Key("u");

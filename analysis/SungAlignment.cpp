@@ -8,8 +8,14 @@ namespace {
 
 AccentType AccentOf(const SungAlignment::Line& line, int sung) { return sung < 0 ? ACCENT_NONE : line.accents[sung]; }
 
-bool Holds(const std::vector<int>* list, int value) {
-    return list && std::find(list->begin(), list->end(), value) != list->end();
+// Which of `syllables` syllables the list names, for one look each: a
+// search of the list for every syllable made a long line quadratic.
+std::vector<bool> Members(const std::vector<int>* list, int syllables) {
+    std::vector<bool> member(static_cast<size_t>(std::max(syllables, 0)), false);
+    if (list)
+        for (int i : *list)
+            if (i >= 0 && i < syllables) member[static_cast<size_t>(i)] = true;
+    return member;
 }
 
 }  // namespace
@@ -31,15 +37,17 @@ void SungAlignment::ChooseCounts(const Line& original, const Line& parody, int& 
 std::vector<int> SungAlignment::Sung(const Line& line, int count) {
     int drop = line.droppable ? std::min(line.syllables - count, static_cast<int>(line.droppable->size())) : 0;
     int stretch = line.stretchable ? std::min(count - line.syllables, static_cast<int>(line.stretchable->size())) : 0;
+    const std::vector<bool> droppable = Members(line.droppable, line.syllables);
+    const std::vector<bool> stretchable = Members(line.stretchable, line.syllables);
     std::vector<int> sung;
     sung.reserve(static_cast<size_t>(line.syllables + std::max(stretch, 0)));
     for (int i = 0; i < line.syllables; i++) {
-        if (drop > 0 && Holds(line.droppable, i)) {
+        if (drop > 0 && droppable[static_cast<size_t>(i)]) {
             drop--;
             continue;
         }
         sung.push_back(i);
-        if (stretch > 0 && Holds(line.stretchable, i)) {
+        if (stretch > 0 && stretchable[static_cast<size_t>(i)]) {
             stretch--;
             sung.push_back(-1);
         }

@@ -336,8 +336,12 @@ int SyllableDictionary::BinarySearch(const char* word, int lo, int hi) {
 // ------------------------------------------------------------------ lines
 
 bool SyllableDictionary::StartsBeforeItsWord(const char* line, int position) {
+    return StartsBeforeItsWord(line, line ? strlen(line) : 0, position);
+}
+
+bool SyllableDictionary::StartsBeforeItsWord(const char* line, size_t length, int position) {
     if (position < 0) return true;
-    if (!line || position >= static_cast<int>(strlen(line))) return false;
+    if (!line || static_cast<size_t>(position) >= length) return false;
     return WordTokens::IsSeparatorAt(line, position);
 }
 

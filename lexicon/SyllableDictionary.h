@@ -106,6 +106,9 @@ public:
     // division could not place comes out one byte before the word, at -1 or
     // on the separator there. Such a syllable covers no letter of its word.
     static bool StartsBeforeItsWord(const char* line, int position);
+    // The same for a line of `length` bytes, without measuring it each time
+    // (once for every syllable made a long line quadratic).
+    static bool StartsBeforeItsWord(const char* line, size_t length, int position);
     // Divides one word; starts has room for MAX_WORD_SYLLABLES entries.
     void GetSyllableDivisions(const char* word, int* starts, int& count, int& accent);
     // The same, returning the step that decided (NONE for an empty word).

@@ -13,7 +13,7 @@ bool WordTokens::IsSeparator(char c) { return c != '\0' && strchr(kSeparators, c
 bool WordTokens::IsSeparatorAt(const char* line, int position) {
     const unsigned char byte = static_cast<unsigned char>(line[position]);
     if (byte < 0x80) return IsSeparator(static_cast<char>(byte));
-    const size_t rest = strlen(line + position);
+    const size_t rest = strnlen(line + position, Utf8::kMaxSequence);  // not the rest of a long line
     const std::string character(line + position, static_cast<size_t>(Utf8::CharacterLength(line + position, rest)));
     return IsSeparator(WordFolding(character.c_str()).Text()[0]);
 }

@@ -9,6 +9,7 @@
 #include "Fl_RichTextDisplay.h"
 #include "GlyphWidths.h"
 #include "Hyperlink.h"
+#include "ReadableColour.h"
 #include "Utf8.h"
 
 namespace {
@@ -345,6 +346,22 @@ bool Character::SetMarkBold(bool on) {
     return true;
 }
 
+bool Character::SetMarkBoldInPlace(bool on) {
+    if (mMarkBold == on) return false;
+    mMarkBold = on;
+    Measure();
+    return true;
+}
+
+void Character::PlaceAfterMarks(Character* first, Character* last) {
+    if (!first) return;
+    Fl_RichTextDisplay* display = first->mpDisplay;
+    if (display) display->mRows.Changed(first, 0);
+    // Nodes up to `last` move whether or not the one before them did.
+    Character* stop = Relayout(first->mpNext, last == first ? nullptr : last);
+    if (display) display->mRows.RelaidUntil(stop);
+}
+
 // Bold adds 1 to a face; a face the text's own bold made bold stays as it is.
 int Character::ShownFont() const { return mMarkBold && !(mStyle & STYLE_BOLD) ? mFont + 1 : mFont; }
 
@@ -385,12 +402,12 @@ void Character::Draw(int xOrigin, int yOrigin, bool selected) {
     const int Y = yOrigin + mY;
     const bool bold = ShowsBold();
     const bool ownBack = mBackColor != DisplayColor();
+    Fl_Color back = mBackColor;
 
     if (selected || ownBack) {
         int width = mWidth;
         if (mChar == '\t') width = (mpNext && mpNext->mX > mX) ? mpNext->mX - mX : 0;
         if (mpNext && mpNext->mX < mX && mpDisplay) width = mpDisplay->w();  // row end: fill to the edge
-        Fl_Color back = mBackColor;
         if (selected) {
             Fl_Color sel = (mpDisplay && Fl::focus() == mpDisplay) ? FL_SELECTION_COLOR : 0xAAC8FF00;
             back = ownBack ? fl_color_average(sel, mBackColor, 0.5f) : sel;
@@ -400,7 +417,8 @@ void Character::Draw(int xOrigin, int yOrigin, bool selected) {
     }
 
     if (HasGlyph()) {
-        fl_color(mColor);
+        // A coloured letter stays readable on the selection's colour.
+        fl_color(selected ? ReadableColour::On(mColor, back) : mColor);
         SelectFont(ShownFont(), ShownSize());
         char buffer[Utf8::kMaxSequence];
         int length = 0;

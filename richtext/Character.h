@@ -101,6 +101,15 @@ public:
     // marks untouched, so clearing it gives them back exactly. Never saved,
     // and text typed after the node does not inherit it. True when it changed.
     bool SetMarkBold(bool on);
+    // SetMarkBold for a run of nodes along a row: the node is measured but
+    // the nodes after it stay where they are until PlaceAfterMarks lays them
+    // out once (each mark laying out the rest of its row made a long line
+    // quadratic). True when the mark changed.
+    bool SetMarkBoldInPlace(bool on);
+    // After marks set in place on `first` to `last` (in the list's order):
+    // lays out the nodes after `first`, through `last`, on until one keeps
+    // its place, and tells the display's row index.
+    static void PlaceAfterMarks(Character* first, Character* last);
     bool ShowsBold() const { return mMarkBold || (mStyle & STYLE_BOLD) != 0; }
     void CopyCurrentCharAttributes();
 

@@ -28,6 +28,7 @@ public:
     TextSearch(const std::string& pattern, Options options);
 
     bool Empty() const { return mPattern.empty(); }
+    bool MatchesCase() const { return mOptions.matchCase; }
 
     // Every match, in order of their starts.
     std::vector<Match> FindAll(const std::string& text) const;

@@ -1,5 +1,6 @@
 #include "EditorFind.h"
 
+#include "CasePattern.h"
 #include "Fl_RichTextEditor.h"
 #include "Utf8.h"
 
@@ -39,10 +40,16 @@ void Select(Fl_RichTextEditor* editor, const NodeText& text, const TextSearch::M
     editor->SelectText(first, last);
 }
 
-// Replaces the selection; an empty replacement deletes it.
-void ReplaceSelection(Fl_RichTextEditor* editor, const std::string& replacement) {
-    if (replacement.empty()) editor->DeleteSelected();
-    else editor->InsertText(replacement.c_str());
+// Replaces the selection, the match `match` of `text`; an empty replacement deletes it.
+void ReplaceSelection(Fl_RichTextEditor* editor, const TextSearch& search, const NodeText& text,
+                      const TextSearch::Match& match, const std::string& replacement) {
+    if (replacement.empty()) {
+        editor->DeleteSelected();
+        return;
+    }
+    const std::string replaced = text.text.substr(match.start, match.length);
+    const std::string cased = search.MatchesCase() ? replacement : CasePattern::Follow(replaced, replacement);
+    editor->InsertText(cased.c_str());
 }
 
 }  // namespace
@@ -79,7 +86,7 @@ bool EditorFind::ReplaceSelected(Fl_RichTextEditor* editor, const TextSearch& se
                                      text.starts[last] - text.starts[static_cast<size_t>(editor->mSelectStart)]};
     const std::vector<TextSearch::Match> matches = search.FindAll(text.text);
     if (std::find(matches.begin(), matches.end(), selected) == matches.end()) return false;
-    ReplaceSelection(editor, replacement);
+    ReplaceSelection(editor, search, text, selected, replacement);
     editor->redraw();
     return true;
 }
@@ -93,7 +100,7 @@ int EditorFind::ReplaceAll(Fl_RichTextEditor* editor, const TextSearch& search, 
     editor->BeginUndoGroup();
     for (auto match = matches.rbegin(); match != matches.rend(); ++match) {
         Select(editor, text, *match);
-        ReplaceSelection(editor, replacement);
+        ReplaceSelection(editor, search, text, *match, replacement);
     }
     editor->EndUndoGroup();
     editor->ScrollToCursor();

@@ -3,7 +3,9 @@
 // so that a TextSearch's byte offsets become the editor's character
 // positions. A match found is selected; Replace changes a selected match
 // (one undo record), Replace All every match that does not overlap the one
-// before it (one undo step). Nothing here notifies: the caller does.
+// before it (one undo step). Unless the search matches case, a replacement
+// typed in lower case takes the case of each match it replaces
+// (CasePattern). Nothing here notifies: the caller does.
 #ifndef QUORVA_EDITORFIND_H
 #define QUORVA_EDITORFIND_H
 

@@ -36,11 +36,26 @@ public:
                 mpBar->Act(back ? FindBar::kPrevious : mOnEnter);
                 return 1;
             }
+            const int undo = PaneUndo(key, Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META));
+            if (undo >= 0 && mpBar->UndoesInPane()) {
+                mpBar->Act(static_cast<FindBar::Action>(undo));
+                return 1;
+            }
         }
-        return Fl_Input::handle(event);
+        const std::string before = value();
+        const int used = Fl_Input::handle(event);
+        if (before != value()) mpBar->FieldEdited();
+        return used;
     }
 
 private:
+    // kUndo or kRedo for the pane's undo and redo keys; -1 for any other.
+    static int PaneUndo(int key, int state) {
+        if (key == 'z' && state == FL_CTRL) return FindBar::kUndo;
+        if ((key == 'y' && state == FL_CTRL) || (key == 'z' && state == (FL_CTRL | FL_SHIFT))) return FindBar::kRedo;
+        return -1;
+    }
+
     FindBar* mpBar;
     FindBar::Action mOnEnter;
 };
@@ -93,19 +108,23 @@ FindBar::FindBar(int x, int y, int w) : Fl_Group(x, y, w, kHeight) {
 }
 
 // Fixed widths for the labels, choices and buttons; the two fields share
-// what is left with the notice, up to a comfortable width each.
+// what is left with the notice, up to a comfortable width each. The notice
+// keeps room for the longest it says ("Wrapped to the bottom"): on a narrow
+// window the fields give up width first, then the two choices their long
+// labels (the tooltips still say what they are).
 void FindBar::Layout() {
-    const struct {
-        Fl_Widget* widget;
-        int width;
-    } fixed[] = {{mpFindLabel, 34}, {mpReplaceLabel, 84}, {mpMatchCase, 96},  {mpWholeWord, 96}, {mpPrevious, 28},
-                 {mpNext, 28},      {mpReplaceOne, 66},   {mpReplaceAll, 84}, {mpClose, 24}};
-    int used = 0;
-    for (const auto& f : fixed) used += f.width;
+    const int choice = 96, shortChoice = 60, noticeRoom = 156, minField = 60;
+    const int used = 34 + 84 + 2 * choice + 28 + 28 + 66 + 84 + 24;
     const int gaps = 9 * kGap;
-    const int left = std::max(0, w() - used - gaps);
-    const int field = std::min(260, std::max(60, left * 35 / 100));
+    int left = std::max(0, w() - used - gaps);
+    int field = std::min(260, std::max(minField, left * 35 / 100));
+    const bool roomy = left - 2 * minField >= noticeRoom;
+    const int choiceWidth = roomy ? choice : shortChoice;
+    if (!roomy) left += 2 * (choice - shortChoice);
+    if (left - 2 * field < noticeRoom) field = std::max(minField, (left - noticeRoom) / 2);
     const int notice = std::max(0, left - 2 * field);
+    mpMatchCase->label(roomy ? "Match case" : "Case");
+    mpWholeWord->label(roomy ? "Whole word" : "Word");
     const int top = y() + (h() - kRowHeight) / 2;
     int at = x() + kGap;
     auto place = [&](Fl_Widget* widget, int width, int gapAfter) {
@@ -116,8 +135,8 @@ void FindBar::Layout() {
     place(mpFind, field, kGap);
     place(mpReplaceLabel, 84, 0);
     place(mpReplace, field, kGap);
-    place(mpMatchCase, 96, 0);
-    place(mpWholeWord, 96, kGap);
+    place(mpMatchCase, choiceWidth, 0);
+    place(mpWholeWord, choiceWidth, kGap);
     place(mpPrevious, 28, 0);
     place(mpNext, 28, kGap);
     place(mpReplaceOne, 66, 2);

@@ -4,7 +4,10 @@
 // the top"). It finds nothing itself: each button or key is handed to the
 // window as an Action. Enter finds the next match (Shift+Enter the one
 // before), Enter in the replacement replaces, Escape closes the bar; the
-// window's own keys (F3, Ctrl+F...) go on to the window.
+// window's own keys (F3, Ctrl+F...) go on to the window. Right after a
+// replacement, until a field is edited again, Ctrl+Z and Ctrl+Y (or
+// Ctrl+Shift+Z) in a field undo and redo in the pane, not in the field:
+// the replacement is the newer change.
 #ifndef QUORVA_FINDBAR_H
 #define QUORVA_FINDBAR_H
 
@@ -22,7 +25,7 @@ class Fl_Input;
 
 class FindBar : public Fl_Group {
 public:
-    enum Action { kNext, kPrevious, kReplace, kReplaceAll, kClose };
+    enum Action { kNext, kPrevious, kReplace, kReplaceAll, kClose, kUndo, kRedo };
     static constexpr int kHeight = 30;
 
     FindBar(int x, int y, int w);
@@ -38,6 +41,10 @@ public:
     std::string Replacement() const;
     TextSearch::Options Options() const;
     void Say(const std::string& notice, bool bad = false);
+    // The pane was changed by a replacement: undo and redo keys go to it.
+    void PaneChanged() { mUndoInPane = true; }
+    bool UndoesInPane() const { return mUndoInPane; }
+    void FieldEdited() { mUndoInPane = false; }
     const std::string& Notice() const { return mNotice; }
 
     Fl_Input* FindField() { return mpFind; }
@@ -53,6 +60,7 @@ private:
 
     std::function<void(Action)> mHandler;
     std::string mNotice;
+    bool mUndoInPane = false;
     Fl_Box* mpFindLabel;
     Fl_Input* mpFind;
     Fl_Box* mpReplaceLabel;

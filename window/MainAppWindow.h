@@ -82,6 +82,7 @@ public:
         std::vector<int> mPositions;       // syllable starts within the line (LineAnalysis::starts)
         int mNumSyllables;                 // -1 = not divided
         std::vector<AccentType> mAccents;  // stress mark of each syllable
+        bool mOffRow = false;              // off the row the panes share: shown as no current line
     };
 
     std::string mAppPath;  // the folder holding data/, images/ and doc/ (DataFolder)
@@ -224,6 +225,10 @@ public:
     static void editorActive_cb(Fl_Widget* editor, void* window);
     static void textModified_cb(Fl_RichTextEditor* editor, void* window);
     static void cursorMoved_cb(Fl_RichTextEditor* editor, void* window);
+    // The panes after a cursor moved in `moved`, from any source: the rows in step.
+    void FollowCursorOf(Fl_RichTextEditor* moved);
+    bool OffSharedRow(Fl_RichTextEditor* editor);
+    Fl_RichTextEditor* mpLeadEditor = nullptr;  // the pane that moved last, whose row the other follows
     static void rowHighlight_cb(Fl_Widget* button, void* window);
     static void popup_cb(Fl_Widget* editor, void* item);
 
@@ -235,6 +240,8 @@ public:
     static char* GetSelectedText(Fl_RichTextDisplay* display, int& start, int& end);
     int GetRhymes(Fl_RichTextDisplay* panel);
     void ReplaceWithRhyme(Fl_RichTextDisplay* panel);
+    void CopyRhyme(Fl_RichTextDisplay* panel);
+    std::string ChosenRhyme(Fl_RichTextDisplay* panel);
     // The rhyme options, kept in mSettings ("commonWordsFirst", "nearRhymes").
     RhymeFinder::Options GetRhymeOptions() const;
     void SetRhymeOption(const char* key, bool on);
@@ -297,6 +304,7 @@ public:
     void FindInPane(bool forward);
     void ReplaceInPane();
     void ReplaceAllInPane();
+    void UndoInPane(bool undo);  // Ctrl+Z (or Ctrl+Y) in the find bar after a replacement
     void UpdateStatusLine();
     void SetCountsShown(bool shown);
     static void findDraw_cb(Fl_RichTextDisplay* display, void* window);

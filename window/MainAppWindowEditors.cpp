@@ -36,6 +36,7 @@ void MainAppWindow::textModified_cb(Fl_RichTextEditor* editor, void* window) {
         self->MarkFileChanged();
     }
     if (self->mpSongMeter) self->mpSongMeter->TextChanged(editor);
+    self->FollowCursorOf(editor);  // an undo, a drop or a replacement moves the cursor too
     self->UnstyleAfterChange(editor);
     self->StyleCurrentLine();
     self->UpdateStatusLine();
@@ -44,14 +45,62 @@ void MainAppWindow::textModified_cb(Fl_RichTextEditor* editor, void* window) {
 // Each pane's cursor line is compared with the line styled in that pane: a
 // row number shared by both panes missed a move to the row the other pane
 // was on, and left that pane's styling on its old line.
-void MainAppWindow::cursorMoved_cb(Fl_RichTextEditor*, void* window) {
+void MainAppWindow::cursorMoved_cb(Fl_RichTextEditor* editor, void* window) {
     MainAppWindow* self = WindowOf(window);
+    self->FollowCursorOf(editor);
     self->UpdateStatusLine();
-    const bool moved = self->mpOriginalEditor->GetCurrentLine(nullptr) != self->mOriginalLine.mLineStart ||
-                       self->mpParodyEditor->GetCurrentLine(nullptr) != self->mParodyLine.mLineStart;
-    if (!moved) return;
+    auto movedIn = [self](Fl_RichTextEditor* pane, const LineData& line) {
+        return pane->GetCurrentLine(nullptr) != line.mLineStart || self->OffSharedRow(pane) != line.mOffRow;
+    };
+    if (!movedIn(self->mpOriginalEditor, self->mOriginalLine) && !movedIn(self->mpParodyEditor, self->mParodyLine))
+        return;
     self->UnstyleAfterChange(nullptr);
     self->StyleCurrentLine();
+}
+
+namespace {
+
+// The cursor after the text's last newline is on a row that has no node.
+bool EndsBeforeRow(Fl_RichTextEditor* editor, int row) {
+    Character* last = editor->LastChar();
+    return last && last->mChar == '\n' && last->mLine + 1 == row;
+}
+
+}  // namespace
+
+// Every cursor move and every edit ends here, whatever made it: a key, the
+// menu bar, Find and Replace, a drop, a rhyme or spelling replacement. With
+// the rows kept in step the other pane's cursor goes to the row of the pane
+// that moved; a pane without that row (a parody shorter than the original)
+// keeps its cursor but shows no current line there (no row colour, no
+// syllables, no band), so that nothing marks an older line as level.
+void MainAppWindow::FollowCursorOf(Fl_RichTextEditor* moved) {
+    if (moved != mpOriginalEditor && moved != mpParodyEditor) return;
+    mpLeadEditor = moved;
+    Fl_RichTextEditor* other = moved == mpOriginalEditor ? mpParodyEditor : mpOriginalEditor;
+    auto highlight = [](Fl_RichTextEditor* editor, bool on) {
+        if (editor->mRowHighlighting != on) editor->SetRowHighlighting(on);
+    };
+    highlight(moved, mRowHighlighting);
+    if (!mRowHighlighting) {
+        highlight(other, false);
+        return;
+    }
+    const int row = moved->GetCursorLine();
+    if (other->GetCursorLine() != row) moved->ResyncRowHighlighting();
+    if (other->GetCursorLine() != row && EndsBeforeRow(other, row)) {
+        other->mCursorPlacement = Fl_RichTextDisplay::CURSOR_NORMAL;
+        other->MoveTextCursor(other->LastChar());
+        other->redraw();
+    }
+    highlight(other, other->GetCursorLine() == row);
+}
+
+// With the rows kept in step, a pane whose cursor could not follow the
+// other's to its row.
+bool MainAppWindow::OffSharedRow(Fl_RichTextEditor* editor) {
+    Fl_RichTextEditor* lead = mpLeadEditor ? mpLeadEditor : mpActiveEditor;
+    return mRowHighlighting && lead && editor != lead && editor->GetCursorLine() != lead->GetCursorLine();
 }
 
 void MainAppWindow::rowHighlight_cb(Fl_Widget* button, void* window) {
@@ -59,7 +108,7 @@ void MainAppWindow::rowHighlight_cb(Fl_Widget* button, void* window) {
     self->mRowHighlighting = static_cast<Fl_Check_Button*>(button)->value() == 1;
     self->mpOriginalEditor->SetRowHighlighting(self->mRowHighlighting);
     self->mpParodyEditor->SetRowHighlighting(self->mRowHighlighting);
-    if (self->mpActiveEditor) self->mpActiveEditor->ResyncRowHighlighting();
+    if (self->mpActiveEditor) self->FollowCursorOf(self->mpActiveEditor);
     self->UnstyleCurrentLine();
     self->StyleCurrentLine();
 }

@@ -73,6 +73,10 @@ void MainAppWindow::setupBottomBars() {
             case FindBar::kClose:
                 CloseFindBar();
                 break;
+            case FindBar::kUndo:
+            case FindBar::kRedo:
+                UndoInPane(action == FindBar::kUndo);
+                break;
         }
     });
     mpOriginalEditor->AddDrawCallback(findDraw_cb, this);
@@ -153,7 +157,10 @@ void MainAppWindow::ReplaceInPane() {
         Fl_RichTextEditor::Action replace(mpActiveEditor);
         replaced = EditorFind::ReplaceSelected(mpActiveEditor, search, mpFindBar->Replacement());
     }
-    if (replaced) mpActiveEditor->DoCursorMovedCallbacks();
+    if (replaced) {
+        mpActiveEditor->DoCursorMovedCallbacks();
+        mpFindBar->PaneChanged();
+    }
     FindInPane(true);
 }
 
@@ -172,6 +179,25 @@ void MainAppWindow::ReplaceAllInPane() {
     mpFindBar->Say(std::to_string(replaced) + (replaced == 1 ? " replaced" : " replaced (one undo)"));
     mpActiveEditor->DoCursorMovedCallbacks();
     mpOriginalEditor->ResyncPair();
+    mpFindBar->PaneChanged();
+}
+
+// Ctrl+Z or Ctrl+Y in the find bar right after a replacement: the pane's
+// undo or redo, as its own keys do it (the editor notifies).
+void MainAppWindow::UndoInPane(bool undo) {
+    if (!mpActiveEditor) return;
+    bool done = false;
+    {
+        Fl_RichTextEditor::Action undoing(mpActiveEditor);  // its one notice, as the pane's keys send
+        done = undo ? mpActiveEditor->UndoLast() : mpActiveEditor->RedoLast();
+    }
+    if (!done) {
+        mpFindBar->Say(undo ? "Nothing to undo" : "Nothing to redo", true);
+        return;
+    }
+    mpActiveEditor->ScrollToCursor();
+    mpActiveEditor->redraw();
+    mpFindBar->Say(undo ? "Undone in the pane" : "Redone in the pane");
 }
 
 // The counts come from the analysis the gutters use, kept line by line:

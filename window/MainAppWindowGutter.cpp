@@ -46,10 +46,19 @@ void MainAppWindow::syllableCounts_cb(Fl_Widget* w, void* window) {
 // Each pane draws its band under its own current row; both panes get room
 // under both rows (one room when the rows agree), so no row is hidden by a
 // band and the rows stay level.
+// Room under the row of each band, and under the leading pane's row even
+// before its line has a syllable (a first letter typed would move the rows
+// below); none under a pane's row that shows no band (an empty parody, a
+// pane off the shared row), where it would be a blank row in the other pane.
 void MainAppWindow::ReserveBandRoom() {
     if (!mpOriginalEditor || !mpParodyEditor) return;
-    const int original = mSyllableHighlighting ? mpOriginalEditor->GetCursorLine() : -1;
-    const int parody = mSyllableHighlighting ? mpParodyEditor->GetCursorLine() : -1;
+    Fl_RichTextEditor* lead = mpLeadEditor ? mpLeadEditor : mpActiveEditor;
+    auto roomRow = [&](Fl_RichTextEditor* editor, const LineData& line) {
+        const bool band = editor == lead || (line.mpText && line.mNumSyllables > 0);
+        return mSyllableHighlighting && band ? editor->GetCursorLine() : -1;
+    };
+    const int original = roomRow(mpOriginalEditor, mOriginalLine);
+    const int parody = roomRow(mpParodyEditor, mParodyLine);
     for (Fl_RichTextEditor* editor : {mpOriginalEditor, mpParodyEditor})
         editor->SetRoomBelowRows(original, parody, mTextSize.Scaled(kBandRoom));
 }

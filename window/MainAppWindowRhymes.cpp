@@ -2,7 +2,11 @@
 #include "MainAppWindowParts.h"
 #include "Utf8.h"
 
+#include "CasePattern.h"
+#include "ListingWord.h"
 #include "LyricSlot.h"
+
+#include <FL/Fl.H>
 
 #include <algorithm>
 #include <climits>
@@ -121,13 +125,28 @@ void MainAppWindow::RefreshRhymeListings() {
     }
 }
 
+// The word chosen in a panel: the selection, else the word a click put the
+// cursor in, without the listing's marks around it; "" for none.
+std::string MainAppWindow::ChosenRhyme(Fl_RichTextDisplay* panel) {
+    int start, end;
+    char* chosen = GetSelectedText(panel, start, end);
+    const std::string word = chosen ? ListingWord::Of(chosen) : std::string();
+    free(chosen);
+    return word;
+}
+
+void MainAppWindow::CopyRhyme(Fl_RichTextDisplay* panel) {
+    const std::string rhyme = ChosenRhyme(panel);
+    if (!rhyme.empty()) Fl::copy(rhyme.c_str(), static_cast<int>(rhyme.size()), 1);
+}
+
 // One action: its one notice, as typing sends, restyles the line and brings
 // the gutter's counts and letters up to date.
+// The rhyme takes the case of the word it replaces ("Sparkle" gives "Twinkle").
 void MainAppWindow::ReplaceWithRhyme(Fl_RichTextDisplay* panel) {
     if (!mpActiveEditor) return;
-    int rhymeStart, rhymeEnd;
-    char* rhyme = GetSelectedText(panel, rhymeStart, rhymeEnd);
-    if (!rhyme) {
+    const std::string rhyme = ChosenRhyme(panel);
+    if (rhyme.empty()) {
         Desktop().Message("Choose a rhyme first: click it in the panel (or select it), then Replace.");
         return;
     }
@@ -137,10 +156,9 @@ void MainAppWindow::ReplaceWithRhyme(Fl_RichTextDisplay* panel) {
         Fl_RichTextEditor::Action replace(mpActiveEditor);
         mpActiveEditor->SelectText(targetStart, targetEnd);
         mpActiveEditor->DeleteSelected();
-        mpActiveEditor->InsertText(rhyme);
+        mpActiveEditor->InsertText(CasePattern::Follow(target, rhyme).c_str());
     } else {
         Desktop().Message("No word at the cursor: put the cursor in the word to replace, or select it.");
     }
-    free(rhyme);
     free(target);
 }

@@ -40,11 +40,13 @@ void MainAppWindow::ClearLine(LineData& line) {
     line.mNumSyllables = -1;
 }
 
+// A pane off the row the panes share remembers where its cursor is, but no text.
 void MainAppWindow::getCurrentLine(Fl_RichTextEditor* editor, LineData& line) {
     free(line.mpText);
     line.mpText = nullptr;
     line.mNumSyllables = -1;
-    line.mLineStart = editor->GetCurrentLine(&line.mpText);
+    line.mOffRow = OffSharedRow(editor);
+    line.mLineStart = editor->GetCurrentLine(line.mOffRow ? nullptr : &line.mpText);
 }
 
 // The line's division is the one its analysis made (the gutter's too).
@@ -91,9 +93,30 @@ std::vector<Character*> LineNodes(Fl_RichTextDisplay* editor, int start, int len
     return nodes;
 }
 
-// Style changes lay out their own row as they are made (Character::SetStyle);
-// with word wrap off no other row moves, so only the text width is redone,
-// not the whole text as the display's range operations would.
+// The stress marks set or cleared along the text, in its order, laid out
+// once when the run is placed: laid out mark by mark, a long line cost its
+// length for every syllable.
+class MarkRun {
+public:
+    bool Set(Character* c, bool on) {
+        if (!c->SetMarkBoldInPlace(on)) return false;
+        if (!mFirst) mFirst = c;
+        mLast = c;
+        return true;
+    }
+    void Place() {
+        Character::PlaceAfterMarks(mFirst, mLast);
+        mFirst = mLast = nullptr;
+    }
+
+private:
+    Character* mFirst = nullptr;
+    Character* mLast = nullptr;
+};
+
+// Style changes lay out their own row (MarkRun::Place); with word wrap off
+// no other row moves, so only the text width is redone, not the whole text
+// as the display's range operations would.
 void FinishStyling(Fl_RichTextEditor* editor, bool stylesChanged) {
     if (stylesChanged) {
         editor->RecalcMaxTextWidth();
@@ -115,11 +138,13 @@ void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, b
     const std::vector<SungPair::Syllable>* sung = mElasticLines.Line(editor == mpOriginalEditor, line.mNumSyllables);
     const std::vector<bool>& red = mElasticLines.Red(editor == mpOriginalEditor);
     bool stylesChanged = false;
+    MarkRun marks;
     for (int i = 0; i < line.mNumSyllables; i++) {
         // A start the division could not place lies before its word and
         // covers none of its letters: clamped, it gave the word's first
         // letter or the blank before it this syllable's bold and red.
-        if (SyllableDictionary::StartsBeforeItsWord(line.mpText, line.mPositions[i])) continue;
+        if (SyllableDictionary::StartsBeforeItsWord(line.mpText, static_cast<size_t>(length), line.mPositions[i]))
+            continue;
         int from = line.mPositions[i];
         int to = (i == line.mNumSyllables - 1) ? length - 1 : line.mPositions[i + 1] - 1;
         if (to >= 0 && to < length && (line.mpText[to] == '\n' || line.mpText[to] == ' ')) to--;
@@ -133,10 +158,11 @@ void MainAppWindow::styleSingleLine(Fl_RichTextEditor* editor, LineData& line, b
         for (int k = SyllableBand::CharacterAt(index, from); k <= last && k < known; k++) {
             Character* c = nodes[static_cast<size_t>(k)];
             c->mBackColor = back;
-            if (bold) stylesChanged |= c->SetMarkBold(true);  // over the user's own marks
+            if (bold) stylesChanged |= marks.Set(c, true);  // over the user's own marks
             if (clash) c->mColor = FL_RED;
         }
     }
+    marks.Place();
     FinishStyling(editor, stylesChanged);
 }
 
@@ -144,10 +170,10 @@ namespace {
 
 // Returns whether the node's width may have changed. The user's bold,
 // italic, underline and strike-through (mStyle) are never touched.
-bool Unstyle(Fl_RichTextEditor* editor, Character* c) {
+bool Unstyle(Fl_RichTextEditor* editor, Character* c, MarkRun& marks) {
     c->mBackColor = editor->color();
     c->mColor = FL_BLACK;
-    return c->SetMarkBold(false);
+    return marks.Set(c, false);
 }
 
 }  // namespace
@@ -162,22 +188,26 @@ bool Unstyle(Fl_RichTextEditor* editor, Character* c) {
 // line as it is now, all of it.
 void MainAppWindow::unstyleSingleLine(Fl_RichTextEditor* editor) {
     bool stylesChanged = false;
+    MarkRun marks;  // placed after each walk: the walks are not in the text's order
     int firstRow, lastRow, moved;
     if (mRestyleRows[editor == mpParodyEditor].Rows(editor->Changes(), firstRow, lastRow, moved)) {
         // Only the rows edited since the styling and the styled row can hold styled nodes.
         auto unstyleRow = [&](int row) {
             Character* c = row >= 0 ? editor->GetRowStart(row) : nullptr;
             for (; c && c->mLine == row; c = c->mpNext)
-                if (c->mBackColor != editor->color()) stylesChanged |= Unstyle(editor, c);
+                if (c->mBackColor != editor->color()) stylesChanged |= Unstyle(editor, c, marks);
+            marks.Place();
         };
         for (int row = firstRow; row <= lastRow && editor->GetRowStart(row); row++) unstyleRow(row);
         unstyleRow(moved);
     } else {
         for (Character* c = editor->mpFirstChar; c; c = c->mpNext)
-            if (c->mBackColor != editor->color()) stylesChanged |= Unstyle(editor, c);
+            if (c->mBackColor != editor->color()) stylesChanged |= Unstyle(editor, c, marks);
+        marks.Place();
     }
     Character* first = editor->GetChar(editor->GetCurrentLine(nullptr));
-    for (Character* c = first; c && c->mLine == first->mLine; c = c->mpNext) stylesChanged |= Unstyle(editor, c);
+    for (Character* c = first; c && c->mLine == first->mLine; c = c->mpNext) stylesChanged |= Unstyle(editor, c, marks);
+    marks.Place();
     FinishStyling(editor, stylesChanged);
 }
 
@@ -193,8 +223,10 @@ namespace {
 void UnstyleRememberedLine(Fl_RichTextEditor* editor, const MainAppWindow::LineData& line) {
     if (!line.mpText) return;
     bool stylesChanged = false;
+    MarkRun marks;
     for (Character* c : LineNodes(editor, line.mLineStart, CharacterIndexes(line.mpText).back()))
-        stylesChanged |= Unstyle(editor, c);
+        stylesChanged |= Unstyle(editor, c, marks);
+    marks.Place();
     FinishStyling(editor, stylesChanged);
 }
 

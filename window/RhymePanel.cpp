@@ -128,7 +128,10 @@ void RhymePanel::replace_cb(Fl_Widget*, void* panel) {
     self->mWindow.ReplaceWithRhyme(self->mpDisplay);
 }
 
-void RhymePanel::copy_cb(Fl_Widget*, void* panel) { PanelOf(panel)->mpDisplay->CopySelectedToClipboard(); }
+void RhymePanel::copy_cb(Fl_Widget*, void* panel) {
+    RhymePanel* self = PanelOf(panel);
+    self->mWindow.CopyRhyme(self->mpDisplay);
+}
 
 void RhymePanel::wordsLike_cb(Fl_Widget*, void* panel) {
     RhymePanel* self = PanelOf(panel);

@@ -7,6 +7,7 @@
 
 #include <FL/fl_draw.H>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -63,6 +64,7 @@ void SyllableBand::Draw(Fl_RichTextEditor* editor, const Line& line, int current
                     editor->RowOffset(edges.row);
     fl_color(fl_rgb_color(150, 150, 150));
     fl_rectf(ox, top, editor->w(), mSize.Scaled(16));
+    mFreeFrom = ox;
     if (sung) {
         DrawSung(*sung, edges.left, ox, top, current);
         return;
@@ -74,7 +76,8 @@ void SyllableBand::Draw(Fl_RichTextEditor* editor, const Line& line, int current
 
 void SyllableBand::DrawBox(int cx, int top, int place, bool current, bool elastic) const {
     const int box = mSize.Scaled(14);
-    const int bx = cx - box / 2;
+    const int bx = std::max(cx - box / 2, mFreeFrom);
+    mFreeFrom = bx + box + 1;
     fl_color(current ? FL_GREEN : mColours[place % 2]);
     fl_rectf(bx, top, box, box);
     if (elastic) {

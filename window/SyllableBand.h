@@ -1,6 +1,7 @@
 // SyllableBand: the numbered band drawn under a current line. Each syllable
 // gets a box centred under its letters and coloured like them, numbered from
-// 1; the box of the syllable under the cursor is green. A line with elastic
+// 1 (moved right as far as it must to clear the box before it, where
+// syllables are narrower than their boxes, as in "1999"); the box of the syllable under the cursor is green. A line with elastic
 // words gets a box per sung place instead: a dropped syllable none (its
 // letters join the box before), a stretched one two side by side, and every
 // elastic syllable's box a dotted frame.
@@ -59,6 +60,7 @@ private:
 
     const TextSize& mSize;
     Fl_Color mColours[2];
+    mutable int mFreeFrom = 0;  // while drawing: where the next box may start, clear of the last
 };
 
 #endif

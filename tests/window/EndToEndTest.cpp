@@ -737,6 +737,24 @@ TEST(EndToEnd, AnExportOverTheSongIsRefusedAndTheSongStays) {
     TempFolder dir;
     const std::string bytes = "<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy day\n</PARODY>\n";
     const std::string song = dir.Put("song.txt", bytes);
+}
+
+// The top of the green box of the band in columns x0..x1 of the panes; -1 for none.
+int GreenBoxTop(const Shot& shot, int x0, int x1) {
+    for (int y = 122; y < 740 && y < shot.h; y++)
+        if (shot.Count(x0, y, x1, y + 1, kGreen) >= 5) return y;
+    return -1;
+}
+
+// Find in the parody, then Edit > Undo from the menu bar: the original's
+// current line (its band, with the green box) follows the parody's each
+// time, on the same row; a click is not needed to put it right.
+TEST(EndToEnd, BothPanesFollowFindAndTheMenuBarsUndo) {
+    TempFolder dir;
+    const std::string song = dir.Put("song.txt",
+                                     "<ORIGINAL>\nhappy day\nlove of the sky\nthe light of the night\n"
+                                     "up above the star\n</ORIGINAL>\n<PARODY>\nsunny day\ncoffee cup\n"
+                                     "happy night\nlove above the jar\n</PARODY>\n");
     Program quorva(dir.Path(), song);
     ASSERT_FALSE(quorva.Window().empty());
     const std::string title = "Quorva " QUORVA_VERSION " - " + song;
@@ -859,6 +877,67 @@ TEST(EndToEnd, TheFirstStartFitsASmallScreen) {
         EXPECT_NE(std::string::npos, config.find(" " + std::to_string(g.w) + " " + std::to_string(g.h) + "\n"))
             << config;
     }
+}
+
+    int originalTop = -1, parodyTop = -1;
+    // Waits until both green boxes stand level, where `where` wants them.
+    auto level = [&](auto where) {
+        return WaitFor([&] {
+            Shot shot = quorva.Screenshot();
+            originalTop = GreenBoxTop(shot, 0, 500);
+            parodyTop = GreenBoxTop(shot, 574, 1000);
+            return originalTop > 0 && originalTop == parodyTop && where(parodyTop);
+        });
+    };
+    quorva.Click(700, 132);  // in the parody's first line
+    ASSERT_TRUE(level([](int) { return true; }));
+    const int first = parodyTop;
+
+    quorva.Key("ctrl+f");
+    quorva.Type("jar");
+    quorva.Key("Return");
+    EXPECT_TRUE(level([&](int top) { return top > first; }))
+        << "after Find: original " << originalTop << ", parody " << parodyTop;
+    const int found = parodyTop;
+    quorva.Key("Escape");
+
+    // A word typed on the first line, the cursor taken to the last, then
+    // the typing undone from the menu bar: the cursor is back on the first.
+    quorva.Click(750, 132);
+    quorva.Type(" oh");
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == title + "*"; })) << quorva.Title();
+    quorva.Click(700, found + 8);  // the last row, moved down by the band under the first
+    ASSERT_TRUE(level([&](int top) { return top == found; }));
+    quorva.Key("alt+e");
+    quorva.Key("u");
+    EXPECT_TRUE(WaitFor([&] { return quorva.Title() == title; })) << "undone: " << quorva.Title();
+    EXPECT_TRUE(level([&](int top) { return top == first; }))
+        << "after Edit > Undo: original " << originalTop << ", parody " << parodyTop;
+    quorva.Key("ctrl+q");
+    EXPECT_EQ(0, quorva.Wait(10));
+}
+
+// A line of 100 KB (a file without line ends, say) opens at once, and keys
+// typed into it are there at once: dividing and styling the current line
+// cost its length for each syllable, seconds a keystroke.
+TEST(EndToEnd, ALineOf100KilobytesOpensAndTakesKeysAtOnce) {
+    TempFolder dir;
+    std::string original, parody;
+    while (original.size() < 100000) original += "every flower in the evening hour, ";
+    while (parody.size() < 100000) parody += "sparkle, sparkle, coffee cup, ";
+    const std::string song =
+        dir.Put("long.txt", "<ORIGINAL>\n" + original + "\n</ORIGINAL>\n<PARODY>\n" + parody + "\n</PARODY>\n");
+    Program quorva(dir.Path(), song);
+    ASSERT_FALSE(quorva.Window().empty());
+    const std::string title = "Quorva " QUORVA_VERSION " - " + song;
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == title; })) << quorva.Title();
+    quorva.Click(300, 132);
+    quorva.Type("xyz");
+    quorva.Key("ctrl+s");
+    EXPECT_TRUE(WaitFor([&] { return ReadBytes(song).find("xyz") != std::string::npos; }))
+        << "the keys and the save were not done within 10 seconds";
+    quorva.Key("ctrl+q");
+    EXPECT_EQ(0, quorva.Wait(10));
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(FindTest, ReplaceAllIsUndoneAndRedoneInOneStep) {
     int notices = 0;
     w->ParodyEditor()->AddTextModifiedCallback([](Fl_RichTextEditor*, void* n) { ++*static_cast<int*>(n); }, &notices);
     w->FindBarWidget()->Act(FindBar::kReplaceAll);
-    const std::string replaced = "\nhug me, hug me\nglove hug\nhug";
+    const std::string replaced = "\nhug me, hug me\nglove hug\nHug";  // "Love" keeps its capital
     EXPECT_EQ(replaced, Text(w->ParodyEditor()));
     EXPECT_EQ("4 replaced (one undo)", w->FindBarWidget()->Notice());
     EXPECT_EQ(1, notices) << "eight edits, one action: one notice";

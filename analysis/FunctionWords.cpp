@@ -21,16 +21,17 @@ namespace {
 // Which list a word went into was checked against hand-scanned verse: a
 // word stressed in most of its lines there is no function word here.
 const char* const kWeak[] = {
-    "'d",      "'em",     "'ll",   "'m",    "'re",   "'s",     "'t",   "'til",  "'tis",  "'twas", "'ve",    "a",
-    "am",      "an",      "and",   "are",   "as",    "at",     "be",   "been",  "but",   "by",    "can",    "could",
-    "dost",    "doth",    "er",    "for",   "from",  "had",    "has",  "hast",  "hath",  "have",  "he",     "he'd",
-    "he'll",   "he's",    "her",   "him",   "his",   "i",      "i'd",  "i'll",  "i'm",   "i've",  "if",     "in",
-    "is",      "it",      "it'd",  "it'll", "it's",  "its",    "like", "may",   "me",    "must",  "my",     "nor",
-    "o",       "o'",      "o'er",  "of",    "on",    "or",     "our",  "shall", "shalt", "she",   "she'd",  "she'll",
-    "she's",   "should",  "so",    "than",  "that",  "the",    "thee", "their", "them",  "they",  "they'd", "they'll",
-    "they're", "they've", "thy",   "till",  "to",    "'twill", "us",   "was",   "we",    "we'd",  "we'll",  "we're",
-    "we've",   "were",    "which", "whom",  "whose", "will",   "with", "would", "ye",    "you",   "you'd",  "you'll",
-    "you're",  "you've",  "your",
+    "'d",     "'em",    "'ll",   "'m",     "'re",   "'s",     "'t",    "'til",   "'tis",    "'twas",   "'ve",
+    "a",      "am",     "an",    "and",    "are",   "as",     "at",    "be",     "been",    "but",     "by",
+    "can",    "could",  "dost",  "doth",   "er",    "for",    "from",  "had",    "has",     "hast",    "hath",
+    "have",   "he",     "he'd",  "he'll",  "he's",  "her",    "him",   "his",    "i",       "i'd",     "i'll",
+    "i'm",    "i've",   "if",    "in",     "is",    "it",     "it'd",  "it'll",  "it's",    "its",     "like",
+    "may",    "me",     "must",  "my",     "nor",   "o",      "o'",    "o'er",   "of",      "on",      "or",
+    "our",    "shall",  "shalt", "she",    "she'd", "she'll", "she's", "should", "so",      "than",    "tho",
+    "though", "that",   "the",   "thee",   "their", "them",   "they",  "they'd", "they'll", "they're", "they've",
+    "thy",    "till",   "to",    "'twill", "us",    "was",    "we",    "we'd",   "we'll",   "we're",   "we've",
+    "were",   "which",  "whom",  "whose",  "will",  "with",   "would", "ye",     "you",     "you'd",   "you'll",
+    "you're", "you've", "your",
 };
 
 const char* const kEither[] = {

@@ -198,13 +198,15 @@ void LineAnalyzer::AddWordWeights(int start, int length, size_t first, LineAnaly
             static_cast<char>(clipped ? WordWeight::kFunction : FunctionWords::Of(token + from, to - from));
         return;
     }
-    bool stressed = false;
+    size_t stressed = 0;
     for (size_t i = first; i < result.accents.size(); i++) {
-        stressed |= result.accents[i] != ACCENT_NONE;
+        stressed += result.accents[i] != ACCENT_NONE;
         result.wordWeights +=
             static_cast<char>(result.accents[i] == ACCENT_NONE ? WordWeight::kUnstressed : WordWeight::kStressed);
     }
-    if (!stressed) {  // the division could not place the stress
+    // The division could not place the stress, or divided the token's
+    // pieces as words of their own ("o'clock", "rock'n'roll").
+    if (stressed != 1) {
         result.wordWeights.replace(first, count, count, static_cast<char>(WordWeight::kEither));
         return;
     }

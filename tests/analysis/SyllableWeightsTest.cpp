@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,8 @@ TEST_F(WeightsTest, EachSyllableIsWeighedByItsWordAndTheLinesBeat) {
         // A function word that ends the line may carry its rhyme.
         {"the middle of", "fSwf", "wSwS"},
         {"the star of", "fcf", "wSw"},
+        // A token divided piece by piece: its pieces go either way.
+        {"the sun'star", "fxx", "wSw"},
         {"", "", ""},
         {"...", "", ""},
     };

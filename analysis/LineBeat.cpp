@@ -73,45 +73,62 @@ int Step(int state, bool strong, int& cost) {
 
 using Row = std::array<int, kStates>;
 
-// What taking syllable i strong or weak from `state` costs, and where the
-// beat goes; false when it cannot go there.
-bool Move(const std::vector<Costs>& costs, size_t i, int state, bool strong, int& cost, int& next) {
-    int shape = 0;
-    next = Step(state, strong, shape);
-    cost = shape + (strong ? costs[i].strong : costs[i].weak);
-    return next != kNone;
+// Every move of the beat, worked out once: from each state, taking the
+// syllable weak ([0]) or strong ([1]), the next state and the shape's cost.
+struct Moves {
+    int next[kStates][2];
+    int shape[kStates][2];
+    Moves() {
+        for (int s = 0; s < kStates; s++)
+            for (int strong = 0; strong < 2; strong++) next[s][strong] = Step(s, strong != 0, shape[s][strong]);
+    }
+};
+
+const Moves& TheMoves() {
+    static const Moves moves;
+    return moves;
 }
 
 // The cheapest beat of the first i syllables ending in each state.
 std::vector<Row> Forward(const std::vector<Costs>& costs) {
+    const Moves& moves = TheMoves();
     std::vector<Row> forward(costs.size() + 1);
     for (Row& row : forward) row.fill(kNone);
     forward[0][StateOf(0, kNoBeat)] = 0;
-    for (size_t i = 0; i < costs.size(); i++)
-        for (int s = 0; s < kStates; s++)
-            for (const bool strong : {true, false}) {
-                int cost = 0, next = 0;
-                if (forward[i][s] < kNone && Move(costs, i, s, strong, cost, next))
-                    forward[i + 1][next] = std::min(forward[i + 1][next], forward[i][s] + cost);
+    for (size_t i = 0; i < costs.size(); i++) {
+        const int own[2] = {costs[i].weak, costs[i].strong};
+        for (int s = 0; s < kStates; s++) {
+            if (forward[i][s] >= kNone) continue;
+            for (int strong = 0; strong < 2; strong++) {
+                const int next = moves.next[s][strong];
+                if (next == kNone) continue;
+                const int cost = forward[i][s] + moves.shape[s][strong] + own[strong];
+                if (cost < forward[i + 1][next]) forward[i + 1][next] = cost;
             }
+        }
+    }
     return forward;
 }
 
 // The cheapest beat of the syllables from i on, from each state; a line
 // ends after a strong syllable and at most two weak ones.
 std::vector<Row> Backward(const std::vector<Costs>& costs) {
+    const Moves& moves = TheMoves();
     const size_t n = costs.size();
     std::vector<Row> backward(n + 1);
     for (int s = 0; s < kStates; s++)
         backward[n][s] = s / kWeakRuns == kNoBeat && n > 0 ? kNone : s % kWeakRuns == 2 ? kTailTwo : 0;
     for (size_t i = n; i-- > 0;) {
-        backward[i].fill(kNone);
-        for (int s = 0; s < kStates; s++)
-            for (const bool strong : {true, false}) {
-                int cost = 0, next = 0;
-                if (Move(costs, i, s, strong, cost, next) && backward[i + 1][next] < kNone)
-                    backward[i][s] = std::min(backward[i][s], backward[i + 1][next] + cost);
+        const int own[2] = {costs[i].weak, costs[i].strong};
+        for (int s = 0; s < kStates; s++) {
+            int best = kNone;
+            for (int strong = 0; strong < 2; strong++) {
+                const int next = moves.next[s][strong];
+                if (next == kNone || backward[i + 1][next] >= kNone) continue;
+                best = std::min(best, backward[i + 1][next] + moves.shape[s][strong] + own[strong]);
             }
+            backward[i][s] = best;
+        }
     }
     return backward;
 }
@@ -146,9 +163,19 @@ std::string LineBeat::Settle(const std::string& wordWeights, const std::string& 
             result[i] = sungWith[i];
             words[i] = static_cast<char>(sungWith[i] == 'S' ? WordWeight::kContent : WordWeight::kFunction);
         }
+    bool open = false;  // a syllable the beat settles
+    for (size_t i = 0; i < n; i++)
+        open |= !result[i] && words[i] != static_cast<char>(WordWeight::kStressed) &&
+                words[i] != static_cast<char>(WordWeight::kUnstressed);
+    if (!open) {
+        for (size_t i = 0; i < n; i++)
+            if (!result[i]) result[i] = LeanOf(words[i]);
+        return result;
+    }
     std::vector<Costs> costs(n);
     for (size_t i = 0; i < n; i++) costs[i] = CostsOf(words[i]);
     const std::vector<Row> forward = Forward(costs), backward = Backward(costs);
+    const Moves& moves = TheMoves();
     for (size_t i = 0; i < n; i++) {
         const char lean = LeanOf(words[i]);
         const bool stress = words[i] == static_cast<char>(WordWeight::kStressed) ||
@@ -158,12 +185,16 @@ std::string LineBeat::Settle(const std::string& wordWeights, const std::string& 
             continue;
         }
         int best[2] = {kNone, kNone};  // the cheapest beat with the syllable weak, strong
-        for (int s = 0; s < kStates; s++)
-            for (const bool strong : {true, false}) {
-                int cost = 0, next = 0;
-                if (forward[i][s] < kNone && Move(costs, i, s, strong, cost, next) && backward[i + 1][next] < kNone)
-                    best[strong] = std::min(best[strong], forward[i][s] + cost + backward[i + 1][next]);
+        const int own[2] = {costs[i].weak, costs[i].strong};
+        for (int s = 0; s < kStates; s++) {
+            if (forward[i][s] >= kNone) continue;
+            for (int strong = 0; strong < 2; strong++) {
+                const int next = moves.next[s][strong];
+                if (next == kNone || backward[i + 1][next] >= kNone) continue;
+                best[strong] = std::min(best[strong],
+                                        forward[i][s] + moves.shape[s][strong] + own[strong] + backward[i + 1][next]);
             }
+        }
         result[i] = best[1] < best[0] ? 'S' : best[0] < best[1] ? 'w' : lean;
     }
     return result;

@@ -137,6 +137,9 @@ void MainAppWindow::RunControl(int control) {
         case MenuTable::kSyllableCounts:
             click(mpSyllableCountsButton);
             break;
+        case MenuTable::kWeighSyllables:
+            pick(mpSyllableOptions, kWeighItem);
+            break;
         case MenuTable::kGetRhymesUpper:
             TopPanel().Row().getRhymes->do_callback();
             break;
@@ -201,6 +204,8 @@ bool MainAppWindow::ControlIsOn(int control) {
             return checked(mpSyllableHighlightButton);
         case MenuTable::kSyllableCounts:
             return checked(mpSyllableCountsButton);
+        case MenuTable::kWeighSyllables:
+            return mElasticLines.Weighing();
         case MenuTable::kCommonWordsFirst:
             return ticked(RhymePanel::kCommonWordsFirst);
         case MenuTable::kNearRhymes:

@@ -82,6 +82,7 @@ const std::vector<MenuTable::Item>& MenuTable::Items() {
         ToggleItem("&Row synchronization", kRowSync),
         ToggleItem("&Syllable highlighting", kSyllableHighlighting),
         ToggleItem("Syllable &counts", kSyllableCounts),
+        ToggleItem("&Weigh one-syllable words", kWeighSyllables),
         WindowToggle("R&hyme column", W::kRhymeColumn, true),
         Menu("&Text size"),
         WindowKey("&Larger", W::kTextLarger),

@@ -30,6 +30,9 @@ struct LineAnalysis {
     std::vector<AccentType> accents;           // stress mark of each syllable
     std::string stress;                        // one letter a syllable: 'u' unstressed, 'S' stressed syllable
                                                // of a longer word, 's' stressed one-syllable word
+    std::string wordWeights;                   // what each syllable's word gives it (WordWeight letters)
+    std::string weights;                       // each syllable's weight, the line heard alone (LineBeat;
+                                               // SyllableWeight letters 'S', 'w', 'x')
     std::string lastWord;                      // lower case, apostrophes inside kept; empty when none
     std::string rhymeKey;                      // phones from the last word's stressed vowel on, "AA R";
                                                // empty when the pronouncing dictionary lacks the word

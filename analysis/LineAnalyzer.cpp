@@ -1,6 +1,8 @@
 #include "LineAnalyzer.h"
 
 #include "AsciiLetters.h"
+#include "FunctionWords.h"
+#include "LineBeat.h"
 #include "NumberWords.h"
 #include "PhoneLookup.h"
 #include "RhymeDictionary.h"
@@ -68,6 +70,7 @@ LineAnalysis LineAnalyzer::Analyze(const std::string& line) {
     }
     result.text = original;
     result.blank = result.syllables == 0 && result.lastWord.empty();
+    if (mWeighing) result.weights = LineBeat::Settle(result.wordWeights);
     AddRhyming(result);
     return result;
 }
@@ -106,6 +109,7 @@ WordAnalysisMemo::Sources LineAnalyzer::Sources() const {
     sources.elastic = mSyllables.Elastic().Version();
     sources.rhymes = mpRhymes ? mpRhymes->Version() : 0;
     sources.elasticOn = mElastic;
+    sources.weighing = mWeighing;
     return sources;
 }
 
@@ -124,6 +128,7 @@ void LineAnalyzer::AddRememberedToken(int start, int length, LineAnalysis& resul
             parts.starts.push_back(result.starts[i] - start);
             parts.accents.push_back(result.accents[i]);
         }
+        if (mWeighing) parts.wordWeights = result.wordWeights.substr(first);
         parts.shortest = result.shortest - shortest;
         parts.longest = result.longest - longest;
         parts.droppable = result.droppable.size() > dropped;
@@ -142,6 +147,7 @@ void LineAnalyzer::AddRememberedToken(int start, int length, LineAnalysis& resul
         result.stress += StressLetter(accent);
         result.syllables++;
     }
+    result.wordWeights += known->wordWeights;
     result.shortest += known->shortest;
     result.longest += known->longest;
     if (known->elastic >= 0)
@@ -170,6 +176,7 @@ void LineAnalyzer::AddToken(int start, int length, LineAnalysis& result) {
         result.stress += StressLetter(accents[j]);
         result.syllables++;
     }
+    if (mWeighing) AddWordWeights(start, length, static_cast<size_t>(first), result);
     AddSungRange(start, length, first, result.syllables - first, step, result);
     if (step != DivisionStep::LETTER_RULE) return;
     std::string word;  // letters and apostrophes, as the pronouncing dictionary writes them
@@ -181,6 +188,55 @@ void LineAnalyzer::AddToken(int start, int length, LineAnalysis& result) {
     if (word.empty() || (mpRhymes && mpRhymes->GetWord(word.c_str()))) return;
     result.unknown.push_back(word);
     result.unknownSpans.emplace_back(start, length);
+}
+
+// A one-syllable token leans as FunctionWords says; a longer one keeps its
+// stress, and a syllable the pronouncing dictionary gives a secondary
+// stress may go either way.
+void LineAnalyzer::AddWordWeights(int start, int length, size_t first, LineAnalysis& result) {
+    const size_t count = result.accents.size() - first;
+    if (count == 1) {
+        const char* token = result.text.c_str() + start;
+        size_t from = 0, to = static_cast<size_t>(length);
+        while (from < to && token[from] == '\'') from++;
+        while (to > from && token[to - 1] == '\'') to--;
+        const bool clipped = from > 0 && FunctionWords::Of(token, to) == WordWeight::kFunction;  // 'em, 'tis
+        result.wordWeights +=
+            static_cast<char>(clipped ? WordWeight::kFunction : FunctionWords::Of(token + from, to - from));
+        return;
+    }
+    size_t stressed = 0;
+    for (size_t i = first; i < result.accents.size(); i++) {
+        stressed += result.accents[i] != ACCENT_NONE;
+        result.wordWeights +=
+            static_cast<char>(result.accents[i] == ACCENT_NONE ? WordWeight::kUnstressed : WordWeight::kStressed);
+    }
+    // The division could not place the stress, or divided the token's
+    // pieces as words of their own ("o'clock", "rock'n'roll").
+    if (stressed != 1) {
+        result.wordWeights.replace(first, count, count, static_cast<char>(WordWeight::kEither));
+        return;
+    }
+    // A syllable two or four away from the stress may take a beat of its
+    // own ("ped-es-tal", "in-fi-nite-ly").
+    size_t stress = first;
+    while (result.accents[stress] == ACCENT_NONE) stress++;
+    for (size_t i = first; i < result.accents.size(); i++) {
+        const size_t away = i > stress ? i - stress : stress - i;
+        if (away >= 2 && away % 2 == 0) result.wordWeights[i] = static_cast<char>(WordWeight::kEither);
+    }
+    if (!mpRhymes || length > SyllableDictionary::MAX_WORD_LETTERS) return;
+    const Word* entry =
+        mpRhymes->GetWord(result.text.substr(static_cast<size_t>(start), static_cast<size_t>(length)).c_str());
+    if (!entry || entry->mNumSyllables != static_cast<int>(count)) return;
+    size_t syllable = first;
+    for (int k = 0; k < entry->mNumSymbols; k++) {
+        const Symbol& phone = entry->mpSymbols[k];
+        if (!phone.IsVowel()) continue;
+        if (phone.mAccent == 2 && result.wordWeights[syllable] == static_cast<char>(WordWeight::kUnstressed))
+            result.wordWeights[syllable] = static_cast<char>(WordWeight::kEither);
+        syllable++;
+    }
 }
 
 void LineAnalyzer::AddSungRange(int start, int length, int first, int added, DivisionStep step, LineAnalysis& result) {

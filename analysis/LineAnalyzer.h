@@ -28,6 +28,12 @@ public:
     void SetElastic(bool on) { mElastic = on; }
     bool Elastic() const { return mElastic; }
 
+    // Weighing (the default), each syllable gets its weight (wordWeights,
+    // weights); else those stay empty and the line costs what it did
+    // before weights.
+    void SetWeighing(bool on) { mWeighing = on; }
+    bool Weighing() const { return mWeighing; }
+
     // Quiet (the default), the division prints no trace while it analyses;
     // else it prints as the syllable dictionary is set to (the current lines).
     void SetQuiet(bool quiet) { mQuiet = quiet; }
@@ -39,6 +45,9 @@ private:
     void AddRememberedToken(int start, int length, LineAnalysis& result);
     // The last word's rhyme key, entries and their keys.
     void AddRhyming(LineAnalysis& result);
+    // Appends what the token's words give its syllables from `first` on
+    // (WordWeight letters).
+    void AddWordWeights(int start, int length, size_t first, LineAnalysis& result);
     WordAnalysisMemo::Sources Sources() const;
     bool Tracing() const;  // the division prints its trace: nothing is taken from the memo
     // Adds the shortest and longest counts of the token's `added` syllables
@@ -50,6 +59,7 @@ private:
     long mDivided = 0;
     bool mElastic = true;
     bool mQuiet = true;
+    bool mWeighing = true;
     WordAnalysisMemo mMemo;
 };
 

@@ -117,8 +117,8 @@ const LineAnalysis& SongAnalysis::Line(Pane pane, int index) const {
     return mLines[pane][static_cast<size_t>(index)];
 }
 
-PairComparison SongAnalysis::Compare(int index) const {
-    return PairComparison::Compare(Line(ORIGINAL, index), Line(PARODY, index));
+PairComparison SongAnalysis::Compare(int index, PairComparison::By by) const {
+    return PairComparison::Compare(Line(ORIGINAL, index), Line(PARODY, index), by);
 }
 
 bool SongAnalysis::CountDiffers(int index) const {

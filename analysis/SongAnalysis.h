@@ -37,7 +37,7 @@ public:
     // The pane's lines with words, words and syllables, kept as lines change.
     const PaneCounts& Counts(Pane pane) const { return mCounts[pane]; }
     // Line `index` of the parody against line `index` of the original.
-    PairComparison Compare(int index) const;
+    PairComparison Compare(int index, PairComparison::By by = PairComparison::By::kStress) const;
     // True when the line's range of sung counts does not meet the other
     // pane's matching line's (a missing line counts as blank); without
     // elastic words, when their counts differ.

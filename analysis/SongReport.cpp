@@ -2,6 +2,7 @@
 
 #include "SongCounts.h"
 #include "TerminalText.h"
+#include "WordTokens.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,10 +20,27 @@ std::string Join(const std::vector<std::string>& words) {
     return TerminalText::Escape(text);
 }
 
-nlohmann::json LineJson(const LineAnalysis& line) {
-    return {{"text", line.text},       {"syllables", line.syllables}, {"shortest", line.shortest},
-            {"longest", line.longest}, {"stress", line.stress},       {"lastWord", line.lastWord},
-            {"unknown", line.unknown}};
+nlohmann::json LineJson(const LineAnalysis& line, const std::string& weights) {
+    return {{"text", line.text},         {"syllables", line.syllables}, {"shortest", line.shortest},
+            {"longest", line.longest},   {"stress", line.stress},       {"weights", weights},
+            {"lastWord", line.lastWord}, {"unknown", line.unknown}};
+}
+
+// The weights as they are sung: "da" weak, "DUM" strong, "dum" either; the
+// syllables of one word joined by "-", words apart ("da-DUM da-DUM").
+std::string Pattern(const LineAnalysis& line, const std::string& weights) {
+    std::string pattern;
+    for (size_t i = 0; i < weights.size() && i < line.starts.size(); i++) {
+        if (i > 0) {
+            bool sameWord = true;
+            for (int b = std::max(line.starts[i - 1], 0); b < line.starts[i] && b < static_cast<int>(line.text.size());
+                 b++)
+                sameWord &= !WordTokens::IsSeparator(line.text[static_cast<size_t>(b)]);
+            pattern += sameWord ? "-" : " ";
+        }
+        pattern += weights[i] == 'S' ? "DUM" : weights[i] == 'w' ? "da" : "dum";
+    }
+    return pattern;
 }
 
 // The groups of a pane in order of first appearance, each with its sound
@@ -118,6 +136,9 @@ std::string SongReport::Text() const {
         }
         if (!original.unknown.empty()) out << "  unknown in original: " << Join(original.unknown) << "\n";
         if (!parody.unknown.empty()) out << "  unknown in parody: " << Join(parody.unknown) << "\n";
+        const std::string parodyWeights = PairComparison::SungWeights(original, parody);
+        if (!original.weights.empty()) out << "  original sung " << Pattern(original, original.weights) << "\n";
+        if (!parodyWeights.empty()) out << "  parody sung   " << Pattern(parody, parodyWeights) << "\n";
     }
     const Summary s = Summarize();
     out << "Summary: " << s.pairs << " line pairs, " << s.fit << " fit, " << s.offByCount << " off by count, "
@@ -131,16 +152,20 @@ std::string SongReport::Json() const {
     nlohmann::json lines = nlohmann::json::array();
     for (int i = 0; i < PairCount(); i++) {
         const PairComparison pair = mSong.Compare(i);
+        const PairComparison weighed = mSong.Compare(i, PairComparison::By::kWeights);
+        const LineAnalysis& original = mSong.Line(SongAnalysis::ORIGINAL, i);
+        const LineAnalysis& parody = mSong.Line(SongAnalysis::PARODY, i);
         const char letter = mSong.Mark(SongAnalysis::ORIGINAL, i).letter;
         const std::string rhyme = RhymeState(i);
         const int partner = mSong.Mark(SongAnalysis::PARODY, i).partner;
         lines.push_back({{"line", i + 1},
-                         {"original", LineJson(mSong.Line(SongAnalysis::ORIGINAL, i))},
-                         {"parody", LineJson(mSong.Line(SongAnalysis::PARODY, i))},
+                         {"original", LineJson(original, original.weights)},
+                         {"parody", LineJson(parody, PairComparison::SungWeights(original, parody))},
                          {"letter", letter ? std::string(1, letter) : std::string()},
                          {"countDifference", pair.countDifference},
                          {"fits", pair.fits},
                          {"clashes", pair.clashes},
+                         {"weightClashes", weighed.clashes},
                          {"rhymeKept", rhyme.empty() ? nlohmann::json(nullptr) : nlohmann::json(rhyme == "kept")},
                          {"rhymeWith", partner >= 0 ? nlohmann::json(partner + 1) : nlohmann::json(nullptr)}});
     }
@@ -168,10 +193,13 @@ const char* SongReport::JsonKeysHelp() {
            "  \"shortest\" and \"longest\" (the fewest and most syllables it may be sung with, where\n"
            "  elastic words such as every or hour drop or add one; both equal \"syllables\" without),\n"
            "  \"stress\" (u unstressed, S stressed syllable of a longer word, s stressed one-syllable\n"
-           "  word), \"lastWord\", \"unknown\" (words in neither word list)}), \"letter\" (rhyme-scheme\n"
+           "  word), \"weights\" (each syllable's weight as sung: S strong, w weak, x either; the\n"
+           "  parody's as sung to the original), \"lastWord\", \"unknown\" (words in neither word\n"
+           "  list)}), \"letter\" (rhyme-scheme\n"
            "  letter of the original line, \"\" for none), \"countDifference\" (parody minus original),\n"
            "  \"fits\" (the two lines' ranges from shortest to longest meet), \"clashes\" (sung syllable\n"
-           "  positions from 0 marked red), \"rhymeKept\" (true, false, or null when\n"
+           "  positions from 0 marked red), \"weightClashes\" (the same, every syllable weighed: a\n"
+           "  strong syllable against a weak one), \"rhymeKept\" (true, false, or null when\n"
            "  there is nothing to rhyme with), \"rhymeWith\" (a line number to rhyme with, or null).\n"
            "  \"summary\": \"pairs\", \"fit\" (pairs whose ranges meet), \"offByCount\", \"brokenRhymes\".\n"
            "  \"counts\": \"original\" and \"parody\", each {\"lines\" (lines with a word), \"words\",\n"

@@ -20,6 +20,10 @@ std::vector<bool> Members(const std::vector<int>* list, int syllables) {
 
 }  // namespace
 
+SyllableWeight SungAlignment::WeightOf(const std::string& weights, int sung) {
+    return sung < 0 ? SyllableWeight::kWeak : SyllableWeights::At(weights, sung);
+}
+
 void SungAlignment::ChooseCounts(const Line& original, const Line& parody, int& originalCount, int& parodyCount) {
     const int from = std::max(original.shortest, parody.shortest);
     const int to = std::min(original.longest, parody.longest);
@@ -65,7 +69,10 @@ std::vector<bool> SungAlignment::Clashes(const Line& mine, const Line& theirs, b
         const int own = mySung[p];
         if (own < 0) continue;
         clash[static_cast<size_t>(own)] =
-            p >= theirSung.size() || PairComparison::StressClash(AccentOf(mine, own), AccentOf(theirs, theirSung[p]));
+            p >= theirSung.size() ||
+            (mine.weights && theirs.weights
+                 ? SyllableWeights::Clash(WeightOf(*mine.weights, own), WeightOf(*theirs.weights, theirSung[p]))
+                 : PairComparison::StressClash(AccentOf(mine, own), AccentOf(theirs, theirSung[p])));
     }
     return clash;
 }

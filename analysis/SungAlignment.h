@@ -10,7 +10,9 @@
 #define QUORVA_SUNGALIGNMENT_H
 
 #include "SyllableDictionary.h"
+#include "SyllableWeight.h"
 
+#include <string>
 #include <vector>
 
 class SungAlignment {
@@ -22,7 +24,12 @@ public:
         int shortest = 0, longest = 0;
         const std::vector<int>* droppable = nullptr;    // may be null: none
         const std::vector<int>* stretchable = nullptr;  // may be null: none
+        const std::string* weights = nullptr;           // SyllableWeight letters; null: compared by accents
     };
+
+    // The weight of a sung syllable (an index of Sung); the second half of
+    // a stretched syllable is weak.
+    static SyllableWeight WeightOf(const std::string& weights, int sung);
 
     // The counts both lines are sung at (see above).
     static void ChooseCounts(const Line& original, const Line& parody, int& originalCount, int& parodyCount);

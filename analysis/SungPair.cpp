@@ -27,14 +27,14 @@ std::vector<SungPair::Syllable> SungPair::Lay(const LineAnalysis& line, int coun
     return syllables;
 }
 
-void SungPair::Set(const LineAnalysis& original, const LineAnalysis& parody) {
+void SungPair::Set(const LineAnalysis& original, const LineAnalysis& parody, PairComparison::By by) {
     const SungAlignment::Line o = PairComparison::SungLine(original), p = PairComparison::SungLine(parody);
     int originalCount = 0, parodyCount = 0;
     SungAlignment::ChooseCounts(o, p, originalCount, parodyCount);
     mLines[0] = Lay(original, originalCount);
     mLines[1] = Lay(parody, parodyCount);
-    const std::vector<bool> originalRed = PairComparison::RedSyllables(original, parody, true);
-    const std::vector<bool> parodyRed = PairComparison::RedSyllables(parody, original, false);
+    const std::vector<bool> originalRed = PairComparison::RedSyllables(original, parody, true, by);
+    const std::vector<bool> parodyRed = PairComparison::RedSyllables(parody, original, false, by);
     for (size_t i = 0; i < mLines[0].size(); i++) mLines[0][i].red = originalRed[i];
     for (size_t i = 0; i < mLines[1].size(); i++) mLines[1][i].red = parodyRed[i];
 }

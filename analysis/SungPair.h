@@ -7,6 +7,7 @@
 #define QUORVA_SUNGPAIR_H
 
 #include "LineAnalysis.h"
+#include "PairComparison.h"
 
 #include <vector>
 
@@ -20,7 +21,9 @@ public:
         bool red = false;
     };
 
-    void Set(const LineAnalysis& original, const LineAnalysis& parody);
+    // Red as PairComparison::RedSyllables says, compared `by` stress or weight.
+    void Set(const LineAnalysis& original, const LineAnalysis& parody,
+             PairComparison::By by = PairComparison::By::kStress);
     void Clear();
 
     // One entry per syllable of the line; empty after Clear.

@@ -5,6 +5,7 @@
 //     is divided alone, whatever stands beside it, unlike initials
 //     ("J. R.") and numerals;
 //   - for a line's last word, its rhyme key, entries and rhyme keys.
+// The weights its syllables get from the word are kept with them.
 // What it keeps holds while the lists it came from are unchanged: UseSources
 // forgets everything when a list's version (ListVersion) or the elastic
 // setting differs from the last call's. Bounded: each table starts afresh
@@ -27,6 +28,7 @@ public:
     struct Divided {
         std::vector<int> starts;  // from the token's first byte; -1 for a start the division could not place
         std::vector<AccentType> accents;
+        std::string wordWeights;  // WordWeight letters, one a syllable
         int shortest = 0;
         int longest = 0;
         int elastic = -1;        // the token's elastic syllable, or -1
@@ -44,8 +46,10 @@ public:
     struct Sources {
         unsigned long syllables = 0, elastic = 0, rhymes = 0;
         bool elasticOn = true;
+        bool weighing = true;  // the words' weights are worked out
         bool operator==(const Sources& o) const {
-            return syllables == o.syllables && elastic == o.elastic && rhymes == o.rhymes && elasticOn == o.elasticOn;
+            return syllables == o.syllables && elastic == o.elastic && rhymes == o.rhymes && elasticOn == o.elasticOn &&
+                   weighing == o.weighing;
         }
     };
 

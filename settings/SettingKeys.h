@@ -21,6 +21,7 @@ inline constexpr char kHelpInBrowser[] = "helpInBrowser";
 // Syllables and their colours.
 inline constexpr char kSyllableCounts[] = "syllableCounts";
 inline constexpr char kElasticSyllables[] = "elasticSyllables";
+inline constexpr char kWeighSyllables[] = "weighOneSyllableWords";
 inline constexpr char kRowColor[] = "rowColor";
 inline constexpr char kSyllableColor1[] = "syllableColor1";
 inline constexpr char kSyllableColor2[] = "syllableColor2";

@@ -112,12 +112,12 @@ public:
     Fl_Entry_Menu_Button* mpRecentMenu;
     Fl_Tile* mpTile;
     Fl_RichTextEditor* mpActiveEditor;
-    std::unique_ptr<SongMeter> mpSongMeter;                  // song analysis, meter gutters and rhyme-scheme letters
-    std::unique_ptr<UserWordList> mpUserWords;               // the user's own syllable divisions
-    std::unique_ptr<WordSyllablesDialog> mpWordDialog;       // "Syllables of 'WORD'", while open
-    ElasticCurrentLines mElasticLines{mSyllableDictionary};  // the current lines' elastic syllables
-    RestyleRows mRestyleRows[2];                             // where each pane's styling may be (original, parody)
-    Fl_Menu_Button* mpSyllableOptions = nullptr;             // "Elastic syllables"
+    std::unique_ptr<SongMeter> mpSongMeter;             // song analysis, meter gutters and rhyme-scheme letters
+    std::unique_ptr<UserWordList> mpUserWords;          // the user's own syllable divisions
+    std::unique_ptr<WordSyllablesDialog> mpWordDialog;  // "Syllables of 'WORD'", while open
+    ElasticCurrentLines mElasticLines{mSyllableDictionary, &mRhymeDictionary};  // the current lines' elastic syllables
+    RestyleRows mRestyleRows[2];                  // where each pane's styling may be (original, parody)
+    Fl_Menu_Button* mpSyllableOptions = nullptr;  // "Elastic syllables"
 
     // The word lists are read on another thread while the window is built;
     // with `listsInBackground` the constructor returns before they are in
@@ -284,6 +284,9 @@ public:
     // beside "Syllable counts"
     Fl_Menu_Button* buildSyllableOptionsMenu(int x, int y);
     void SetElasticSyllables(bool on);
+    // The "Weigh one-syllable words" setting, in the same menu.
+    void SetWeighSyllables(bool on);
+    void TickSyllableOption(const char* label, bool on);
     static void syllableOptions_cb(Fl_Widget* w, void* window);
 
     // The user's word list and the "Syllables of 'WORD'" dialog

@@ -18,6 +18,7 @@ void MainAppWindow::setupSongMeter() {
     mpSongMeter->SetShown(mSettings.GetBool(SettingKey::kSyllableCounts, true));
     mpSongMeter->Analysis().SetNearRhymes(mSettings.GetBool(SettingKey::kSchemeNearRhymes, true));
     SetElasticSyllables(ElasticSetting::Get(mSettings));
+    SetWeighSyllables(mSettings.GetBool(SettingKey::kWeighSyllables, true));
     // After the syllable band's callback, so the gutter stays in front of it.
     mpOriginalEditor->AddDrawCallback(gutterDraw_cb, this);
     mpParodyEditor->AddDrawCallback(gutterDraw_cb, this);

@@ -213,6 +213,9 @@ void MainAppWindow::RunControl(int control) {
         case MenuTable::kSyllableCounts:
             click(mpSyllableCountsButton);
             break;
+        case MenuTable::kWeighSyllables:
+            pick(mpSyllableOptions, kWeighItem);
+            break;
         case MenuTable::kGetRhymesUpper:
             TopPanel().Row().getRhymes->do_callback();
             break;
@@ -285,6 +288,8 @@ bool MainAppWindow::ControlIsOn(int control) {
             const Fl_Menu_Item* item = ItemOf(mpSyllableOptions, kElasticItem);
             return item && item->value() != 0;
         }
+        case MenuTable::kWeighSyllables:
+            return mElasticLines.Weighing();
         default:
             return false;
     }

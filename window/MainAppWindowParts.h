@@ -17,6 +17,9 @@ inline constexpr int kMinWidth = 800;
 inline constexpr int kMinHeight = 600;
 
 // The window a callback was registered with.
+// The syllable options' item that weighs one-syllable words (the View menu picks it).
+inline constexpr char kWeighItem[] = "Weigh one-syllable words";
+
 inline MainAppWindow* WindowOf(void* data) { return static_cast<MainAppWindow*>(data); }
 
 inline void SetRgb(int rgb[3], int r, int g, int b) {

@@ -286,7 +286,9 @@ void MainAppWindow::DrawSyllableOverlay(Fl_RichTextEditor* editor) {
             current = (*refSung)[static_cast<size_t>(current)].place;
     }
     const SyllableBand band(mTextSize, GetColorBySyllableNum(0), GetColorBySyllableNum(1));
-    band.Draw(editor, BandLine(line), current, sung);
+    const std::string& weights = mElasticLines.Weights(isOriginal);
+    band.Draw(editor, BandLine(line), current, sung,
+              static_cast<int>(weights.size()) == line.mNumSyllables ? weights : std::string());
 }
 
 void MainAppWindow::syllableHighlight_cb(Fl_Widget* w, void* window) {

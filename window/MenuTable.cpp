@@ -83,6 +83,7 @@ const std::vector<MenuTable::Item>& MenuTable::Items() {
         ToggleItem("&Syllable highlighting", kSyllableHighlighting),
         ToggleItem("Syllable &counts", kSyllableCounts),
         ToggleItem("&Elastic syllables", kElasticSyllables),
+        ToggleItem("&Weigh one-syllable words", kWeighSyllables),
         WindowToggle("R&hyme column", W::kRhymeColumn, true),
         Menu("&Text size"),
         WindowKey("&Larger", W::kTextLarger),

@@ -30,6 +30,7 @@ public:
         kRowSync,     // check boxes of the tool bar
         kSyllableHighlighting,
         kSyllableCounts,
+        kWeighSyllables,  // the syllable options' "Weigh one-syllable words"
         kGetRhymesUpper,  // the rhyme panels' buttons
         kGetRhymesLower,
         kReplaceUpper,

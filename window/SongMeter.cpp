@@ -66,6 +66,12 @@ void SongMeter::SetElastic(bool on) {
     Reanalyse();
 }
 
+void SongMeter::SetWeighing(bool on) {
+    if (on == mAnalyzer.Weighing()) return;
+    mAnalyzer.SetWeighing(on);
+    Reanalyse();
+}
+
 void SongMeter::TextChanged(Fl_RichTextEditor* editor) {
     if (!Analysing()) return;  // nothing shows the analysis: it catches up when something does
     if (editor == mpEditors[SongAnalysis::ORIGINAL]) Sync(SongAnalysis::ORIGINAL);

@@ -35,6 +35,8 @@ public:
     // The "Elastic syllables" setting: lines get ranges of counts, or one
     // count each as before; every line is divided again.
     void SetElastic(bool on);
+    // Each syllable weighed (LineAnalyzer::SetWeighing), or the analysis as before weights.
+    void SetWeighing(bool on);
 
     void SetShown(bool shown);
     bool Shown() const { return mGutters[0].Shown(); }

@@ -55,8 +55,16 @@ SyllableBand::Edges SyllableBand::EdgesOf(Fl_RichTextEditor* editor, const Line&
     return edges;
 }
 
+namespace {
+
+char WeightOf(const std::string& weights, size_t syllable) {
+    return syllable < weights.size() ? weights[syllable] : 'S';
+}
+
+}  // namespace
+
 void SyllableBand::Draw(Fl_RichTextEditor* editor, const Line& line, int current,
-                        const std::vector<SungPair::Syllable>* sung) const {
+                        const std::vector<SungPair::Syllable>* sung, const std::string& weights) const {
     const Edges edges = EdgesOf(editor, line);
     // The band and its boxes grow with the text (lengths for the default size).
     const int ox = editor->x() - editor->mHorScrollPos;
@@ -66,20 +74,27 @@ void SyllableBand::Draw(Fl_RichTextEditor* editor, const Line& line, int current
     fl_rectf(ox, top, editor->w(), mSize.Scaled(16));
     mFreeFrom = ox;
     if (sung) {
-        DrawSung(*sung, edges.left, ox, top, current);
+        DrawSung(*sung, edges.left, ox, top, current, weights);
         return;
     }
     for (size_t i = 0; i + 1 < edges.left.size(); i++)
         DrawBox(ox + (edges.left[i] + edges.left[i + 1]) / 2, top, static_cast<int>(i), static_cast<int>(i) == current,
-                false);
+                false, WeightOf(weights, i));
 }
 
-void SyllableBand::DrawBox(int cx, int top, int place, bool current, bool elastic) const {
+void SyllableBand::DrawBox(int cx, int top, int place, bool current, bool elastic, char weight) const {
     const int box = mSize.Scaled(14);
     const int bx = std::max(cx - box / 2, mFreeFrom);
     mFreeFrom = bx + box + 1;
-    fl_color(current ? FL_GREEN : mColours[place % 2]);
-    fl_rectf(bx, top, box, box);
+    const Fl_Color colour = current ? FL_GREEN : mColours[place % 2];
+    fl_color(colour);
+    if (weight == 'S') {
+        fl_rectf(bx, top, box, box);
+    } else {  // weak: a frame round the band's grey; either: its lower half filled
+        const int frame = std::max(2, mSize.Scaled(2));
+        for (int k = 0; k < frame; k++) fl_rect(bx + k, top + k, box - 2 * k, box - 2 * k);
+        if (weight == 'x') fl_rectf(bx, top + box / 2, box, box - box / 2);
+    }
     if (elastic) {
         fl_color(FL_BLACK);
         fl_line_style(FL_DOT, 1);
@@ -94,7 +109,7 @@ void SyllableBand::DrawBox(int cx, int top, int place, bool current, bool elasti
 }
 
 void SyllableBand::DrawSung(const std::vector<SungPair::Syllable>& sung, const std::vector<int>& left, int ox, int top,
-                            int currentPlace) const {
+                            int currentPlace, const std::string& weights) const {
     const size_t count = sung.size();
     for (size_t i = 0; i < count && i + 1 < left.size(); i++) {
         const SungPair::Syllable& s = sung[i];
@@ -105,10 +120,11 @@ void SyllableBand::DrawSung(const std::vector<SungPair::Syllable>& sung, const s
         if (end >= left.size()) end = left.size() - 1;
         const int from = ox + left[i], to = ox + left[end];
         if (s.stretched) {
-            DrawBox(from + (to - from) / 4, top, s.place, s.place == currentPlace, true);
-            DrawBox(from + 3 * (to - from) / 4, top, s.place + 1, s.place + 1 == currentPlace, true);
+            DrawBox(from + (to - from) / 4, top, s.place, s.place == currentPlace, true, WeightOf(weights, i));
+            DrawBox(from + 3 * (to - from) / 4, top, s.place + 1, s.place + 1 == currentPlace, true,
+                    weights.empty() ? 'S' : 'w');
         } else {
-            DrawBox((from + to) / 2, top, s.place, s.place == currentPlace, s.elastic || joined);
+            DrawBox((from + to) / 2, top, s.place, s.place == currentPlace, s.elastic || joined, WeightOf(weights, i));
         }
     }
 }

@@ -4,7 +4,9 @@
 // syllables are narrower than their boxes, as in "1999"); the box of the syllable under the cursor is green. A line with elastic
 // words gets a box per sung place instead: a dropped syllable none (its
 // letters join the box before), a stretched one two side by side, and every
-// elastic syllable's box a dotted frame.
+// elastic syllable's box a dotted frame. With the syllables' weights, a
+// strong syllable's box is filled, a weak one's hollow (a frame) and one
+// that goes either way half filled, so the weights read without colour.
 //
 // It draws only: the window divides the line and says which syllable is
 // current; the band finds where the syllables stand in the editor's layout.
@@ -15,6 +17,7 @@
 
 #include <FL/Enumerations.H>
 
+#include <string>
 #include <vector>
 
 class Fl_RichTextEditor;
@@ -42,9 +45,10 @@ public:
         : mSize(size), mColours{evenSyllables, oddSyllables} {}
 
     // Draws the band of `line` in `editor`. `current` is the green syllable,
-    // or with `sung` (the line's sung places) the green place.
-    void Draw(Fl_RichTextEditor* editor, const Line& line, int current,
-              const std::vector<SungPair::Syllable>* sung) const;
+    // or with `sung` (the line's sung places) the green place. `weights`
+    // (SyllableWeight letters, one a syllable) may be empty: all filled.
+    void Draw(Fl_RichTextEditor* editor, const Line& line, int current, const std::vector<SungPair::Syllable>* sung,
+              const std::string& weights = std::string()) const;
 
 private:
     struct Edges {
@@ -54,9 +58,9 @@ private:
     };
     static Edges EdgesOf(Fl_RichTextEditor* editor, const Line& line);
 
-    void DrawBox(int cx, int top, int place, bool current, bool elastic) const;
+    void DrawBox(int cx, int top, int place, bool current, bool elastic, char weight) const;
     void DrawSung(const std::vector<SungPair::Syllable>& sung, const std::vector<int>& left, int ox, int top,
-                  int currentPlace) const;
+                  int currentPlace, const std::string& weights) const;
 
     const TextSize& mSize;
     Fl_Color mColours[2];

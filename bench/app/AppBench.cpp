@@ -44,10 +44,11 @@ double CpuMs() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void KeystrokeInParodyPane(benchmark::State& state, bool utf8, bool elastic = true) {
+void KeystrokeInParodyPane(benchmark::State& state, bool utf8, bool elastic = true, bool weighing = true) {
     WindowBench::UseScratchSettings();
     MainAppWindow w;
     w.SetElasticSyllables(elastic);
+    w.SetWeighSyllables(weighing);
     const std::string song = Song(static_cast<int>(state.range(0)), utf8);
     w.OriginalEditor()->AddText(song.c_str());
     w.ParodyEditor()->AddText(song.c_str());
@@ -74,6 +75,10 @@ BENCHMARK(BM_KeystrokeInParodyPaneUtf8)->Arg(100)->Arg(3000)->Unit(benchmark::kM
 // The same with elastic syllables off (the setting): every line counts one way.
 void BM_KeystrokeInParodyPaneElasticOff(benchmark::State& state) { KeystrokeInParodyPane(state, false, false); }
 BENCHMARK(BM_KeystrokeInParodyPaneElasticOff)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The same with one-syllable words unweighed (the setting): the analysis and
+// the red marks as before every syllable had a weight.
+void BM_KeystrokeInParodyPaneWeighingOff(benchmark::State& state) { KeystrokeInParodyPane(state, false, true, false); }
+BENCHMARK(BM_KeystrokeInParodyPaneWeighingOff)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Ctrl+plus and Ctrl+minus in turn, with the whole song in both panes: every
 // character measured again, the rows laid out anew, the setting saved and

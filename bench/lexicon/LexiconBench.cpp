@@ -5,6 +5,7 @@
 //
 // Loading runs in a fresh child process each time, as at program start, so
 // that the first touch of the memory the dictionaries take is measured too.
+#include "LineAnalyzer.h"
 #include "RhymeDictionary.h"
 #include "RhymeListing.h"
 #include "RhymeService.h"
@@ -201,6 +202,23 @@ void DivideLine(benchmark::State& state, const char* line) {
 
 void BM_DivideLine(benchmark::State& state) { DivideLine(state, kLines[state.range(0)]); }
 BENCHMARK(BM_DivideLine)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+// The same lines through the song analysis, with each syllable weighed
+// (LineBeat) and without: the difference is what weighing a line costs.
+// Single words are remembered after the first pass, as in a song.
+void AnalyzeLine(benchmark::State& state, bool weighing) {
+    const char* line = kLines[state.range(0)];
+    LineAnalyzer analyzer(Syllables(), &Rhymes());
+    analyzer.SetWeighing(weighing);
+    Syllables().SetTrace(false);
+    for (auto _ : state) benchmark::DoNotOptimize(analyzer.Analyze(line));
+    state.SetLabel(line);
+}
+
+void BM_AnalyzeLine(benchmark::State& state) { AnalyzeLine(state, false); }
+BENCHMARK(BM_AnalyzeLine)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+void BM_AnalyzeAndWeighLine(benchmark::State& state) { AnalyzeLine(state, true); }
+BENCHMARK(BM_AnalyzeAndWeighLine)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 // Lines as pasted from the web: curly apostrophes and accented letters,
 // folded for the lookups and mapped back to their bytes.

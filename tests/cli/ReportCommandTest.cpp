@@ -92,10 +92,11 @@ TEST(ReportCommand, JsonReportHasTheDocumentedKeys) {
     EXPECT_EQ(0, report["summary"]["brokenRhymes"]);
 
     Outcome help = Quorva("--help");
-    for (const char* key :
-         {"\"lines\"", "\"summary\"", "\"syllables\"", "\"stress\"", "\"lastWord\"", "\"unknown\"", "\"letter\"",
-          "\"countDifference\"", "\"clashes\"", "\"rhymeKept\"", "\"rhymeWith\"", "\"shortest\"", "\"longest\"",
-          "\"fits\"", "\"pairs\"", "\"fit\"", "\"offByCount\"", "\"brokenRhymes\""})
+    for (const char* key : {"\"lines\"",     "\"summary\"",       "\"syllables\"",  "\"stress\"",
+                            "\"lastWord\"",  "\"unknown\"",       "\"letter\"",     "\"countDifference\"",
+                            "\"clashes\"",   "\"weightClashes\"", "\"weights\"",    "\"rhymeKept\"",
+                            "\"rhymeWith\"", "\"shortest\"",      "\"longest\"",    "\"fits\"",
+                            "\"pairs\"",     "\"fit\"",           "\"offByCount\"", "\"brokenRhymes\""})
         EXPECT_NE(std::string::npos, help.out.find(key)) << key << " is not documented in --help";
 }
 
@@ -326,6 +327,31 @@ TEST(ReportCommand, ElasticLinesGiveRangesAndFitWhenTheRangesMeet) {
     Outcome text = Quorva("--report '" + song + "'");
     EXPECT_NE(std::string::npos, text.out.find("Line 1 [A] parody -1 syllables, ranges meet\n"
                                                "  original 7 (6-7) ssSusss  In an hour we'll be gone\n"))
+        << text.out;
+}
+
+// Every syllable weighed: "in" falls on the strong beat of "Twin-", which
+// the stress of longer words alone never marked.
+TEST(ReportCommand, WeightsAndTheirClashesAreReported) {
+    QUORVA_PLAIN_BUILD_ONLY();
+    TempFolder folder;
+    std::string song = folder.Put("song.txt",
+                                  "<ORIGINAL>\nTwinkle, twinkle, little star\nthe little star\n</ORIGINAL>\n"
+                                  "<PARODY>\nin the middle of the car\na middle car\n</PARODY>\n");
+    Outcome run = Quorva("--report --json '" + song + "'");
+    ASSERT_EQ(0, run.status) << run.err;
+    nlohmann::json report = nlohmann::json::parse(run.out);
+    const nlohmann::json& first = report["lines"][0];
+    EXPECT_EQ("SwSwSwS", first["original"]["weights"]);
+    EXPECT_EQ("wwSwSwS", first["parody"]["weights"]);
+    EXPECT_EQ("ssSusss", first["parody"]["stress"]);  // as before
+    EXPECT_EQ(nlohmann::json::array(), first["clashes"]);
+    EXPECT_EQ(nlohmann::json::array({0}), first["weightClashes"]);
+    EXPECT_EQ(nlohmann::json::array(), report["lines"][1]["weightClashes"]);
+
+    Outcome text = Quorva("--report '" + song + "'");
+    EXPECT_NE(std::string::npos, text.out.find("  original sung DUM-da DUM-da DUM-da DUM\n"
+                                               "  parody sung   da da DUM-da DUM da DUM\n"))
         << text.out;
 }
 

@@ -9,7 +9,15 @@
 
 namespace {
 
-using SyllableTest = AppTest;
+// These cases pin the colours of the stress comparison of longer words, as
+// with "Weigh one-syllable words" off (WeightsWindowTest has it on).
+class SyllableTest : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        w->SetWeighSyllables(false);
+    }
+};
 
 const Fl_Color kSyl1 = fl_rgb_color(245, 255, 205);
 const Fl_Color kSyl2 = fl_rgb_color(255, 205, 245);

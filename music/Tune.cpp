@@ -23,7 +23,14 @@ const Change& ChangeAt(const std::vector<Change>& changes, double time) {
 
 }  // namespace
 
-void Tune::SetMeter(double start, Meter meter) { SetChange(mMeters, MeterChange{std::max(0.0, start), meter}); }
+void Tune::SetMeter(double start, Meter meter) {
+    if (start <= 0) {  // the first signature: it holds from the very start
+        while (!mMeters.empty() && mMeters.front().start <= 0) mMeters.erase(mMeters.begin());
+        mMeters.insert(mMeters.begin(), MeterChange{start, meter});
+        return;
+    }
+    SetChange(mMeters, MeterChange{start, meter});
+}
 
 void Tune::SetTempo(double start, double beatsPerMinute) {
     SetChange(mTempos, TempoChange{std::max(0.0, start), beatsPerMinute});

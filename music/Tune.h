@@ -54,6 +54,9 @@ public:
     int verses = 0;                       // verses of lyrics the file holds
 
     // The signature from `start` on (replacing any from the same place).
+    // A start before 0 sets the first signature so that a pickup before
+    // the first full bar falls on the last beats of a bar: a one-beat
+    // pickup in 4/4 starts at -3.
     void SetMeter(double start, Meter meter);
     void SetTempo(double start, double beatsPerMinute);
     const std::vector<MeterChange>& Meters() const { return mMeters; }

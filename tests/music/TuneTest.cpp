@@ -24,14 +24,18 @@ TEST(TuneTest, BarsFollowEachChangeOfSignature) {
     EXPECT_EQ(tune.StrengthAt(17), BeatStrength::Strongest);
 }
 
-TEST(TuneTest, APickupBarBeforeTheFirstFullOneIsNotCountedAsADownbeat) {
-    // A score that starts with a one-beat pickup sets 4/4 from beat 1.
+TEST(TuneTest, APickupFallsOnTheLastBeatsOfABar) {
+    // A one-beat pickup before the first full bar of 4/4.
     Tune tune;
-    tune.SetMeter(0, Meter(1, 4));
-    tune.SetMeter(1, Meter(4, 4));
+    tune.SetMeter(-3, Meter(4, 4));
+    EXPECT_EQ(tune.StrengthAt(0), BeatStrength::Weak);
     EXPECT_EQ(tune.StrengthAt(1), BeatStrength::Strongest);
     EXPECT_EQ(tune.StrengthAt(3), BeatStrength::Strong);
+    EXPECT_EQ(tune.BarNumberAt(0), 1);
     EXPECT_EQ(tune.BarNumberAt(1), 2);
+    tune.SetMeter(0, Meter(3, 4));  // a first signature set again replaces the pickup's
+    EXPECT_EQ(tune.Meters().size(), 1u);
+    EXPECT_EQ(tune.StrengthAt(0), BeatStrength::Strongest);
 }
 
 TEST(TuneTest, ASignatureSetTwiceAtOnePlaceKeepsTheLast) {

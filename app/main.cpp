@@ -6,6 +6,7 @@
 #include "RhymesCommand.h"
 #include "ReportCommand.h"
 #include "StandardOutput.h"
+#include "TuneLyricsCommand.h"
 #include "WordListLoader.h"
 
 #include "WordSyllable.h"
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
         return StandardOutput::Finish(RhymesCommand::Run(command.rhymesWord, command.json, std::cout, std::cerr),
                                       std::cerr);
     if (command.mode == CommandLine::Mode::Export) return ExportCommand::Run(command.exportRequest, std::cerr);
+    if (command.mode == CommandLine::Mode::TuneLyrics)
+        return StandardOutput::Finish(
+            TuneLyricsCommand::Run(command.tuneFile, command.verse, command.json, std::cout, std::cerr), std::cerr);
     if (command.mode == CommandLine::Mode::Report)
         return StandardOutput::Finish(ReportCommand::Run(command.file, command.json, std::cout, std::cerr), std::cerr);
 

@@ -5,7 +5,8 @@ tests beside the hand-typed scores in tests/music/tunes:
     /usr/bin/python3 tools/gen_test_tunes.py tests/music/tunes   (Debian's Python, with mido)
 
   twinkle.mid   format 1: a tempo and signature track, then the melody
-                with its syllables as lyric events (0x05), "Twin-" "kle "
+                with its syllables as lyric events (0x05), "Twin-" "kle ",
+                each line's last one ending in a carriage return
   twinkle.kar   a karaoke file: "@" header lines and the words as text
                 events (0x01) in a track of their own, "/" before each
                 line and "\\" before the second verse; the melody on
@@ -63,9 +64,10 @@ def conductor(beats_top, beats_bottom, tempo_bpm, name):
 def melody_track(notes, channel, lyric):
     """lyric: None, 'lyrics' (0x05 on the notes)."""
     track = mido.MidiTrack()
-    for pitch, beats, text, _ in notes:
+    for index, (pitch, beats, text, _) in enumerate(notes):
         if lyric == "lyrics":
-            track.append(mido.MetaMessage("lyrics", text=text, time=0))
+            line_end = index + 1 == len(notes) or notes[index + 1][3]
+            track.append(mido.MetaMessage("lyrics", text=text.rstrip() + "\r" if line_end else text, time=0))
         track.append(mido.Message("note_on", channel=channel, note=pitch, velocity=90, time=0))
         track.append(mido.Message("note_off", channel=channel, note=pitch, velocity=0, time=beats * TICKS))
     return track

@@ -43,7 +43,9 @@ int main(int argc, char** argv) {
         return StandardOutput::Finish(
             TuneLyricsCommand::Run(command.tuneFile, command.verse, command.json, std::cout, std::cerr), std::cerr);
     if (command.mode == CommandLine::Mode::Report)
-        return StandardOutput::Finish(ReportCommand::Run(command.file, command.json, std::cout, std::cerr), std::cerr);
+        return StandardOutput::Finish(
+            ReportCommand::Run(command.file, command.json, std::cout, std::cerr, "", command.tuneFile, command.verse),
+            std::cerr);
 
     Fl::option(Fl::OPTION_VISIBLE_FOCUS, false);
     WordSyllable::SetFormatErrorHook(ShowFormatError);  // before the dictionaries load

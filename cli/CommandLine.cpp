@@ -3,6 +3,7 @@
 #include "SongReport.h"
 #include "TerminalText.h"
 #include "TuneLyricsCommand.h"
+#include "TuneReport.h"
 #include "Version.h"
 
 #include <CLI/CLI.hpp>
@@ -91,15 +92,21 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
                                              "then exit (1 when TUNE cannot be read or has\n"
                                              "no words)");
     tuneLyrics->type_name("TUNE");
-    CLI::Option* verse =
-        app.add_option("--verse", result.verse, "With --tune-lyrics: the verse of a score's\nlyrics (from 1; else 1)");
+    CLI::Option* tune = app.add_option("--tune", result.tuneFile,
+                                       "With --report: each line's notes in TUNE,\n"
+                                       "whether the parody fits them, and its beat\n"
+                                       "clashes (else the tune FILE names, if any)");
+    tune->type_name("TUNE");
+    CLI::Option* verse = app.add_option("--verse", result.verse,
+                                        "With --tune-lyrics or --tune: the verse of a\n"
+                                        "score's lyrics (from 1; else 1)");
     verse->type_name("N");
     app.add_flag("--export", exportSheet,
                  "Write FILE as a PDF lyric sheet (--pdf OUT)\n"
                  "and/or its parody as plain text (--text OUT),\n"
                  "then exit; nothing is printed but errors");
     app.footer(std::string("Without options Quorva opens its window, with FILE when one is given.\n\n") +
-               SongReport::JsonKeysHelp() + TuneLyricsCommand::JsonKeysHelp());
+               SongReport::JsonKeysHelp() + TuneReport::JsonKeysHelp() + TuneLyricsCommand::JsonKeysHelp());
 
     try {
         app.parse(argc, argv);
@@ -120,7 +127,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
     if (*related && (*rhymes || report)) return UsageError(err, "--related cannot be used with --rhymes or --report");
     if (*tuneLyrics && (*rhymes || *related || report || exportSheet))
         return UsageError(err, "--tune-lyrics cannot be used with another mode");
-    if (*verse && !*tuneLyrics) return UsageError(err, "--verse needs --tune-lyrics");
+    if (*tune && (!report || *tuneLyrics)) return UsageError(err, "--tune needs --report");
+    if (*verse && !*tuneLyrics && !*tune) return UsageError(err, "--verse needs --tune-lyrics or --tune");
     if (*verse && result.verse < 1) return UsageError(err, "--verse must be 1 or more");
     if (*tuneLyrics) {
         result.mode = Mode::TuneLyrics;

@@ -27,7 +27,7 @@ public:
     std::string rhymesWord;
     std::string relatedWord;
     std::string theme;                     // --theme: words, with --related or --rhymes
-    std::string tuneFile;                  // --tune-lyrics TUNE
+    std::string tuneFile;                  // --tune-lyrics TUNE, or --tune TUNE with --report
     int verse = 1;                         // --verse N: of the tune's lyrics, from 1
     bool json = false;                     // --json with --rhymes, --related or --report
     bool trace = false;                    // --trace or QUORVA_TRACE: the syllable division's trace on stdout

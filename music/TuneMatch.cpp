@@ -11,14 +11,19 @@ namespace {
 struct TuneWord {
     int firstSyllable = 0, syllableCount = 0;
     std::string letters;
+    int line = 0;  // the tune's line (TuneLines) it is sung in
 };
 
 std::vector<TuneWord> WordsOf(const Tune& tune) {
     std::vector<TuneWord> words;
+    const std::vector<TuneLine> lines = TuneLines::Of(tune);
+    size_t line = 0;
     for (size_t s = 0; s < tune.syllables.size(); s++) {
         const TuneSyllable& syllable = tune.syllables[s];
-        if (words.empty() || syllable.wordStart || tune.syllables[s - 1].wordEnd)
-            words.push_back(TuneWord{static_cast<int>(s), 0, ""});
+        while (line + 1 < lines.size() && static_cast<int>(s) >= lines[line + 1].firstSyllable) line++;
+        if (words.empty() || syllable.wordStart || tune.syllables[s - 1].wordEnd ||
+            words.back().line != static_cast<int>(line))
+            words.push_back(TuneWord{static_cast<int>(s), 0, "", static_cast<int>(line)});
         words.back().syllableCount++;
         words.back().letters += TuneMatch::Letters(syllable.text);
     }
@@ -27,6 +32,13 @@ std::vector<TuneWord> WordsOf(const Tune& tune) {
 
 SungSlot SlotOf(const Tune& tune, int firstNote, int noteCount, const std::string& text) {
     return SungSlot{firstNote, noteCount, tune.SungNotes(firstNote, noteCount), text};
+}
+
+void AddSlots(const Tune& tune, const TuneWord& word, LineNotes& line) {
+    for (int s = word.firstSyllable; s < word.firstSyllable + word.syllableCount; s++) {
+        const TuneSyllable& syllable = tune.syllables[static_cast<size_t>(s)];
+        line.slots.push_back(SlotOf(tune, syllable.firstNote, syllable.noteCount, syllable.text));
+    }
 }
 
 void AddProblem(LineNotes& line, const std::string& problem) {
@@ -74,7 +86,18 @@ void MatchWords(const Tune& tune, const SongAnalysis& song, std::vector<LineNote
         if (found != std::string::npos && found > w)
             AddProblem(lines[i], "the pane leaves out the tune's " + std::to_string(found - w) + " word" +
                                      (found - w == 1 ? "" : "s") + " before this line");
-        if (found != std::string::npos) w = found;
+        if (found != std::string::npos) {
+            w = found;
+        } else if (!words.empty()) {
+            // Words the tune does not sing here (another verse): the line is
+            // sung to the tune's next line, from its start once the tune is over.
+            if (w >= sung.size()) w = 0;
+            const int tuneLine = sung[w].line;
+            AddProblem(lines[i], "its words are not the tune's: sung to the notes of the tune's line " +
+                                     std::to_string(tuneLine + 1));
+            for (; w < sung.size() && sung[w].line == tuneLine; w++) AddSlots(tune, sung[w], lines[i]);
+            continue;
+        }
         for (size_t k = 0; k < words.size(); k++) {
             if (w >= sung.size()) {
                 AddProblem(lines[i], "the tune's words end before " + Quoted(words[k]));
@@ -95,11 +118,7 @@ void MatchWords(const Tune& tune, const SongAnalysis& song, std::vector<LineNote
                     AddProblem(lines[i], Quoted(words[k]) + " is sung as " + Quoted(sung[w].letters));
                 }
             }
-            const TuneWord& word = sung[w++];
-            for (int s = word.firstSyllable; s < word.firstSyllable + word.syllableCount; s++) {
-                const TuneSyllable& syllable = tune.syllables[static_cast<size_t>(s)];
-                lines[i].slots.push_back(SlotOf(tune, syllable.firstNote, syllable.noteCount, syllable.text));
-            }
+            AddSlots(tune, sung[w++], lines[i]);
         }
     }
     if (w < sung.size()) {

@@ -95,10 +95,17 @@ TEST(TuneLyricsCommand, CommandLineTakesATuneAndAVerse) {
     EXPECT_EQ(command.verse, 2);
     EXPECT_TRUE(command.json);
     EXPECT_EQ(parse({"--tune-lyrics", "song.mid"}).verse, 1);
+    const CommandLine report = parse({"--report", "song.txt", "--tune", "song.kar", "--verse", "3"});
+    EXPECT_EQ(report.mode, CommandLine::Mode::Report);
+    EXPECT_EQ(report.file, "song.txt");
+    EXPECT_EQ(report.tuneFile, "song.kar");
+    EXPECT_EQ(report.verse, 3);
     for (std::vector<const char*> args : {std::vector<const char*>{"--verse", "2"},
                                           {"--tune-lyrics", "a.mid", "--verse", "0"},
                                           {"--tune-lyrics", "a.mid", "--rhymes", "cat"},
-                                          {"--tune-lyrics", "a.mid", "--report", "x.txt"}}) {
+                                          {"--tune-lyrics", "a.mid", "--report", "x.txt"},
+                                          {"--tune", "a.mid", "x.txt"},
+                                          {"--tune-lyrics", "a.mid", "--tune", "b.mid"}}) {
         std::string err;
         const CommandLine bad = parse(args, &err);
         EXPECT_EQ(bad.mode, CommandLine::Mode::Exit) << args[0];

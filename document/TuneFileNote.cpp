@@ -1,10 +1,10 @@
-#include "TuneNote.h"
+#include "TuneFileNote.h"
 
 #include <vector>
 
 namespace {
 
-bool IsTuneLine(const std::string& notes, size_t start) { return notes.compare(start, 6, TuneNote::kPrefix) == 0; }
+bool IsTuneLine(const std::string& notes, size_t start) { return notes.compare(start, 6, TuneFileNote::kPrefix) == 0; }
 
 std::string Folder(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -13,7 +13,7 @@ std::string Folder(const std::string& path) {
 
 }  // namespace
 
-std::string TuneNote::Read(const std::string& notesBefore) {
+std::string TuneFileNote::Read(const std::string& notesBefore) {
     std::string path;
     size_t start = 0;
     while (start < notesBefore.size()) {
@@ -28,7 +28,7 @@ std::string TuneNote::Read(const std::string& notesBefore) {
     return path;
 }
 
-std::string TuneNote::Write(const std::string& notesBefore, const std::string& path) {
+std::string TuneFileNote::Write(const std::string& notesBefore, const std::string& path) {
     const bool keep = !path.empty() && path.find_first_of("\r\n") == std::string::npos;
     const std::string line = keep ? kPrefix + path + "\n" : "";
     // Every tune line goes but the last, which Read takes: that one is replaced.
@@ -50,13 +50,13 @@ std::string TuneNote::Write(const std::string& notesBefore, const std::string& p
     return result + notesBefore.substr(copied);
 }
 
-std::string TuneNote::Relative(const std::string& lyricsPath, const std::string& tunePath) {
+std::string TuneFileNote::Relative(const std::string& lyricsPath, const std::string& tunePath) {
     const std::string folder = Folder(lyricsPath);
     if (!folder.empty() && tunePath.compare(0, folder.size(), folder) == 0) return tunePath.substr(folder.size());
     return tunePath;
 }
 
-std::string TuneNote::Resolve(const std::string& lyricsPath, const std::string& notePath) {
+std::string TuneFileNote::Resolve(const std::string& lyricsPath, const std::string& notePath) {
     if (notePath.empty() || notePath[0] == '/') return notePath;
     return Folder(lyricsPath) + notePath;
 }

@@ -1,15 +1,15 @@
-// TuneNote: the song's tune (a score or MIDI file) named in the lyrics
+// TuneFileNote: the song's tune (a score or MIDI file) named in the lyrics
 // file as a note line before the first section,
 //     Tune: tunes/twinkle.musicxml
 // like the theme line (SongTheme): readers that know nothing of tunes keep
 // it as a note. The path is written relative to the lyrics file's folder
 // when the tune lies under it, so a song and its tune can move together.
-#ifndef QUORVA_TUNENOTE_H
-#define QUORVA_TUNENOTE_H
+#ifndef QUORVA_TUNEFILENOTE_H
+#define QUORVA_TUNEFILENOTE_H
 
 #include <string>
 
-class TuneNote {
+class TuneFileNote {
 public:
     static constexpr const char* kPrefix = "Tune: ";
 

@@ -136,6 +136,7 @@ private:
             std::vector<NoteSpan>& spans = track.notes[channel];
             long& open = sounding[static_cast<size_t>(channel * 128 + key)];
             if (kind == 0x90 && velocity > 0) {
+                if (spans.empty()) spans.reserve((end - at) / 8);  // the most a track's bytes could hold, roughly
                 if (open >= 0) spans[static_cast<size_t>(open)].off = tick;  // struck again: the old one ends
                 open = static_cast<long>(spans.size());
                 spans.push_back(NoteSpan{tick, tick, key});
@@ -343,7 +344,10 @@ bool MidiReader::Read(const std::string& bytes, Tune& tune, std::string& error) 
 
     size_t wordsTrack = 0;
     const std::vector<Words>* words = ChooseWords(parser.Tracks(), wordsTrack);
-    for (const NoteSpan& span : OneVoice(ChooseMelody(parser.Tracks(), words, wordsTrack))) {
+    const std::vector<NoteSpan> melody = OneVoice(ChooseMelody(parser.Tracks(), words, wordsTrack));
+    read.notes.reserve(melody.size());
+    if (words) read.syllables.reserve(words->size());
+    for (const NoteSpan& span : melody) {
         TuneNote note;
         note.onset = static_cast<double>(span.on) / division;
         note.length = static_cast<double>(span.off - span.on) / division;

@@ -1,3 +1,4 @@
+#include "Document.h"
 #include "LyricsFile.h"
 #include "SongTheme.h"
 #include "TuneFileNote.h"
@@ -26,6 +27,21 @@ TEST(TuneFileNoteTest, AFileWithATuneLineKeepsItThroughASave) {
     const LyricsFile::Contents back = LyricsFile::Parse(LyricsFile::Compose(contents));
     EXPECT_EQ(TuneFileNote::Read(back.before), "twinkle.mid");
     EXPECT_EQ(back.original, "Twinkle");
+}
+
+TEST(TuneFileNoteTest, TheDocumentKeepsItsTuneBesideTheThemeInItsNotes) {
+    Document document;
+    document.SetFileName("/songs/star.txt");
+    LyricsFile::Contents read;
+    read.before = "Theme: rain\nby me\n";
+    document.KeepFrame(read);
+    EXPECT_EQ(document.TunePath(), "");
+    document.SetTunePath("/songs/tunes/star.mid");
+    EXPECT_EQ(document.Frame().before, "Tune: tunes/star.mid\nTheme: rain\nby me\n");
+    EXPECT_EQ(document.TunePath(), "/songs/tunes/star.mid");
+    EXPECT_EQ(document.Theme(), "rain");
+    document.SetTunePath("");
+    EXPECT_EQ(document.Frame().before, "Theme: rain\nby me\n");
 }
 
 TEST(TuneFileNoteTest, PathsAreRelativeToTheLyricsFilesFolder) {

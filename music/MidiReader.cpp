@@ -136,7 +136,8 @@ private:
             std::vector<NoteSpan>& spans = track.notes[channel];
             long& open = sounding[static_cast<size_t>(channel * 128 + key)];
             if (kind == 0x90 && velocity > 0) {
-                if (spans.empty()) spans.reserve((end - at) / 8);  // the most a track's bytes could hold, roughly
+                if (spans.empty())
+                    spans.reserve((end - at) / 8);  // about the most its bytes hold: a note takes 7 or more
                 if (open >= 0) spans[static_cast<size_t>(open)].off = tick;  // struck again: the old one ends
                 open = static_cast<long>(spans.size());
                 spans.push_back(NoteSpan{tick, tick, key});

@@ -6,6 +6,7 @@
 #include "RhymesCommand.h"
 #include "ReportCommand.h"
 #include "StandardOutput.h"
+#include "TuneLyricsCommand.h"
 
 #include <FL/Fl.H>
 
@@ -26,7 +27,12 @@ static int RunMode(const CommandLine& command) {
         return StandardOutput::Finish(RhymesCommand::Run(command.rhymesWord, command.json, std::cout, std::cerr),
                                       std::cerr);
     if (command.mode == CommandLine::Mode::Export) return ExportCommand::Run(command.exportRequest, std::cerr);
-    return StandardOutput::Finish(ReportCommand::Run(command.file, command.json, std::cout, std::cerr), std::cerr);
+    if (command.mode == CommandLine::Mode::TuneLyrics)
+        return StandardOutput::Finish(
+            TuneLyricsCommand::Run(command.tuneFile, command.verse, command.json, std::cout, std::cerr), std::cerr);
+    return StandardOutput::Finish(
+        ReportCommand::Run(command.file, command.json, std::cout, std::cerr, "", command.tuneFile, command.verse),
+        std::cerr);
 }
 
 int main(int argc, char** argv) {

@@ -2,6 +2,8 @@
 
 #include "SongReport.h"
 #include "TerminalText.h"
+#include "TuneLyricsCommand.h"
+#include "TuneReport.h"
 #include "Version.h"
 
 #include <CLI/CLI.hpp>
@@ -62,8 +64,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
                  "found, 2 when it is not a lyrics file");
     // One --json for every printing mode; without one it is a usage error (below).
     CLI::Option* json = app.add_flag("--json", result.json,
-                                     "With --rhymes, --related or --report: print\n"
-                                     "JSON (report keys below)");
+                                     "With --rhymes, --related or --report (or\n"
+                                     "--tune-lyrics): print JSON (keys below)");
     app.add_flag("--trace", result.trace,
                  "Print the syllable division's trace on stdout\n"
                  "while the window runs (also QUORVA_TRACE=1)");
@@ -83,12 +85,28 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
             ->type_name("TEXT"),
         app.add_option("--paper", paper, "With --pdf: a4 or letter (else by the locale)")->type_name("SIZE"),
     };
+    CLI::Option* tuneLyrics = app.add_option("--tune-lyrics", result.tuneFile,
+                                             "Print the sung lines of TUNE (MusicXML, .mxl,\n"
+                                             "MIDI or karaoke), each syllable with its notes:\n"
+                                             "pitch, bar and beat, length, beat strength;\n"
+                                             "then exit (1 when TUNE cannot be read or has\n"
+                                             "no words)");
+    tuneLyrics->type_name("TUNE");
+    CLI::Option* tune = app.add_option("--tune", result.tuneFile,
+                                       "With --report: each line's notes in TUNE,\n"
+                                       "whether the parody fits them, and its beat\n"
+                                       "clashes (else the tune FILE names, if any)");
+    tune->type_name("TUNE");
+    CLI::Option* verse = app.add_option("--verse", result.verse,
+                                        "With --tune-lyrics or --tune: the verse of a\n"
+                                        "score's lyrics (from 1; else 1)");
+    verse->type_name("N");
     app.add_flag("--export", exportSheet,
                  "Write FILE as a PDF lyric sheet (--pdf OUT)\n"
                  "and/or its parody as plain text (--text OUT),\n"
                  "then exit; nothing is printed but errors");
     app.footer(std::string("Without options Quorva opens its window, with FILE when one is given.\n\n") +
-               SongReport::JsonKeysHelp());
+               SongReport::JsonKeysHelp() + TuneReport::JsonKeysHelp() + TuneLyricsCommand::JsonKeysHelp());
 
     try {
         app.parse(argc, argv);
@@ -107,6 +125,15 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
     result.trace = result.trace || TraceAskedByEnvironment();
     if (*rhymes && report) return UsageError(err, "--rhymes and --report cannot be used together");
     if (*related && (*rhymes || report)) return UsageError(err, "--related cannot be used with --rhymes or --report");
+    if (*tuneLyrics && (*rhymes || *related || report || exportSheet))
+        return UsageError(err, "--tune-lyrics cannot be used with another mode");
+    if (*tune && (!report || *tuneLyrics)) return UsageError(err, "--tune needs --report");
+    if (*verse && !*tuneLyrics && !*tune) return UsageError(err, "--verse needs --tune-lyrics or --tune");
+    if (*verse && result.verse < 1) return UsageError(err, "--verse must be 1 or more");
+    if (*tuneLyrics) {
+        result.mode = Mode::TuneLyrics;
+        return result;
+    }
     if (*json && !*rhymes && !*related && !report)
         return UsageError(err, "--json needs --rhymes, --related or --report");
     if (*theme && !*rhymes && !*related) return UsageError(err, "--theme needs --rhymes or --related");

@@ -12,12 +12,13 @@
 class CommandLine {
 public:
     enum class Mode {
-        Window,   // open the window, with `file` when it is not empty
-        Exit,     // already answered (help, version, or a usage error): exit with `exitCode`
-        Rhymes,   // print the rhymes of `rhymesWord` (RhymesCommand), as JSON when `json`
-        Report,   // print the song report of `file` (as JSON with `json`)
-        Export,   // write the lyric sheet or plain text of `exportRequest.file`
-        Related,  // print the words related to `relatedWord` (RelatedCommand), on `theme` when given
+        Window,      // open the window, with `file` when it is not empty
+        Exit,        // already answered (help, version, or a usage error): exit with `exitCode`
+        Rhymes,      // print the rhymes of `rhymesWord` (RhymesCommand), as JSON when `json`
+        Report,      // print the song report of `file` (as JSON with `json`)
+        Export,      // write the lyric sheet or plain text of `exportRequest.file`
+        Related,     // print the words related to `relatedWord` (RelatedCommand), on `theme` when given
+        TuneLyrics,  // print the sung lines of `tuneFile`, verse `verse` (TuneLyricsCommand)
     };
 
     Mode mode = Mode::Window;
@@ -26,6 +27,8 @@ public:
     std::string rhymesWord;
     std::string relatedWord;
     std::string theme;                     // --theme: words, with --related or --rhymes
+    std::string tuneFile;                  // --tune-lyrics TUNE, or --tune TUNE with --report
+    int verse = 1;                         // --verse N: of the tune's lyrics, from 1
     bool json = false;                     // --json with --rhymes, --related or --report
     bool trace = false;                    // --trace or QUORVA_TRACE: the syllable division's trace on stdout
     ExportCommand::Request exportRequest;  // --export and its options

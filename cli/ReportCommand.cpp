@@ -10,10 +10,11 @@
 #include "SongReport.h"
 #include "SyllableDictionary.h"
 #include "TerminalText.h"
+#include "TuneReport.h"
 #include "WholeFile.h"
 
 int ReportCommand::Run(const std::string& file, bool json, std::ostream& out, std::ostream& err,
-                       const std::string& dataFolder) {
+                       const std::string& dataFolder, const std::string& tune, int verse) {
     std::string content, error;
     if (!WholeFile::Read(file, content, error, json ? kJsonLimit : kLimit)) {
         err << "quorva: cannot read " << TerminalText::Escape(file) << ": " << error << "\n";
@@ -62,6 +63,12 @@ int ReportCommand::Run(const std::string& file, bool json, std::ostream& out, st
         parodyGroups.SetText(parody);
         report.SetRhymeGroups(&originalGroups, &parodyGroups);
     }
-    out << (json ? report.Json() : report.Text());
+    std::string text = json ? report.Json() : report.Text();
+    const std::string tunePath = TuneReport::TunePath(file, content, tune);
+    if (!tunePath.empty() && !TuneReport::Add(tunePath, !tune.empty(), verse, song, json, text, error)) {
+        err << "quorva: " << TerminalText::Escape(error) << "\n";
+        return kUnreadable;
+    }
+    out << text;
     return 0;
 }

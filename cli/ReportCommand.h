@@ -23,9 +23,11 @@ public:
 
     // Returns the exit code: 0 done, 1 unreadable file (or no word lists),
     // 2 not a lyrics file. The word lists are those of the program's data
-    // folder (DataFolder) unless `dataFolder` is given.
+    // folder (DataFolder) unless `dataFolder` is given. With a tune
+    // (`tune`, else the file's own Tune: line) each line's notes, fit and
+    // beat clashes follow (TuneReport); exit 1 when `tune` cannot be read.
     static int Run(const std::string& file, bool json, std::ostream& out, std::ostream& err,
-                   const std::string& dataFolder = "");
+                   const std::string& dataFolder = "", const std::string& tune = "", int verse = 1);
 };
 
 #endif

@@ -1,6 +1,7 @@
 #include "Document.h"
 
 #include "SongTheme.h"
+#include "TuneFileNote.h"
 
 #include <algorithm>
 
@@ -20,6 +21,12 @@ LyricsFile::Contents Document::WithPanes(const std::string& original, const std:
 std::string Document::Theme() const { return SongTheme::Read(mFrame.before); }
 
 void Document::SetTheme(const std::string& typed) { mFrame.before = SongTheme::Write(mFrame.before, typed); }
+
+std::string Document::TunePath() const { return TuneFileNote::Resolve(mFileName, TuneFileNote::Read(mFrame.before)); }
+
+void Document::SetTunePath(const std::string& path) {
+    mFrame.before = TuneFileNote::Write(mFrame.before, TuneFileNote::Relative(mFileName, path));
+}
 
 void Document::MarkSavePoint() { mSavedTheme = Theme(); }
 

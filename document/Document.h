@@ -33,6 +33,12 @@ public:
     // The song's theme, kept in the notes before the first section.
     std::string Theme() const;
     void SetTheme(const std::string& typed);
+    // The song's tune, kept as a "Tune:" note line (TuneFileNote): the path
+    // to open, taken from the file's folder; "" for none. Set with the path
+    // the user chose, written relative to the file's folder when it lies
+    // there; "" removes the line.
+    std::string TunePath() const;
+    void SetTunePath(const std::string& path);
     // The save point beside the panes' own (their undo stacks keep theirs):
     // the theme as it is now is the saved one.
     void MarkSavePoint();

@@ -737,24 +737,6 @@ TEST(EndToEnd, AnExportOverTheSongIsRefusedAndTheSongStays) {
     TempFolder dir;
     const std::string bytes = "<ORIGINAL>\nhappy day\n</ORIGINAL>\n<PARODY>\nsoggy day\n</PARODY>\n";
     const std::string song = dir.Put("song.txt", bytes);
-}
-
-// The top of the green box of the band in columns x0..x1 of the panes; -1 for none.
-int GreenBoxTop(const Shot& shot, int x0, int x1) {
-    for (int y = 122; y < 740 && y < shot.h; y++)
-        if (shot.Count(x0, y, x1, y + 1, kGreen) >= 5) return y;
-    return -1;
-}
-
-// Find in the parody, then Edit > Undo from the menu bar: the original's
-// current line (its band, with the green box) follows the parody's each
-// time, on the same row; a click is not needed to put it right.
-TEST(EndToEnd, BothPanesFollowFindAndTheMenuBarsUndo) {
-    TempFolder dir;
-    const std::string song = dir.Put("song.txt",
-                                     "<ORIGINAL>\nhappy day\nlove of the sky\nthe light of the night\n"
-                                     "up above the star\n</ORIGINAL>\n<PARODY>\nsunny day\ncoffee cup\n"
-                                     "happy night\nlove above the jar\n</PARODY>\n");
     Program quorva(dir.Path(), song);
     ASSERT_FALSE(quorva.Window().empty());
     const std::string title = "Quorva " QUORVA_VERSION " - " + song;
@@ -879,6 +861,26 @@ TEST(EndToEnd, TheFirstStartFitsASmallScreen) {
     }
 }
 
+// The top of the green box of the band in columns x0..x1 of the panes; -1 for none.
+int GreenBoxTop(const Shot& shot, int x0, int x1) {
+    for (int y = 122; y < 740 && y < shot.h; y++)
+        if (shot.Count(x0, y, x1, y + 1, kGreen) >= 5) return y;
+    return -1;
+}
+
+// Find in the parody, then Edit > Undo from the menu bar: the original's
+// current line (its band, with the green box) follows the parody's each
+// time, on the same row; a click is not needed to put it right.
+TEST(EndToEnd, BothPanesFollowFindAndTheMenuBarsUndo) {
+    TempFolder dir;
+    const std::string song = dir.Put("song.txt",
+                                     "<ORIGINAL>\nhappy day\nlove of the sky\nthe light of the night\n"
+                                     "up above the star\n</ORIGINAL>\n<PARODY>\nsunny day\ncoffee cup\n"
+                                     "happy night\nlove above the jar\n</PARODY>\n");
+    Program quorva(dir.Path(), song);
+    ASSERT_FALSE(quorva.Window().empty());
+    const std::string title = "Quorva " QUORVA_VERSION " - " + song;
+    ASSERT_TRUE(WaitFor([&] { return quorva.Title() == title; })) << quorva.Title();
     int originalTop = -1, parodyTop = -1;
     // Waits until both green boxes stand level, where `where` wants them.
     auto level = [&](auto where) {

@@ -110,7 +110,11 @@ void MainAppWindow::AwaitSpelling() {
     Fl::remove_timeout(spellingCheck_cb, this);
     if (!mpSpellingLoader) return;
     mpSpellingLoader->InstallInto(*mpSpellChecker);
+    const std::string damage = mpSpellingLoader->Damage();
     mpSpellingLoader.reset();
+    if (!damage.empty())
+        Desktop().Message(
+            ("The spelling dictionary is damaged, so some words may be marked wrongly:\n" + damage).c_str());
     mpSpellingMarks->Forget();
     RedrawPanes();
 }

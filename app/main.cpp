@@ -35,8 +35,9 @@ int main(int argc, char** argv) {
             RelatedCommand::RunRelated(command.relatedWord, command.theme, command.json, std::cout, std::cerr),
             std::cerr);
     if (command.mode == CommandLine::Mode::Rhymes)
-        return StandardOutput::Finish(RhymesCommand::Run(command.rhymesWord, command.json, std::cout, std::cerr),
-                                      std::cerr);
+        return StandardOutput::Finish(
+            RhymesCommand::Run(command.rhymesWord, command.json, std::cout, std::cerr, "", command.strongLanguage),
+            std::cerr);
     if (command.mode == CommandLine::Mode::Export) return ExportCommand::Run(command.exportRequest, std::cerr);
     if (command.mode == CommandLine::Mode::Report)
         return StandardOutput::Finish(ReportCommand::Run(command.file, command.json, std::cout, std::cerr), std::cerr);

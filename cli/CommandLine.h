@@ -27,6 +27,7 @@ public:
     std::string relatedWord;
     std::string theme;                     // --theme: words, with --related or --rhymes
     bool json = false;                     // --json with --rhymes, --related or --report
+    bool strongLanguage = false;           // --strong-language with --rhymes: crude words listed too
     bool trace = false;                    // --trace or QUORVA_TRACE: the syllable division's trace on stdout
     ExportCommand::Request exportRequest;  // --export and its options
 

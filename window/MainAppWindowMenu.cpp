@@ -155,6 +155,9 @@ void MainAppWindow::RunControl(int control) {
         case MenuTable::kNearRhymes:
             pickOption(RhymePanel::kNearRhymes);
             break;
+        case MenuTable::kStrongLanguage:
+            pickOption(RhymePanel::kStrongLanguage);
+            break;
         case MenuTable::kKeys:
             ShowKeys();
             break;
@@ -205,6 +208,8 @@ bool MainAppWindow::ControlIsOn(int control) {
             return ticked(RhymePanel::kCommonWordsFirst);
         case MenuTable::kNearRhymes:
             return ticked(RhymePanel::kNearRhymes);
+        case MenuTable::kStrongLanguage:
+            return ticked(RhymePanel::kStrongLanguage);
         default:
             return false;
     }

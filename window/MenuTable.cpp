@@ -96,6 +96,7 @@ const std::vector<MenuTable::Item>& MenuTable::Items() {
         ControlItem("Replace (l&ower panel)", kReplaceLower, true),
         ToggleItem("&Common words first", kCommonWordsFirst),
         ToggleItem("&Near rhymes", kNearRhymes),
+        ToggleItem("&Strong language", kStrongLanguage),
         End(),
         Menu("&Help"),
         WindowKey("&Help", W::kHelp),

@@ -36,6 +36,7 @@ public:
         kReplaceLower,
         kCommonWordsFirst,  // the rhyme options
         kNearRhymes,
+        kStrongLanguage,
         kKeys,   // the list of keys
         kAbout,  // the About window
         kNumControls

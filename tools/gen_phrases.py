@@ -21,7 +21,8 @@ stressed vowel of a word that is not a function word.
 Output, after '#' comment lines naming the sources: "key<TAB>rank<TAB>phrase",
 sorted by key, then in the order a list shows them: mosaics and lemmas that
 WordNet's tagged texts use (a tag count above 0) before the other lemmas,
-each by rank, then by the phrase; at most 80 a key. key: the rhyming phones without stress
+each by rank, then by the phrase; at most 80 a key, of them at most 6
+mosaics (the commonest verbs). key: the rhyming phones without stress
 digits, AH and IH written AH where unstressed (a sung weak vowel), joined by
 blanks; rank: the frequency rank of the phrase's rarest word in wordfreq.txt.
 The same inputs give the same bytes.
@@ -35,8 +36,9 @@ import sys
 FUNCTION = set("""
 a an and as at but by for from he her him his i in is it its me my nor of on or our she so than that the
 their them they to us we with you your am are be been being was were has have had do does did will would
-shall should can could may might must this these those there what which who whom whose not no up out off
-into onto upon over under about""".split())
+shall should can could may might must this these those there what which who whom whose not no""".split())
+# Particles (up, out, off, over) are no function words here: a phrasal verb
+# stresses them (give up, make out).
 # Object pronouns as a mosaic sings them after a verb.
 WEAK_PRONOUNS = {
     "her": ["ER0"],
@@ -51,6 +53,7 @@ VERB_RANK = 15000  # the mosaics' verbs: common ones only
 THING_PRONOUNS = ("it", "them")
 MAX_WORDS = 3
 PER_KEY = 80  # a screenful and more: a list leaves out those that end in the word itself
+MOSAICS_PER_KEY = 6  # the commonest verbs; real phrases take the rest of a screen
 
 
 def sha256(path):
@@ -212,6 +215,7 @@ def build(cmu, freq, lyric, wordnet):
             rank = max(ranks[w] or 10 ** 6 for w in words)
             rows.add((key, 0 if lemmas[lemma] else 1, rank, " ".join(words)))
     lemma_count = len(rows)
+    lemma_phrases = {phrase for _, _, _, phrase in rows}
     persons, things = verbs(wordnet)
     for verb in sorted(persons | things):
         if verb in FUNCTION or not usable(verb) or not 0 < ranks[verb] <= VERB_RANK:
@@ -236,8 +240,12 @@ def build(cmu, freq, lyric, wordnet):
         "#   WordNet 3.0 (Debian wordnet-base), index.*, data.* and cntlist.rev of %s:" % wordnet,
         "#     Copyright 2006 Princeton University, WordNet 3.0 licence (/usr/share/doc/wordnet-base/copyright).",
     ]
-    shown = {}
+    shown, mosaics = {}, {}
     for key, tier, rank, phrase in sorted(rows):
+        if phrase.split()[-1] in WEAK_PRONOUNS and len(phrase.split()) == 2 and phrase not in lemma_phrases:
+            mosaics[key] = mosaics.get(key, 0) + 1
+            if mosaics[key] > MOSAICS_PER_KEY:
+                continue
         shown[key] = shown.get(key, 0) + 1
         if shown[key] <= PER_KEY:
             lines.append("%s\t%d\t%s" % (key, rank, phrase))

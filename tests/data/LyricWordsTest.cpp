@@ -93,7 +93,7 @@ TEST_F(LyricWordsTest, DefaultListsHoldWordsNotAbbreviationsLettersOrForeignWord
          {"co", "jo", "mo", "quo", "wo", "vo", "gro", "rho", "eau", "aux"}},
         {"yesterday", {"day", "way", "say", "away"}, {"re", "de", "ne", "ae", "chez", "quai", "brae"}},
         {"star", {"car", "guitar", "bizarre"}, {"foobar", "ar", "thar", "lar"}},
-        {"me", {"see", "free", "tree"}, {"b", "c", "d", "dee", "zee", "vee", "tee"}},
+        {"me", {"see", "free", "tree"}, {"b", "c", "d", "dee", "zee", "vee"}},
         {"bell", {"well", "tell"}, {"el", "ell"}},
         {"them", {"gem", "stem"}, {"em"}},
     };

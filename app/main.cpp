@@ -24,8 +24,9 @@ static int RunMode(const CommandLine& command) {
             RelatedCommand::RunRelated(command.relatedWord, command.theme, command.json, std::cout, std::cerr),
             std::cerr);
     if (command.mode == CommandLine::Mode::Rhymes)
-        return StandardOutput::Finish(RhymesCommand::Run(command.rhymesWord, command.json, std::cout, std::cerr),
-                                      std::cerr);
+        return StandardOutput::Finish(
+            RhymesCommand::Run(command.rhymesWord, command.json, std::cout, std::cerr, "", command.strongLanguage),
+            std::cerr);
     if (command.mode == CommandLine::Mode::Export) return ExportCommand::Run(command.exportRequest, std::cerr);
     if (command.mode == CommandLine::Mode::TuneLyrics)
         return StandardOutput::Finish(

@@ -66,6 +66,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
     CLI::Option* json = app.add_flag("--json", result.json,
                                      "With --rhymes, --related or --report (or\n"
                                      "--tune-lyrics): print JSON (keys below)");
+    CLI::Option* strong = app.add_flag("--strong-language", result.strongLanguage,
+                                       "With --rhymes: list crude words too (slurs\n"
+                                       "never are)");
     app.add_flag("--trace", result.trace,
                  "Print the syllable division's trace on stdout\n"
                  "while the window runs (also QUORVA_TRACE=1)");
@@ -137,6 +140,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv, std::ostream& 
     if (*json && !*rhymes && !*related && !report)
         return UsageError(err, "--json needs --rhymes, --related or --report");
     if (*theme && !*rhymes && !*related) return UsageError(err, "--theme needs --rhymes or --related");
+    if (*strong && !*rhymes) return UsageError(err, "--strong-language needs --rhymes");
     const int exportModes = (*rhymes ? 1 : 0) + (*related ? 1 : 0) + (report ? 1 : 0) + (exportSheet ? 1 : 0);
     if (exportModes > 1) return UsageError(err, "--export cannot be used with --rhymes, --related or --report");
     if (!exportSheet) {

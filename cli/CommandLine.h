@@ -30,6 +30,7 @@ public:
     std::string tuneFile;                  // --tune-lyrics TUNE, or --tune TUNE with --report
     int verse = 1;                         // --verse N: of the tune's lyrics, from 1
     bool json = false;                     // --json with --rhymes, --related or --report
+    bool strongLanguage = false;           // --strong-language with --rhymes: crude words listed too
     bool trace = false;                    // --trace or QUORVA_TRACE: the syllable division's trace on stdout
     ExportCommand::Request exportRequest;  // --export and its options
 

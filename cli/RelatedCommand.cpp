@@ -200,16 +200,17 @@ int RelatedCommand::RunRelated(const std::string& word, const std::string& theme
     std::future<bool> read =
         std::async(std::launch::async, [&] { return thesaurus.Load(folder + "thesaurus.txt", thesaurusError); });
     // The lists' bytes are read meanwhile; without frequencies the words keep their other order.
-    MappedFile pronunciations, frequencies;
+    MappedFile pronunciations, frequencies, lyricWords;
     std::string unused;
     bool pronounced = pronunciations.Open(paths.rhymes, unused, kMaxListBytes);
     frequencies.Open(WordFrequencies::DefaultPath(), unused, kMaxListBytes);
+    lyricWords.Open(WordFrequencies::LyricWordsPath(WordFrequencies::DefaultPath()), unused, kMaxListBytes);
     if (!read.get()) {
         err << "quorva: the thesaurus cannot be used: " << TerminalText::Escape(thesaurusError) << "\n";
         return 1;
     }
-    RelatedWords::Facts facts =
-        RelatedFacts::Read(thesaurus, pronounced ? pronunciations.Bytes() : "", frequencies.Bytes());
+    RelatedWords::Facts facts = RelatedFacts::Read(thesaurus, pronounced ? pronunciations.Bytes() : "",
+                                                   frequencies.Bytes(), lyricWords.Bytes());
     if (RelatedFacts::Pronounced(facts) == 0) {
         err << "quorva: " << TerminalText::Escape(CommandWordLists::Unloadable(paths)) << "\n";
         return 1;

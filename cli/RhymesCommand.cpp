@@ -33,7 +33,7 @@ std::string RhymesCommand::ToJson(const std::string& word, const std::vector<Rhy
 }
 
 int RhymesCommand::Run(const std::string& word, bool json, std::ostream& out, std::ostream& err,
-                       const std::string& dataFolder) {
+                       const std::string& dataFolder, bool strongLanguage) {
     CommandWordLists lists;
     std::string error;
     if (!CommandWordLists::Find(dataFolder, lists, error)) {
@@ -55,6 +55,7 @@ int RhymesCommand::Run(const std::string& word, bool json, std::ostream& out, st
     RhymeService service(dictionary);
     RhymeFinder::Options options;
     options.firstScreen = options.longRhymes = true;
+    options.strongLanguage = strongLanguage;
     if (json) out << ToJson(word, service.Finder().Find(*entry, options));
     else out << service.Listing(*entry, "Rhymes for " + word + ":", options, "", nullptr);
     return 0;

@@ -80,8 +80,8 @@ PhraseRhymes::PhraseRhymes(const RhymeDictionary& dictionary, const WordFrequenc
     for (int i = 0; i < dictionary.mWords.mCount; i++) {
         const int rank = frequencies.Rank(i);
         const Word& w = *dictionary.mWords.mpItems[i];
-        if (rank > 0 && rank <= kCommonRank && frequencies.IsOrdinary(i) && !LetterNames::IsSpokenAsLetters(w) &&
-            w.mAccentInd >= 0)
+        if (rank > 0 && rank <= kCommonRank && frequencies.Of(i) == WordFrequencies::kOrdinary &&
+            !LetterNames::IsSpokenAsLetters(w) && w.mAccentInd >= 0)
             common.push_back({rank, i});
     }
     std::sort(common.begin(), common.end());

@@ -75,7 +75,7 @@ void ReadPronunciation(std::string_view phones, size_t i, RelatedWords::Facts& f
 }  // namespace
 
 RelatedWords::Facts RelatedFacts::Read(const Thesaurus& thesaurus, std::string_view pronunciations,
-                                       std::string_view frequencies) {
+                                       std::string_view frequencies, std::string_view lyricWords) {
     RelatedWords::Facts facts(static_cast<size_t>(thesaurus.Size()));
     Walk pronounced(thesaurus);
     while (!pronunciations.empty()) {
@@ -103,6 +103,18 @@ RelatedWords::Facts RelatedFacts::Read(const Thesaurus& thesaurus, std::string_v
         size_t i = static_cast<size_t>(index);
         facts.rank[i] = value;
         facts.ordinary[i] = ordinary == "1" ? 1 : 0;
+    }
+    // "word class": 1 or 0 sets the word's ordinariness; s and x hide it.
+    Walk corrected(thesaurus);
+    while (!lyricWords.empty()) {
+        std::string_view line = NextLine(lyricWords);
+        if (line.empty() || line[0] == '#') continue;
+        int index = corrected.IndexOf(NextToken(line));
+        std::string_view kind = NextToken(line);
+        if (index < 0 || kind.size() != 1) continue;
+        size_t i = static_cast<size_t>(index);
+        if (kind == "1" || kind == "0") facts.ordinary[i] = kind == "1" ? 1 : 0;
+        else if (kind == "s" || kind == "x") facts.syllables[i] = -1;
     }
     return facts;
 }

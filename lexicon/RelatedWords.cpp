@@ -59,7 +59,7 @@ RelatedWords::Facts FactsOf(const Thesaurus& thesaurus, RhymeDictionary& diction
     for (size_t i = 0; i < count; ++i) {
         std::string name(thesaurus.Name(static_cast<int>(i)));
         int entry = dictionary.BinarySearch(name.c_str(), 0, last);
-        if (entry < 0) continue;
+        if (entry < 0 || (frequencies && frequencies->IsHidden(entry, false))) continue;  // never a related word
         const Word& word = *dictionary.mWords.mpItems[entry];
         facts.syllables[i] = static_cast<int8_t>(word.GetNumSyllables());
         facts.stress[i] = RhymeFinder::StressPattern(word);
@@ -181,9 +181,13 @@ bool RelatedWords::Before(int a, float scoreA, int b, float scoreB) const {
 
 std::vector<RelatedWords::Entry> RelatedWords::Find(const std::vector<std::string>& theme, size_t limit) const {
     std::vector<float> scores = Scores(theme);
+    // Names and rare words are no related words a lyric uses; without the
+    // frequency list's judgement every word is listed.
+    const bool anyOrdinary = std::find(mFacts.ordinary.begin(), mFacts.ordinary.end(), 1) != mFacts.ordinary.end();
     std::vector<int> found;
     for (size_t i = 0; i < scores.size(); ++i)
-        if (scores[i] > 0.0f && mFacts.syllables[i] >= 0) found.push_back(static_cast<int>(i));
+        if (scores[i] > 0.0f && mFacts.syllables[i] >= 0 && (mFacts.ordinary[i] || !anyOrdinary))
+            found.push_back(static_cast<int>(i));
     auto before = [&](int a, int b) {
         return Before(a, scores[static_cast<size_t>(a)], b, scores[static_cast<size_t>(b)]);
     };

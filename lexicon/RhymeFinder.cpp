@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <strings.h>
 #include <unordered_set>
 
 namespace {
@@ -197,6 +198,7 @@ RhymeFinder::RhymeFinder(const RhymeDictionary& dictionary, const WordFrequencie
     mSecondaryAt.resize(static_cast<size_t>(n));
     mLetters.resize(static_cast<size_t>(n));
     mNotAWord.resize(static_cast<size_t>(n));
+    mAlternate.resize(static_cast<size_t>(n));
     for (int i = 0; i < n; i++) {
         const Word& w = *dictionary.mWords.mpItems[i];
         mTailStart[static_cast<size_t>(i)] = static_cast<uint32_t>(mTailPhones.size());
@@ -207,6 +209,7 @@ RhymeFinder::RhymeFinder(const RhymeDictionary& dictionary, const WordFrequencie
         mSecondaryAt[static_cast<size_t>(i)] = SecondaryAt(w);
         mLetters[static_cast<size_t>(i)] = LetterNames::IsSpokenAsLetters(w);
         mNotAWord[static_cast<size_t>(i)] = HasUnderscoreOrDot(w.mName);
+        mAlternate[static_cast<size_t>(i)] = BaseName(w).size() != strlen(w.mName);
     }
     mTailStart[static_cast<size_t>(n)] = static_cast<uint32_t>(mTailPhones.size());
     mpMultisyllabic.reset(new MultisyllabicRhymes(dictionary));
@@ -254,6 +257,10 @@ std::string RhymeFinder::StressPattern(const Word& word) {
 
 bool RhymeFinder::IsOrdinary(int index) const { return mpFrequencies && mpFrequencies->IsOrdinary(index); }
 
+bool RhymeFinder::IsHidden(int index, const Options& options) const {
+    return mpFrequencies && mpFrequencies->IsHidden(index, options.strongLanguage);
+}
+
 int RhymeFinder::RankOf(int index) const { return mpFrequencies ? mpFrequencies->Rank(index) : 0; }
 
 RhymeFinder::Entry RhymeFinder::MakeEntry(int index, bool ranked) const {
@@ -266,8 +273,9 @@ RhymeFinder::Entry RhymeFinder::MakeEntry(int index, bool ranked) const {
                  IsOrdinary(index)};
 }
 
-// Ordinary words first, each part by frequency, the uncounted last; ties
-// keep the file order. One integer key a candidate: ordinary, rank, index.
+// By tier, then ordinary words first, each part by frequency, the uncounted
+// last; ties keep the file order. One integer key a candidate: tier,
+// ordinary, rank, index.
 void RhymeFinder::Rank(std::vector<Candidate>& candidates, bool byFrequency) const {
     if (!byFrequency) return;
     std::vector<std::pair<uint64_t, Candidate>> keyed;
@@ -276,7 +284,8 @@ void RhymeFinder::Rank(std::vector<Candidate>& candidates, bool byFrequency) con
         uint64_t rank = static_cast<uint64_t>(RankOf(c.index));
         if (rank == 0 || rank >= (1u << 30)) rank = (1u << 30) - 1;
         uint64_t rest = IsOrdinary(c.index) ? 0 : 1;
-        keyed.push_back({rest << 62 | rank << 31 | static_cast<uint64_t>(c.index), c});
+        const uint64_t tier = c.tier;
+        keyed.push_back({tier << 62 | rest << 61 | rank << 31 | static_cast<uint64_t>(c.index), c});
     }
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 0; i < keyed.size(); i++) candidates[i] = keyed[i].second;
@@ -301,12 +310,13 @@ std::vector<RhymeFinder::Section> RhymeFinder::Find(const Word& word, const Opti
     for (int i = 0, n = mDictionary.mWords.mCount; i < n; i++) {
         size_t k = static_cast<size_t>(i);
         if (firstScreen && (mNotAWord[k] || (noLetters && mLetters[k]))) continue;
+        if (IsHidden(i, options)) continue;
         uint32_t start = mTailStart[k], tailLength = mTailStart[k + 1] - start;
         // A last secondary stress rhymes: the entry's on the word's tail, the word's on the entry's.
         const uint8_t at = firstScreen ? mSecondaryAt[k] : 0;
         if ((at && SamePhones(query, &mTailPhones[start + at], tailLength - at)) ||
             (querySecondary.n && SamePhones(querySecondary, &mTailPhones[start], tailLength))) {
-            found[static_cast<int>(RhymeType::Perfect)].push_back({i, RhymeType::Perfect});
+            found[static_cast<int>(RhymeType::Perfect)].push_back({i, RhymeType::Perfect, 2});
             continue;
         }
         bool sameVowels = mVowelKey[k] == vowels;
@@ -314,8 +324,9 @@ std::vector<RhymeFinder::Section> RhymeFinder::Find(const Word& word, const Opti
         if (!sameVowels && tailLength != length) continue;
         if (!options.nearRhymes && tailLength != length) continue;
         RhymeType type = RelationOfTails(query, TailOfPhones(&mTailPhones[start], tailLength));
-        if (type == RhymeType::Perfect || (options.nearRhymes && type != RhymeType::None))
-            found[static_cast<int>(type)].push_back({i, type});
+        if (type == RhymeType::Perfect)
+            found[static_cast<int>(type)].push_back({i, type, static_cast<uint8_t>(mAlternate[k])});
+        else if (options.nearRhymes && type != RhymeType::None) found[static_cast<int>(type)].push_back({i, type});
     }
 
     // A word is listed once, in its first section; the word itself not at all.
@@ -342,7 +353,7 @@ std::vector<RhymeFinder::Section> RhymeFinder::Find(const Word& word, const Opti
         }
         if (type == RhymeType::Perfect || !section.entries.empty()) sections.push_back(std::move(section));
     }
-    if (firstScreen && options.longRhymes) AddLongRhymes(word, seen, sections);
+    if (firstScreen && options.longRhymes) AddLongRhymes(word, options, seen, sections);
     if (!rare.empty()) {
         Rank(rare, true);
         Section section{RhymeType::Rare, {}};
@@ -358,12 +369,13 @@ std::vector<RhymeFinder::Section> RhymeFinder::Find(const Word& word, const Opti
 
 // The multisyllabic rhymes (most syllables matched first, then the most
 // frequent) and the phrase rhymes, ordinary words only.
-void RhymeFinder::AddLongRhymes(const Word& word, std::unordered_set<std::string_view>& seen,
+void RhymeFinder::AddLongRhymes(const Word& word, const Options& options, std::unordered_set<std::string_view>& seen,
                                 std::vector<Section>& sections) const {
     std::vector<MultisyllabicRhymes::Match> matches = mpMultisyllabic->Find(word);
     matches.erase(std::remove_if(matches.begin(), matches.end(),
-                                 [this](const MultisyllabicRhymes::Match& m) {
-                                     return !IsOrdinary(m.index) || mLetters[static_cast<size_t>(m.index)];
+                                 [this, &options](const MultisyllabicRhymes::Match& m) {
+                                     return !IsOrdinary(m.index) || IsHidden(m.index, options) ||
+                                            mLetters[static_cast<size_t>(m.index)];
                                  }),
                   matches.end());
     std::stable_sort(matches.begin(), matches.end(), [this](const auto& a, const auto& b) {
@@ -379,6 +391,12 @@ void RhymeFinder::AddLongRhymes(const Word& word, std::unordered_set<std::string
             multisyllabic.entries.push_back(MakeEntry(m.index, true));
     }
     if (!multisyllabic.entries.empty()) sections.push_back(std::move(multisyllabic));
+    if (!mPhrasePath.empty() && !mpPhraseList) {
+        std::string error;
+        mpPhraseList.reset(new PhraseList);
+        mpPhraseList->Load(mPhrasePath, error);  // unreadable: the pairs of common words below
+    }
+    if (mpPhraseList && mpPhraseList->IsLoaded()) return AddPhrases(word, sections);
     if (!PhraseRhymes::CanHavePhrases(word) || !mpFrequencies || !mpFrequencies->IsLoaded()) return;
     if (!mpPhrases) mpPhrases.reset(new PhraseRhymes(mDictionary, *mpFrequencies));
     Section phrases{RhymeType::Phrase, {}};
@@ -387,6 +405,42 @@ void RhymeFinder::AddLongRhymes(const Word& word, std::unordered_set<std::string
         if (first.name == Lower(BaseName(word))) continue;
         phrases.entries.push_back(Entry{first.word, first.name + " " + second.name, first.syllables + second.syllables,
                                         first.stress + second.stress, p.rank, true});
+    }
+    if (!phrases.entries.empty()) sections.push_back(std::move(phrases));
+}
+
+// A phrase of the list as an entry: its words' syllables and stress added
+// up, ranked by its rarest word; false when a word is not in the dictionary.
+bool RhymeFinder::PhraseEntry(std::string_view phrase, Entry& entry) const {
+    Word* const* words = mDictionary.mWords.mpItems;
+    const int count = mDictionary.mWords.mCount;
+    entry = Entry{nullptr, std::string(phrase), 0, "", 0, true};
+    for (size_t start = 0; start <= phrase.size();) {
+        size_t end = std::min(phrase.find(' ', start), phrase.size());
+        const std::string part(phrase.substr(start, end - start));
+        Word* const* at = std::lower_bound(words, words + count, part, [](const Word* w, const std::string& name) {
+            return strcasecmp(w->mName, name.c_str()) < 0;
+        });
+        if (at == words + count || strcasecmp((*at)->mName, part.c_str()) != 0) return false;
+        const int index = static_cast<int>(at - words);
+        if (!entry.word) entry.word = *at;
+        entry.syllables += (*at)->mNumSyllables;
+        entry.stress += StressPattern(**at);
+        const int rank = RankOf(index);
+        entry.rank = rank == 0 || entry.rank < 0 ? -1 : std::max(entry.rank, rank);
+        start = end + 1;
+    }
+    entry.rank = std::max(entry.rank, 0);
+    return entry.word != nullptr;
+}
+
+// The phrase list's phrases that rhyme with `word` from its main stress.
+void RhymeFinder::AddPhrases(const Word& word, std::vector<Section>& sections) const {
+    Section phrases{RhymeType::Phrase, {}};
+    const std::string self = Lower(BaseName(word));
+    for (std::string_view phrase : mpPhraseList->Find(PhraseList::KeyOf(word), self, kMaxLongRhymes)) {
+        Entry entry;
+        if (PhraseEntry(phrase, entry)) phrases.entries.push_back(std::move(entry));
     }
     if (!phrases.entries.empty()) sections.push_back(std::move(phrases));
 }

@@ -10,6 +10,7 @@
 #include "Word.h"
 
 #include "MultisyllabicRhymes.h"
+#include "PhraseList.h"
 #include "PhraseRhymes.h"
 
 #include <cstdint>
@@ -44,8 +45,9 @@ public:
         // rare spellings in a last section, no entries spoken as letters or
         // that are no words, secondary-stress rhymes among the perfect ones.
         bool firstScreen = false;
-        bool longRhymes = false;  // multisyllabic and phrase rhymes (with commonWordsFirst)
-        bool showRare = false;    // the names and rare words unfolded (else folded when others exist)
+        bool longRhymes = false;      // multisyllabic and phrase rhymes (with commonWordsFirst)
+        bool showRare = false;        // the names and rare words unfolded (else folded when others exist)
+        bool strongLanguage = false;  // crude words listed too (slurs never are)
     };
 
     struct Entry {
@@ -69,6 +71,11 @@ public:
     // `frequencies` may be null or empty: lists then keep the file order.
     RhymeFinder(const RhymeDictionary& dictionary, const WordFrequencies* frequencies);
 
+    // The phrase list (data/phrases.txt, PhraseList) the phrase rhymes come
+    // from, read at the first search that needs it. Without one, or when it
+    // cannot be read, phrases are pairs of common words (PhraseRhymes).
+    void SetPhrasePath(std::string path) { mPhrasePath = std::move(path); }
+
     // How `b` rhymes with `a`; the first relation in RhymeType's order that holds.
     static RhymeType Relation(const Word& a, const Word& b);
     // True when two consonant phones (ids) are of one family (b/d/g/p/t/k ...).
@@ -83,20 +90,28 @@ public:
     // names and rare spellings leave the perfect rhymes for a last section; entries spoken as letters (a, cd, jfk) are no rhymes of a
     // word that is not one, and entries with "_" or "." are never listed.
     // Words whose last stress is a secondary one after the primary rhyme on
-    // it (avatar for star), as does the word itself.
+    // it (avatar for star), as does the word itself. Ranked perfect rhymes
+    // go in three tiers, each common words first: rhymes on the main
+    // stress by the word's first pronunciation, then by another one, then
+    // rhymes on a secondary stress (guitar, bizarre before radar, hectare).
+    // Slurs are never listed, crude words only with strongLanguage.
     std::vector<Section> Find(const Word& word, const Options& options) const;
 
 private:
     struct Candidate {
         int index;
         RhymeType type;
+        uint8_t tier = 0;  // the perfect rhymes' order: 0 main stress, 1 by another pronunciation, 2 secondary stress
     };
     Entry MakeEntry(int index, bool ranked) const;
     void Rank(std::vector<Candidate>& candidates, bool byFrequency) const;
     bool IsOrdinary(int index) const;
     int RankOf(int index) const;
-    void AddLongRhymes(const Word& word, std::unordered_set<std::string_view>& seen,
+    void AddLongRhymes(const Word& word, const Options& options, std::unordered_set<std::string_view>& seen,
                        std::vector<Section>& sections) const;
+    bool IsHidden(int index, const Options& options) const;
+    void AddPhrases(const Word& word, std::vector<Section>& sections) const;
+    bool PhraseEntry(std::string_view phrase, Entry& entry) const;
 
     const RhymeDictionary& mDictionary;
     const WordFrequencies* mpFrequencies;
@@ -110,10 +125,13 @@ private:
     std::vector<uint8_t> mSecondaryAt;  // where in the tail a last secondary stress starts; 0 = none
     std::vector<uint8_t> mLetters;      // spoken as letters (LetterNames::IsSpokenAsLetters)
     std::vector<uint8_t> mNotAWord;     // has "_" or "."
+    std::vector<uint8_t> mAlternate;    // another pronunciation of a word: READ(1)
     std::unique_ptr<MultisyllabicRhymes> mpMultisyllabic;
     // Made at the first search for a word with two vowels in its tail (a
     // phrase needs them), and only with frequencies.
     mutable std::unique_ptr<PhraseRhymes> mpPhrases;
+    std::string mPhrasePath;
+    mutable std::unique_ptr<PhraseList> mpPhraseList;  // read at the first phrase search
 };
 
 #endif

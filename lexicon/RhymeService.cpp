@@ -17,6 +17,7 @@ const RhymeFinder& RhymeService::Finder() {
         else if (!error.empty())
             TerminalText::Tell("damaged word list: " + error);  // once: the service loads the list once
         mpFinder.reset(new RhymeFinder(mDictionary, &mFrequencies));
+        mpFinder->SetPhrasePath(PhraseList::PathBeside(mFrequencyPath));
     }
     return *mpFinder;
 }
@@ -26,11 +27,23 @@ const WordFrequencies& RhymeService::Frequencies() {
     return mFrequencies;
 }
 
+void RhymeService::HideWords(List<Word*>& rhymes, bool strongLanguage) {
+    const WordFrequencies& frequencies = Frequencies();
+    if (!frequencies.IsLoaded()) return;
+    int kept = 0;
+    for (int i = 0; i < rhymes.mCount; i++) {
+        const int entry = mDictionary.BinarySearch(rhymes.mpItems[i]->mName, 0, mDictionary.mWords.mCount - 1);
+        if (entry < 0 || !frequencies.IsHidden(entry, strongLanguage)) rhymes.mpItems[kept++] = rhymes.mpItems[i];
+    }
+    rhymes.mCount = kept;
+}
+
 std::string RhymeService::Listing(Word& word, const std::string& header, const RhymeFinder::Options& options,
                                   const std::string& slotStress, std::vector<RhymeListing::Mark>* marks) {
     if (!options.commonWordsFirst && !options.nearRhymes) {
         List<Word*> rhymes;
         mDictionary.GetRhymes(&word, rhymes);
+        HideWords(rhymes, options.strongLanguage);
         char* text = mDictionary.GetFormattedRhymesListing(rhymes, header.c_str());
         std::string listing = text;
         free(text);

@@ -3,7 +3,8 @@
 // dictionary and reads the word frequencies on first use (start-up does not
 // wait for them; a missing file is reported once and ranking keeps the
 // file order). With ranking and near rhymes both off the listing is the
-// dictionary's plain one.
+// dictionary's plain one, less the words never listed (slurs, and crude
+// words unless asked for).
 #ifndef QUORVA_RHYMESERVICE_H
 #define QUORVA_RHYMESERVICE_H
 
@@ -31,6 +32,9 @@ public:
                         const std::string& slotStress, std::vector<RhymeListing::Mark>* marks);
 
 private:
+    // Takes slurs, and crude words unless `strongLanguage`, out of a plain listing.
+    void HideWords(List<Word*>& rhymes, bool strongLanguage);
+
     RhymeDictionary& mDictionary;
     std::string mFrequencyPath;
     WordFrequencies mFrequencies;

@@ -19,7 +19,8 @@ std::vector<ThemedRhymes::Entry> ThemedRhymes::Find(const RelatedWords& related,
         for (const RhymeFinder::Entry& rhyme : section.entries) {
             // A rhyme such as "jars" counts by its stem.
             int index = related.Resolve(rhyme.name);
-            if (index < 0 || scores[static_cast<size_t>(index)] < kMinScore || !seen.insert(rhyme.name).second)
+            if (!rhyme.ordinary || index < 0 || scores[static_cast<size_t>(index)] < kMinScore ||
+                !seen.insert(rhyme.name).second)
                 continue;
             found.push_back({rhyme, section.type, scores[static_cast<size_t>(index)]});
             indices.push_back(index);

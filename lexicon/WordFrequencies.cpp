@@ -19,6 +19,7 @@ struct Line {
     std::string_view word;
     uint32_t rank;
     bool ordinary;
+    uint8_t kind;  // WordFrequencies::Kind
 };
 
 bool ReadAll(const std::string& path, std::string& text, std::string& error) {
@@ -38,6 +39,7 @@ bool ParseLine(std::string_view line, Line& out) {
     if (!flag.empty() && flag.back() == '\r') flag.remove_suffix(1);
     if (flag != "0" && flag != "1") return false;
     out.ordinary = flag == "1";
+    out.kind = out.ordinary ? WordFrequencies::kOrdinary : WordFrequencies::kRare;
     out.rank = 0;
     if (rank == "-") return true;
     if (rank.empty() || rank.size() > 9) return false;
@@ -54,6 +56,61 @@ int Compare(std::string_view a, std::string_view b) {
     int cmp = strncasecmp(a.data(), b.data(), n);
     if (cmp != 0) return cmp;
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+// "word class" of data/lyricwords.txt: class 1, 0, s or x.
+bool ParseKind(std::string_view line, Line& out) {
+    size_t a = line.find(' ');
+    if (a == std::string_view::npos || a == 0) return false;
+    std::string_view flag = line.substr(a + 1);
+    if (!flag.empty() && flag.back() == '\r') flag.remove_suffix(1);
+    if (flag.size() != 1) return false;
+    switch (flag[0]) {
+        case '1':
+            out.kind = WordFrequencies::kOrdinary;
+            break;
+        case '0':
+            out.kind = WordFrequencies::kRare;
+            break;
+        case 's':
+            out.kind = WordFrequencies::kStrong;
+            break;
+        case 'x':
+            out.kind = WordFrequencies::kNever;
+            break;
+        default:
+            return false;
+    }
+    out.word = line.substr(0, a);
+    out.rank = 0;
+    out.ordinary = out.kind == WordFrequencies::kOrdinary;
+    return true;
+}
+
+// The lines of `text` that `parse` reads, skipping comments; the others
+// go to `damage`, for `why`.
+template <typename Parse>
+std::vector<Line> ReadLines(const std::string& text, Parse parse, ListDamage& damage, const char* why) {
+    std::vector<Line> lines;
+    lines.reserve(text.size() / 12);
+    int number = 0;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string_view line(text.data() + start, end - start);
+        start = end + 1;
+        number++;
+        if (line.empty() || line[0] == '#') continue;
+        Line parsed;
+        if (parse(line, parsed)) lines.push_back(parsed);
+        else damage.Add(number, std::string(line), why);
+    }
+    return lines;
+}
+
+bool InOrder(const std::vector<Line>& lines) {
+    return std::is_sorted(lines.begin(), lines.end(),
+                          [](const Line& a, const Line& b) { return Compare(a.word, b.word) < 0; });
 }
 
 const Line* FindLine(const std::vector<Line>& lines, std::string_view word) {
@@ -85,53 +142,57 @@ std::vector<std::string> WordFrequencies::MostCommon(const std::string& path, in
     return words;
 }
 
+std::string WordFrequencies::LyricWordsPath(const std::string& frequencyPath) {
+    return frequencyPath.substr(0, frequencyPath.rfind('/') + 1) + "lyricwords.txt";
+}
+
 bool WordFrequencies::Load(const std::string& path, const RhymeDictionary& dictionary, std::string& error) {
     mRank.clear();
-    mOrdinary.clear();
+    mKind.clear();
     std::string text;
     if (!ReadAll(path, text, error)) return false;
-
-    std::vector<Line> lines;
-    lines.reserve(text.size() / 12);
     ListDamage damage(path);  // lines of another shape, passed over in silence before
-    int number = 0;
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string_view line(text.data() + start, end - start);
-        start = end + 1;
-        number++;
-        if (line.empty() || line[0] == '#') continue;
-        Line parsed;
-        if (ParseLine(line, parsed)) lines.push_back(parsed);
-        else damage.Add(number, std::string(line), "not \"word rank ordinary\"");
-    }
-    if (!std::is_sorted(lines.begin(), lines.end(),
-                        [](const Line& a, const Line& b) { return Compare(a.word, b.word) < 0; })) {
+    std::vector<Line> lines = ReadLines(text, ParseLine, damage, "not \"word rank ordinary\"");
+    if (!InOrder(lines)) {
         error = path + ": the words are not in the dictionary's order";
         return false;
     }
+    // The lyric words' corrections; without the file the column stands.
+    std::string lyricText, unused;
+    std::vector<Line> kinds;
+    ListDamage kindDamage(LyricWordsPath(path));
+    if (ReadAll(LyricWordsPath(path), lyricText, unused))
+        kinds = ReadLines(lyricText, ParseKind, kindDamage, "not \"word class\"");
+    if (!InOrder(kinds)) kinds.clear();
 
     const int n = dictionary.mWords.mCount;
     mRank.assign(static_cast<size_t>(n), 0);
-    mOrdinary.assign(static_cast<size_t>(n), 0);
-    // Main entries stand in the same order as the lines: one merge walk.
-    // An alternate, READ(1), looks up its word's line.
-    size_t next = 0;
+    mKind.assign(static_cast<size_t>(n), kRare);
+    // Main entries stand in the same order as the lines: one merge walk of
+    // each list. An alternate, READ(1), looks up its word's lines.
+    size_t next = 0, nextKind = 0;
+    auto walk = [](const std::vector<Line>& list, size_t& at, std::string_view name) -> const Line* {
+        while (at < list.size() && Compare(list[at].word, name) < 0) at++;
+        return at < list.size() && Compare(list[at].word, name) == 0 ? &list[at] : nullptr;
+    };
     for (int i = 0; i < n; i++) {
         std::string_view name(dictionary.mWords.mpItems[i]->mName);
         size_t bracket = name.find('(');
-        const Line* line = nullptr;
+        const Line *line = nullptr, *kind = nullptr;
         if (bracket != std::string_view::npos && bracket > 0) {
             line = FindLine(lines, name.substr(0, bracket));
+            if (!kinds.empty()) kind = FindLine(kinds, name.substr(0, bracket));
         } else {
-            while (next < lines.size() && Compare(lines[next].word, name) < 0) next++;
-            if (next < lines.size() && Compare(lines[next].word, name) == 0) line = &lines[next];
+            line = walk(lines, next, name);
+            kind = walk(kinds, nextKind, name);
         }
-        if (!line) continue;
-        mRank[static_cast<size_t>(i)] = line->rank;
-        mOrdinary[static_cast<size_t>(i)] = line->ordinary;
+        if (line) {
+            mRank[static_cast<size_t>(i)] = line->rank;
+            mKind[static_cast<size_t>(i)] = line->kind;
+        }
+        if (kind) mKind[static_cast<size_t>(i)] = kind->kind;
     }
     error = damage.Message();
+    if (!kindDamage.Empty()) error += (error.empty() ? "" : "\n") + kindDamage.Message();
     return true;
 }

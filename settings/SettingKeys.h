@@ -33,6 +33,7 @@ inline constexpr char kCommonWordsFirst[] = "commonWordsFirst";
 inline constexpr char kNearRhymes[] = "nearRhymes";
 inline constexpr char kLongRhymes[] = "longRhymes";
 inline constexpr char kShowRareRhymes[] = "showRareRhymes";
+inline constexpr char kStrongLanguage[] = "strongLanguage";
 inline constexpr char kSchemeNearRhymes[] = "schemeNearRhymes";
 inline constexpr char kThemeRanking[] = "themeRanking";
 

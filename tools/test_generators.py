@@ -11,6 +11,8 @@ import unittest
 import gen_cmudict
 import gen_thesaurus
 import gen_elastic
+import gen_lyricwords
+import gen_phrases
 import gen_websters
 import gen_wordfreq
 from syldiv import Divider, check_examples
@@ -324,3 +326,50 @@ class Thesaurus(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class LyricWords(unittest.TestCase):
+    def classify(self, word, rank=0, ordinary=False):
+        hunspell = {"chez", "jo", "rho", "cafe", "slay", "brae", "hectare", "gonna"}
+        system = {"rho", "cafe", "slay", "hectare", "hey"}
+        names = {"jo", "o'brien"}  # written with a capital
+        lists = (hunspell, system, names, {"oh", "la", "hey"}, {"rho"}, {"crude"}, {"slur"})
+        return gen_lyricwords.classify(word, rank, ordinary, lists)
+
+    def test_short_words_only_when_listed_or_in_the_system_list(self):
+        self.assertEqual(self.classify("oh", 55, True), "1")
+        self.assertEqual(self.classify("de", 1497, True), "0")    # two letters, not in short.txt
+        self.assertEqual(self.classify("jo", 3458, True), "0")
+        self.assertEqual(self.classify("chez", 13023, True), "1")  # four letters: the tables' work
+        self.assertEqual(self.classify("eau", 25108, True), "0")   # three letters, not in the system list
+        self.assertEqual(self.classify("hey", 93, True), "1")
+
+    def test_tables_and_lists_decide(self):
+        self.assertEqual(self.classify("rho", 40579, True), "0")  # not_words.txt
+        self.assertEqual(self.classify("slur", 100, True), "x")
+        self.assertEqual(self.classify("crude", 100, True), "s")
+        self.assertEqual(self.classify("slay", 0, False), "1")     # the system list alone
+        self.assertEqual(self.classify("brae", 46062, True), "0")  # Hunspell only, and rare
+        self.assertEqual(self.classify("gonna", 81, False), "1")   # Hunspell and common
+        self.assertEqual(self.classify("o'brien", 5000, True), "0")  # a name, however common
+        self.assertEqual(self.classify("x-ray", 5000, True), "0")
+
+    def test_the_real_tables_hold_no_word_twice_across_kinds(self):
+        tables = [gen_lyricwords.table(name) for name in gen_lyricwords.TABLES]
+        for i, a in enumerate(tables):
+            for b in tables[i + 1:]:
+                self.assertEqual(a & b, set())
+
+
+class Phrases(unittest.TestCase):
+    PRON = {"buy": ["B", "AY1"], "her": ["HH", "ER1"], "spare": ["S", "P", "EH1", "R"],
+            "tire": ["T", "AY1", "ER0"], "on": ["AA1", "N"], "fire": ["F", "AY1", "ER0"],
+            "know": ["N", "OW1"], "it": ["IH1", "T"], "why": ["W", "AY1"], "are": ["AA1", "R"]}
+
+    def test_keys_from_the_last_stressed_content_word_with_weak_pronouns(self):
+        key = lambda words: gen_phrases.rhyme_key(words.split(), self.PRON)
+        self.assertEqual(key("buy her"), "AY ER")
+        self.assertEqual(key("spare tire"), "AY ER")
+        self.assertEqual(key("on fire"), "AY ER")
+        self.assertEqual(key("know it"), "OW AH T")
+        self.assertIsNone(gen_phrases.rhyme_key(["on", "it"], self.PRON))  # two function words

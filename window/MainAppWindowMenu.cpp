@@ -89,6 +89,8 @@ RhymePanel::Item PanelItemOf(int control) {
             return RhymePanel::kRhymeColours;
         case MenuTable::kWordsLike:
             return RhymePanel::kWordsLike;
+        case MenuTable::kStrongLanguage:
+            return RhymePanel::kStrongLanguage;
         default:
             return RhymePanel::kItemCount;
     }

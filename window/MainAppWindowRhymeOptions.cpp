@@ -18,6 +18,7 @@ RhymeFinder::Options MainAppWindow::GetRhymeOptions() const {
     options.firstScreen = options.commonWordsFirst;
     options.longRhymes = mSettings.GetBool(SettingKey::kLongRhymes, true);
     options.showRare = mSettings.GetBool(SettingKey::kShowRareRhymes, false);
+    options.strongLanguage = mSettings.GetBool(SettingKey::kStrongLanguage, false);
     return options;
 }
 

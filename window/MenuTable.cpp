@@ -106,6 +106,7 @@ const std::vector<MenuTable::Item>& MenuTable::Items() {
         ToggleItem("Near rhymes in the rhyme &scheme", kSchemeNearRhymes),
         ToggleItem("Rhymes on the &theme first", kThemeFirst, true),
         ToggleItem("Rhyme colo&urs", kRhymeColours),
+        ToggleItem("&Strong language", kStrongLanguage),
         End(),
         Menu("&Help"),
         WindowKey("&Help", W::kHelp),

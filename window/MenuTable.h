@@ -42,6 +42,7 @@ public:
         kSchemeNearRhymes,
         kThemeFirst,
         kRhymeColours,
+        kStrongLanguage,
         kWordsLike,  // the upper panel's "Words like the word at the cursor"
         kCopyUpper,  // the rhyme panels' Copy buttons
         kCopyLower,

@@ -22,6 +22,7 @@ const OptionOfMenu kOptions[RhymePanel::kOptionCount] = {
     {"Names and rare words", SettingKey::kShowRareRhymes, false},
     {"Near rhymes in the rhyme scheme", SettingKey::kSchemeNearRhymes},
     {"Rhymes on the theme first", SettingKey::kThemeRanking},
+    {"Strong language", SettingKey::kStrongLanguage, false},
 };
 
 RhymePanel* PanelOf(void* data) { return static_cast<RhymePanel*>(data); }

@@ -28,6 +28,7 @@ public:
         kRareWords,
         kSchemeNearRhymes,
         kThemeFirst,
+        kStrongLanguage,
         kOptionCount,  // the items above are options kept in our settings file
         kWordsLike = kOptionCount,
         kRhymeColours,  // added by the window's rhyme colours, once they are set up

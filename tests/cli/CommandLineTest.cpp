@@ -146,7 +146,11 @@ TEST(CommandLine, RhymesTakeAWordAndJsonOnlyWithThem) {
     EXPECT_EQ("Love", json.command.rhymesWord);
     EXPECT_TRUE(json.command.json);
 
-    for (std::vector<const char*> args : {std::vector<const char*>{"--json"}, std::vector<const char*>{"--rhymes"}}) {
+    EXPECT_FALSE(text.command.strongLanguage);
+    EXPECT_TRUE(Parse({"--rhymes", "hit", "--strong-language"}).command.strongLanguage);
+
+    for (std::vector<const char*> args : {std::vector<const char*>{"--json"}, std::vector<const char*>{"--rhymes"},
+                                          std::vector<const char*>{"--strong-language"}}) {
         Parsed p = Parse(args);
         EXPECT_EQ(CommandLine::Mode::Exit, p.command.mode) << args[0];
         EXPECT_EQ(2, p.command.exitCode) << args[0];
@@ -214,6 +218,20 @@ TEST(CommandLine, RhymesAsJsonWithoutADisplay) {
     const auto& first = sections[0]["entries"][0];
     EXPECT_TRUE(first["ordinary"].get<bool>()) << first;
     EXPECT_LT(first["rank"].get<int>(), 1000) << first;
+}
+
+// Crude words only with --strong-language; the perfect rhymes of "hit".
+TEST(CommandLine, StrongLanguageOnlyWhenAskedFor) {
+    QUORVA_PLAIN_BUILD_ONLY();
+    for (bool strong : {false, true}) {
+        Ran ran = RunWithoutDisplay(std::string("--rhymes hit --json") + (strong ? " --strong-language" : ""));
+        ASSERT_EQ(0, ran.status) << ran.err;
+        nlohmann::json json = nlohmann::json::parse(ran.out);
+        bool listed = false;
+        for (const auto& section : json["sections"])
+            for (const auto& entry : section["entries"]) listed = listed || entry["word"] == "shit";
+        EXPECT_EQ(strong, listed);
+    }
 }
 
 TEST(CommandLine, RhymesAsTextAndAnUnknownWord) {

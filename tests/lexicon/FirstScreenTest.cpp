@@ -110,8 +110,9 @@ TEST_F(FirstScreenTest, TheOldListsStayWithTheFirstScreenOff) {
 
 TEST_F(FirstScreenTest, MultisyllabicRhymesRankByMatchedSyllablesThenFrequency) {
     const std::vector<RhymeFinder::Section> sections = Find("ordinary");
-    // extraordinary is a perfect rhyme, very one on the secondary stress.
-    EXPECT_EQ(Names(sections, RhymeType::Perfect), (Strings{"very", "extraordinary"}));
+    // extraordinary is a perfect rhyme, very one on the secondary stress:
+    // rhymes on the main stress come first, however common the other.
+    EXPECT_EQ(Names(sections, RhymeType::Perfect), (Strings{"extraordinary", "very"}));
     EXPECT_EQ(Names(sections, RhymeType::Multisyllabic), (Strings{"dictionary", "visionary"}));
     EXPECT_TRUE(Names(Find("star"), RhymeType::Multisyllabic).empty());  // one syllable
 }

@@ -146,12 +146,13 @@ TEST_F(RelatedWordsTest, CloserRelationsFirstThenOrdinaryWordsByFrequency) {
     // java: a synonym. bean and roast: in coffee's gloss, and glossing each
     // other too (a shared gloss), which lifts them to the band of the
     // narrower words espresso, mocha and kona, and ahead of them by
-    // frequency; kona (a name) after the ordinary words though it is the
-    // most frequent. beverage: broader; brew: names coffee in its gloss.
-    // drink (two paths), water and tea (one): only two steps away, last.
+    // frequency; kona (a name) is no word a lyric uses and not listed
+    // though it is the most frequent. beverage: broader; brew: names coffee
+    // in its gloss. drink (two paths), water and tea (one): only two steps
+    // away, last.
     EXPECT_EQ(Names(mpRelated->Find({"coffee"}, 100)),
-              (std::vector<std::string>{"java", "bean", "roast", "espresso", "mocha", "kona", "beverage", "brew",
-                                        "drink", "water", "tea"}));
+              (std::vector<std::string>{"java", "bean", "roast", "espresso", "mocha", "beverage", "brew", "drink",
+                                        "water", "tea"}));
 }
 
 // A word's main senses come first: a link of a rare sense counts less than
@@ -194,8 +195,8 @@ TEST_F(RelatedWordsTest, EntriesCarrySyllablesAndStressAndEachWordOnce) {
     EXPECT_EQ(entries[3].stress, "012");
     EXPECT_EQ(entries[3].rank, 900);
     EXPECT_TRUE(entries[3].ordinary);
-    EXPECT_EQ(entries[5].word, "kona");
-    EXPECT_FALSE(entries[5].ordinary);
+    EXPECT_EQ(entries[5].word, "beverage");  // kona, a name, is left out
+    EXPECT_TRUE(entries[5].ordinary);
     std::vector<std::string> all = Names(mpRelated->Find({"coffee", "mocha", "bean"}, 100));
     std::vector<std::string> unique = all;
     std::sort(unique.begin(), unique.end());

@@ -297,6 +297,23 @@ TEST_F(MenuBarTest, F10OpensTheFileMenu) {
     EXPECT_EQ("", Text(w->ParodyEditor()));
 }
 
+// Strong language: off at first, in both menus alike, kept in the settings file.
+TEST_F(MenuBarTest, StrongLanguageIsOffAtFirstAndKeptInTheSettings) {
+    const char* path = "&Rhymes/&Strong language";
+    EXPECT_FALSE(Checked(path));
+    EXPECT_FALSE(w->GetRhymeOptions().strongLanguage);
+    Pick(path);
+    EXPECT_TRUE(Checked(path));
+    EXPECT_TRUE(w->GetRhymeOptions().strongLanguage);
+    const Fl_Menu_Item* panel = w->TopPanel().Options()->find_item("Strong language");
+    ASSERT_NE(nullptr, panel);
+    EXPECT_TRUE(panel->value());
+    AppSettings saved(w->mSettings.Path());
+    std::string error;
+    ASSERT_TRUE(saved.Load(error)) << error;
+    EXPECT_TRUE(saved.GetBool("strongLanguage", false));
+}
+
 // Get Rhymes and Replace from the menu fill and use the panel as its buttons do.
 TEST_F(MenuBarTest, RhymeItemsRunThePanelButtons) {
     for (auto [path, panel, button] :

@@ -4,7 +4,7 @@
 # the folder it lives in.
 cmake_minimum_required(VERSION 3.16)
 set(gui_folders window widgets richtext)
-set(gui_free_folders support unicode lexicon analysis music settings document sheet spelling cli window/model)
+set(gui_free_folders support unicode lexicon analysis music sound settings document sheet spelling cli window/model)
 
 set(gui_headers)
 foreach(folder ${gui_folders})

@@ -1,7 +1,8 @@
 // Speed of "Play Line": the time from Play to the first buffer of sound
 // rendered, with the sound font loaded by an earlier Play (the goal is
-// 100 ms), through the sound device when one opens and through an output
-// that takes the buffers as fast as they come (the player's own share);
+// 100 ms), through the sound device when one opens, through ALSA's null
+// device (a real driver and its thread, without a card) and through an
+// output that takes the buffers as fast as they come (the player's share);
 // and loading each system sound font, which the first Play does once on
 // the player's worker thread.
 #include "SoundFont.h"
@@ -36,7 +37,9 @@ class FirstSound {
 public:
     explicit FirstSound(TunePlayer& player) : mPlayer(player) {
         player.SetListener([this] {
+            PlayProgress progress = mPlayer.Progress();
             std::lock_guard<std::mutex> lock(mMutex);
+            mSounded = mSounded || progress.note >= 0;  // an unpaced span may be over before the waiter looks
             mChanged.notify_all();
         });
     }
@@ -45,8 +48,11 @@ public:
         return Wait([](const PlayProgress& progress) { return progress.state != PlayState::Playing; });
     }
     PlayProgress WaitNote() {
-        return Wait(
-            [](const PlayProgress& progress) { return progress.state == PlayState::Failed || progress.note >= 0; });
+        return Wait([this](const PlayProgress& progress) { return progress.state == PlayState::Failed || mSounded; });
+    }
+    void Reset() {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mSounded = false;
     }
 
 private:
@@ -60,14 +66,20 @@ private:
     TunePlayer& mPlayer;
     std::mutex mMutex;
     std::condition_variable mChanged;
+    bool mSounded = false;
 };
 
-enum class Output { Device, Unpaced };
+enum class Output { Device, AlsaNull, Unpaced };
 
 void PlayToFirstBuffer(benchmark::State& state, Output output) {
     TunePlayer::Options options;
     if (output == Output::Unpaced) {
         options.output = std::make_unique<UnpacedOutput>(64);
+    } else if (output == Output::AlsaNull) {
+        DeviceOutput::Settings alsaNull;  // ALSA's null device: a real driver and its thread, no sound card
+        alsaNull.drivers = {"alsa"};
+        alsaNull.strings = {{"audio.alsa.device", "null"}};
+        options.output = std::make_unique<DeviceOutput>(alsaNull);
     }
     TunePlayer player(std::move(options));
     FirstSound sound(player);
@@ -81,6 +93,7 @@ void PlayToFirstBuffer(benchmark::State& state, Output output) {
     for (auto _ : state) {
         player.Stop();
         sound.WaitIdle();
+        sound.Reset();
         auto start = std::chrono::steady_clock::now();
         player.Play(tune, 0, 7, 100);
         sound.WaitNote();  // the first note starts with the span: the first buffer reports it
@@ -107,6 +120,7 @@ void LoadSoundFont(benchmark::State& state, const std::string& path) {
 }  // namespace
 
 BENCHMARK_CAPTURE(PlayToFirstBuffer, sound_device, Output::Device)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayToFirstBuffer, alsa_null, Output::AlsaNull)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlayToFirstBuffer, unpaced, Output::Unpaced)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LoadSoundFont, TimGM6mb, std::string("/usr/share/sounds/sf2/TimGM6mb.sf2"))
     ->Unit(benchmark::kMillisecond);

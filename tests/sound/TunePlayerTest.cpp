@@ -18,6 +18,7 @@ public:
         mPlayer.SetListener([this] {
             PlayProgress progress = mPlayer.Progress();
             std::lock_guard<std::mutex> lock(mMutex);
+            mPlayed = mPlayed || progress.state == PlayState::Playing;
             if (progress.state == PlayState::Playing && progress.note >= 0 &&
                 (mNotes.empty() || mNotes.back() != progress.note)) {
                 mNotes.push_back(progress.note);
@@ -39,6 +40,19 @@ public:
         mChanged.wait_for(lock, std::chrono::seconds(5), [&] { return mPlayer.Progress().state == state; });
         return mPlayer.Progress();
     }
+    // Plays the span and waits for its end: rendered unpaced, a span may
+    // be over before a waiter would see it playing.
+    PlayProgress PlayThrough(const Tune& tune, int first, int end, int percent) {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mPlayed = false;
+        }
+        mPlayer.Play(tune, first, end, percent);
+        std::unique_lock<std::mutex> lock(mMutex);
+        mChanged.wait_for(lock, std::chrono::seconds(5),
+                          [&] { return mPlayed && mPlayer.Progress().state != PlayState::Playing; });
+        return mPlayer.Progress();
+    }
     std::vector<int> Notes() {
         std::lock_guard<std::mutex> lock(mMutex);
         return mNotes;
@@ -48,6 +62,7 @@ private:
     std::mutex mMutex;
     std::condition_variable mChanged;
     std::vector<int> mNotes;
+    bool mPlayed = false;
     TunePlayer mPlayer;  // last: its threads stop before the rest goes
 };
 
@@ -55,16 +70,13 @@ TEST(TunePlayerTest, ItReportsEachNoteOfTheSpanAsItSounds) {
     PlayerFixture fixture(PlayerFixture::Unpaced());
     Tune tune = MakeTune({{1, 60}, {1, 62}, {1, 64}, {1, 65}, {1, 67}}, 240);
     tune.notes[3].onset = 3.5;  // a rest before it: nothing sounds there
-    fixture.Player().Play(tune, 1, 4, 150);
-    fixture.WaitFor(PlayState::Playing);
-    PlayProgress end = fixture.WaitFor(PlayState::Idle);
+    PlayProgress end = fixture.PlayThrough(tune, 1, 4, 150);
+    EXPECT_EQ(end.state, PlayState::Idle);
     EXPECT_EQ(end.message, "");
     EXPECT_EQ(end.note, -1);
     EXPECT_EQ(fixture.Notes(), (std::vector<int>{1, 2, 3}));
 
-    fixture.Player().Play(tune, 3, 5, 100);  // the sound font is loaded once
-    fixture.WaitFor(PlayState::Playing);
-    fixture.WaitFor(PlayState::Idle);
+    fixture.PlayThrough(tune, 3, 5, 100);                        // the sound font is loaded once
     EXPECT_EQ(fixture.Notes(), (std::vector<int>{1, 2, 3, 4}));  // 3 again, but not twice in a row
 }
 

@@ -71,21 +71,21 @@ Wav Render(const Tune& tune, int percent, const std::string& path) {
 
 TEST(TuneSynthTest, TheWavLastsAsLongAsTheNotesAtTheTempo) {
     TempFolder folder;
-    // A line of four beats at 120 a minute with a held last note: 2 s.
-    Tune tune = MakeTune({{0.5, 67}, {0.5, 67}, {1, 69}, {2, 67}});
+    // A line of four beats at 240 a minute with a held last note: 1 s.
+    Tune tune = MakeTune({{0.5, 67}, {0.5, 67}, {1, 69}, {2, 67}}, 240);
     double margin = 64 / kRate + 0.005;  // a block of the renderer
     Wav atPace = Render(tune, 100, (folder / "line.wav"));
     ASSERT_EQ(atPace.channels, 2);
     EXPECT_EQ(atPace.rate, int(kRate));
-    EXPECT_NEAR(atPace.Seconds(), 2 + TuneSynth::kTailSeconds, margin);
-    // Sound all through the notes, each one of them, and silence is not sound.
-    for (double at = 0; at < 2; at += 0.25) {
-        EXPECT_GT(atPace.Rms(at, at + 0.25), 0.005) << "at " << at << " s";
+    EXPECT_NEAR(atPace.Seconds(), 1 + TuneSynth::kTailSeconds, margin);
+    // Sound all through the notes, each one of them.
+    for (double at = 0; at < 1; at += 0.125) {
+        EXPECT_GT(atPace.Rms(at, at + 0.125), 0.005) << "at " << at << " s";
     }
 
     Wav slow = Render(tune, 50, (folder / "slow.wav"));
     EXPECT_NEAR(slow.Seconds() - TuneSynth::kTailSeconds, 2 * (atPace.Seconds() - TuneSynth::kTailSeconds), 2 * margin);
-    EXPECT_GT(slow.Rms(3.5, 4), 0.005);  // the held note sounds to its end
+    EXPECT_GT(slow.Rms(1.75, 2), 0.005);  // the held note sounds to its end
 }
 
 TEST(TuneSynthTest, ARestIsSilentAndNoNotesAreOnlyTheTail) {

@@ -1,18 +1,23 @@
 #include "SoundFont.h"
 
-#include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 
-std::string SoundFont::Find(std::string& error) {
-    std::string places[] = {"", "/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
-                            "/usr/share/sounds/sf2/default-GM.sf2"};
-    if (const char* chosen = getenv("QUORVA_SOUNDFONT")) places[0] = chosen;
-    error = "no sound font found (looked for";
-    for (const std::string& place : places) {
-        struct stat info;
-        if (!place.empty() && stat(place.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return place;
-        if (!place.empty()) error += " " + place;
+std::vector<std::string> SystemSoundFonts() {
+    return {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2"};
+}
+
+std::string FindSoundFont(const std::vector<std::string>& candidates) {
+    for (const std::string& path : candidates) {
+        struct stat info {};
+        if (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), R_OK) == 0) {
+            return path;
+        }
     }
-    error += "; install timgm6mb-soundfont)";
     return "";
+}
+
+std::string NoSoundFontMessage() {
+    return "Cannot play the tune: no General MIDI sound font found (install timgm6mb-soundfont or "
+           "fluid-soundfont-gm).";
 }

@@ -1,57 +1,69 @@
-// TuneSynth: a run of a tune's notes played with FluidSynth, a piano on
-// channel 1, at a tempo of 50 to 150 % of the tune's own: rendered to a WAV
-// file (RenderToFile, what the tests hear), or to the sound device (Play;
-// Stop ends it at once). Loading the sound font takes a moment: the window
-// does it on a worker thread at the first Play (Load). FluidSynth's own
-// messages are kept off the terminal; each failure is one sentence.
-#ifndef QUORVA_TUNESYNTH_H
-#define QUORVA_TUNESYNTH_H
+// TuneSynth: a FluidSynth synthesizer with a sound font, playing a
+// PlaySchedule: it sends each note as its time comes while it renders
+// the sound, block by block, into the sound device's buffers (Render) or
+// into a WAV file (RenderToFile, for tests and for checking by ear).
+//
+// Not thread-safe: one thread at a time renders (the sound device's own,
+// while a TunePlayer plays).
+#ifndef QUORVA_TUNE_SYNTH_H
+#define QUORVA_TUNE_SYNTH_H
 
-#include "Tune.h"
+#include "PlaySchedule.h"
 
+#include <cstdint>
 #include <string>
-#include <vector>
+
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
 
 class TuneSynth {
 public:
-    struct Event {
-        double seconds = 0;  // from the run's start
-        int key = 60;
-        bool on = true;
-    };
+    // The sound after the last note-off: the release of the last note.
+    static constexpr double kTailSeconds = 0.25;
+    // The melody's instrument, General MIDI program 74 (flute): a held
+    // note sounds as long as it is held, as a sung one does.
+    static constexpr int kMelodyProgram = 73;
 
-    TuneSynth();
+    // `wavFile`, when given, is where RenderToFile writes.
+    explicit TuneSynth(double sampleRate = 44100, const std::string& wavFile = "");
     ~TuneSynth();
     TuneSynth(const TuneSynth&) = delete;
     TuneSynth& operator=(const TuneSynth&) = delete;
 
-    // Loads the sound font; safe to call from a worker thread before any
-    // other call. False with the reason in `error`.
-    bool Load(const std::string& soundFont, std::string& error);
-    bool Loaded() const { return mSoundFont >= 0; }
+    // "" once loaded, else a message for the user.
+    std::string LoadSoundFont(const std::string& path);
+    bool Loaded() const { return mLoaded; }
+    double SampleRate() const { return mSampleRate; }
 
-    // The note-on and note-off events of notes [first, first + count),
-    // tied notes sounding as one, at `tempoPercent` (clamped to 50-150).
-    static std::vector<Event> Events(const Tune& tune, int first, int count, int tempoPercent);
-    // When each note starts, in seconds from the run's start: what the
-    // window highlights as the notes sound.
-    static std::vector<double> Onsets(const Tune& tune, int first, int count, int tempoPercent);
+    // Starts `schedule` from its beginning, silencing what sounded.
+    void Start(const PlaySchedule& schedule);
+    // Renders `frames` frames into the two channels, overwriting them, and
+    // sends the notes due in them. False once the schedule and its tail
+    // are over (the frames are rendered all the same).
+    bool Render(int frames, float* left, float* right);
+    // Frames rendered since Start, and the note sounding at that point.
+    int64_t Position() const { return mFrame; }
+    int NoteAtPosition() const { return mSchedule.NoteAt(mFrame / mSampleRate); }
+    void Silence();
 
-    // Writes the run as a 16-bit WAV file at 44.1 kHz, with a second of the
-    // last note's release after it. False with the reason in `error`.
-    bool RenderToFile(const std::vector<Event>& events, const std::string& path, std::string& error);
+    // Renders the whole schedule and its tail into the WAV file given to
+    // the constructor; "" when written, else a message.
+    std::string RenderToFile(const PlaySchedule& schedule);
 
-    // Plays the run on the sound device and returns at once; false, with
-    // one sentence in `error`, when there is no sound device.
-    bool Play(const std::vector<Event>& events, std::string& error);
-    void Stop();
-
-    static constexpr double kSampleRate = 44100;
+    // FluidSynth's last error, kept instead of printed.
+    static std::string LastError();
 
 private:
-    struct Parts;
-    Parts* mpParts;
-    int mSoundFont = -1;
+    void SendUntil(int64_t frame);
+    int64_t EndFrame() const;
+
+    double mSampleRate;
+    _fluid_hashtable_t* mSettings = nullptr;
+    _fluid_synth_t* mSynth = nullptr;
+    bool mLoaded = false;
+    PlaySchedule mSchedule;
+    size_t mNextEvent = 0;
+    int64_t mFrame = 0;
 };
 
 #endif

@@ -163,6 +163,9 @@ elif [ "$mode" = deb ]; then
   grep -q "^share/metainfo/.*\.metainfo\.xml$" <<<"$listing" || fail "the package lacks its AppStream data"
   depends=$(dpkg-deb -f "$deb" Depends)
   grep -q "libfltk1.3" <<<"$depends" || fail "Depends lacks FLTK: $depends"
+  grep -q "timgm6mb-soundfont" <<<"$depends" || fail "Depends lacks the sound font: $depends"
+  recommends=$(dpkg-deb -f "$deb" Recommends)
+  grep -q "fluid-soundfont-gm" <<<"$recommends" || fail "Recommends lacks the fuller sound font: $recommends"
   echo "ok: $(basename "$deb"): $(wc -l <<<"$listing") entries; Depends: $depends"
   if command -v lintian >/dev/null; then
     lintian --no-cfg --fail-on error "$deb" 2>/dev/null || fail "lintian reports errors"

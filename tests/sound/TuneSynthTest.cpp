@@ -1,6 +1,5 @@
-#include "SoundFont.h"
+#include "SoundTestTunes.h"
 #include "TempFolder.h"
-#include "TuneFile.h"
 #include "TuneSynth.h"
 
 #include <gtest/gtest.h>
@@ -9,105 +8,108 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 namespace {
 
-Tune Read(const std::string& name) {
-    Tune tune;
-    std::string error;
-    EXPECT_TRUE(TuneFile::Read("tests/music/tunes/" + name, 1, tune, error)) << error;
-    return tune;
-}
+constexpr double kRate = 22050;  // enough to tell sound from silence, and quick
 
 struct Wav {
-    double seconds = 0;
-    double rms = 0;  // of the samples, full scale 32768
-    int peak = 0;
+    int channels = 0;
+    int rate = 0;
+    std::vector<int16_t> samples;  // interleaved
+    double Seconds() const { return channels ? double(samples.size()) / channels / rate : 0; }
+    double Rms(double from, double to) const {
+        size_t a = size_t(from * rate) * channels, b = std::min(samples.size(), size_t(to * rate) * channels);
+        double sum = 0;
+        for (size_t i = a; i < b; ++i) {
+            sum += double(samples[i]) * samples[i];
+        }
+        return b > a ? std::sqrt(sum / double(b - a)) / 32768 : 0;
+    }
 };
 
-// The length and loudness of a 16-bit PCM WAV file.
-Wav Measure(const std::string& path) {
+// A 16-bit PCM WAV file's format and samples.
+Wav ReadWav(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string bytes = buffer.str();
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Wav wav;
-    if (bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return wav;
-    uint16_t channels = 0;
-    uint32_t rate = 0;
+    auto u32 = [&](size_t at) {
+        uint32_t v;
+        std::memcpy(&v, bytes.data() + at, 4);
+        return v;
+    };
+    auto u16 = [&](size_t at) {
+        uint16_t v;
+        std::memcpy(&v, bytes.data() + at, 2);
+        return v;
+    };
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
+        return wav;
+    }
     for (size_t at = 12; at + 8 <= bytes.size();) {
-        uint32_t size;
-        memcpy(&size, bytes.data() + at + 4, 4);
-        if (bytes.compare(at, 4, "fmt ") == 0) {
-            memcpy(&channels, bytes.data() + at + 10, 2);
-            memcpy(&rate, bytes.data() + at + 12, 4);
-        } else if (bytes.compare(at, 4, "data") == 0 && channels && rate) {
-            const size_t count = std::min<size_t>(size, bytes.size() - at - 8) / 2;
-            double sum = 0;
-            for (size_t i = 0; i < count; i++) {
-                int16_t sample;
-                memcpy(&sample, bytes.data() + at + 8 + i * 2, 2);
-                sum += double(sample) * sample;
-                wav.peak = std::max(wav.peak, std::abs(int(sample)));
-            }
-            wav.seconds = double(count) / channels / rate;
-            wav.rms = count ? std::sqrt(sum / count) : 0;
-            break;
+        std::string id = bytes.substr(at, 4);
+        size_t size = std::min<size_t>(u32(at + 4), bytes.size() - at - 8);
+        if (id == "fmt " && size >= 16 && u16(at + 22) == 16) {
+            wav.channels = u16(at + 10);
+            wav.rate = int(u32(at + 12));
+        } else if (id == "data") {
+            wav.samples.resize(size / 2);
+            std::memcpy(wav.samples.data(), bytes.data() + at + 8, wav.samples.size() * 2);
         }
         at += 8 + size + (size & 1);
     }
     return wav;
 }
 
-TEST(TuneSynthTest, ALineRenderedToAWavFileLastsItsBeatsAndSounds) {
-    std::string error;
-    const std::string font = SoundFont::Find(error);
-    ASSERT_FALSE(font.empty()) << error;
-    TuneSynth synth;
-    ASSERT_TRUE(synth.Load(font, error)) << error;
-    const Tune tune = Read("twinkle.musicxml");
+Wav Render(const Tune& tune, int percent, const std::string& path) {
+    TuneSynth synth(kRate, path);
+    EXPECT_EQ(synth.LoadSoundFont(kTestSoundFont), "");
+    EXPECT_EQ(synth.RenderToFile(PlaySchedule(tune, 0, int(tune.notes.size()), percent)), "");
+    return ReadWav(path);
+}
+
+TEST(TuneSynthTest, TheWavLastsAsLongAsTheNotesAtTheTempo) {
     TempFolder folder;
-    // The first line: 8 beats at 100 a minute, 4.8 s, and a second of release.
-    for (const auto& [percent, seconds] : {std::pair{100, 5.8}, {50, 10.6}}) {
-        const std::string wav = folder / ("line" + std::to_string(percent) + ".wav");
-        ASSERT_TRUE(synth.RenderToFile(TuneSynth::Events(tune, 0, 7, percent), wav, error)) << error;
-        const Wav measured = Measure(wav);
-        EXPECT_NEAR(measured.seconds, seconds, 0.01) << percent;
-        EXPECT_GT(measured.peak, 1000) << "silence at " << percent << " %";
-        EXPECT_GT(measured.rms, 100) << percent;
+    // A line of four beats at 240 a minute with a held last note: 1 s.
+    Tune tune = MakeTune({{0.5, 67}, {0.5, 67}, {1, 69}, {2, 67}}, 240);
+    double margin = 64 / kRate + 0.005;  // a block of the renderer
+    Wav atPace = Render(tune, 100, (folder / "line.wav"));
+    ASSERT_EQ(atPace.channels, 2);
+    EXPECT_EQ(atPace.rate, int(kRate));
+    EXPECT_NEAR(atPace.Seconds(), 1 + TuneSynth::kTailSeconds, margin);
+    // Sound all through the notes, each one of them.
+    for (double at = 0; at < 1; at += 0.125) {
+        EXPECT_GT(atPace.Rms(at, at + 0.125), 0.005) << "at " << at << " s";
     }
+
+    Wav slow = Render(tune, 50, (folder / "slow.wav"));
+    EXPECT_NEAR(slow.Seconds() - TuneSynth::kTailSeconds, 2 * (atPace.Seconds() - TuneSynth::kTailSeconds), 2 * margin);
+    EXPECT_GT(slow.Rms(1.75, 2), 0.005);  // the held note sounds to its end
 }
 
-TEST(TuneSynthTest, TiedNotesSoundAsOneAndTheTempoScalesTheTimes) {
-    const Tune tune = Read("amazing-grace.musicxml");
-    // "like me" and the tie of "me", at 80 a minute: "me" lasts five beats.
-    const std::vector<TuneSynth::Event> events = TuneSynth::Events(tune, 14, 3, 100);
-    ASSERT_EQ(events.size(), 4u);
-    EXPECT_DOUBLE_EQ(events[0].seconds, 0);
-    EXPECT_TRUE(events[2].on);
-    EXPECT_NEAR(events[3].seconds - events[2].seconds, 5 * 60.0 / 80, 1e-9);
-    EXPECT_FALSE(events[3].on);
-    const std::vector<double> slower = TuneSynth::Onsets(tune, 13, 3, 50);
-    const std::vector<double> normal = TuneSynth::Onsets(tune, 13, 3, 100);
-    ASSERT_EQ(slower.size(), 3u);
-    EXPECT_NEAR(slower[1], normal[1] * 2, 1e-9);
-    EXPECT_EQ(TuneSynth::Events(tune, 40, 3, 100).size(), 0u);  // past the end
-    EXPECT_NEAR(TuneSynth::Onsets(tune, 0, 2, 500)[1], TuneSynth::Onsets(tune, 0, 2, 150)[1], 1e-9);
+TEST(TuneSynthTest, ARestIsSilentAndNoNotesAreOnlyTheTail) {
+    TempFolder folder;
+    Tune tune = MakeTune({{1, 60}, {1, 62}});
+    tune.notes[1].onset = 3;  // two beats' rest: from 0.5 s to 1.5 s
+    Wav wav = Render(tune, 100, (folder / "rest.wav"));
+    EXPECT_NEAR(wav.Seconds(), 2 + TuneSynth::kTailSeconds, 64 / kRate + 0.005);
+    EXPECT_LT(wav.Rms(1.1, 1.45), 0.001);  // after the release of the first note
+    EXPECT_GT(wav.Rms(1.55, 1.95), 0.005);
+
+    Wav none = Render(Tune(), 100, (folder / "none.wav"));
+    EXPECT_NEAR(none.Seconds(), TuneSynth::kTailSeconds, 64 / kRate + 0.005);
+    EXPECT_LT(none.Rms(0, 1), 0.0001);
 }
 
-TEST(TuneSynthTest, WithoutASoundDeviceOneSentenceAndNothingHangs) {
-    std::string error;
-    TuneSynth synth;
-    EXPECT_FALSE(synth.Play({}, error));
-    EXPECT_EQ(error, "no sound font is loaded");
-    EXPECT_FALSE(synth.Load("/nonexistent.sf2", error));
-    EXPECT_EQ(error, "the sound font /nonexistent.sf2 could not be loaded");
-    ASSERT_TRUE(synth.Load(SoundFont::Find(error), error)) << error;
-    if (synth.Play(TuneSynth::Events(Read("row.mid"), 0, 2, 100), error)) {
-        synth.Stop();  // a machine with a sound device
-    } else {
-        EXPECT_EQ(error.rfind("no sound device could be opened", 0), 0u) << error;
+TEST(TuneSynthTest, AMissingOrDamagedSoundFontIsSaid) {
+    TempFolder folder;
+    folder.Put("bad.sf2", "RIFF not really");
+    for (const std::string& path : {(folder / "none.sf2"), (folder / "bad.sf2")}) {
+        TuneSynth synth(kRate);
+        std::string message = synth.LoadSoundFont(path);
+        EXPECT_EQ(message, "Cannot play the tune: the sound font " + path + " could not be read.");
+        EXPECT_FALSE(synth.Loaded());
     }
 }
 

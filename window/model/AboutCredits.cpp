@@ -17,6 +17,10 @@ const std::vector<AboutCredits::Credit>& AboutCredits::List() {
          "Hunspell: GPL/LGPL/MPL; each dictionary its own (en_US: SCOWL licence)"},
         {"Tango Desktop Project icons", "the tool bar's icons", "public domain"},
         {"Cairo and Pango", "the PDF lyric sheet", "LGPL-2.1 / MPL-1.1"},
+        {"FluidSynth (www.fluidsynth.org)", "the tune played aloud", "LGPL-2.1+"},
+        {"TimGM6mb sound font by Tim Brechbill, from MuseScore (timgm6mb-soundfont)", "the tune's instrument", "GPL-2"},
+        {"FluidR3 GM sound font by Frank Wen, when installed (fluid-soundfont-gm)", "the tune's instrument, fuller",
+         "MIT"},
     };
     return credits;
 }

@@ -45,9 +45,12 @@ TEST(TuneReport, HeldNotesTakeTwoSyllablesAndStressesMeetTheBeat) {
     EXPECT_NE(report.out.find("Line 1 [A] parody +2 syllables\n"), std::string::npos) << report.out;
     EXPECT_NE(report.out.find("Line 1: 14 syllables on 16 notes, parody fits\n"), std::string::npos) << report.out;
     EXPECT_NE(report.out.find("Line 2: 14 syllables on 16 notes, parody 2 syllables too many\n"), std::string::npos);
-    // "de-LI-cious" puts its stress on the weak third beat where "a" was sung.
+    // "de-LI-cious" where the tune has "SAVED a WRETCH": its stress on the
+    // weak beat of "a", its weak syllables on the downbeats of the others.
     EXPECT_NE(report.out.find("Line 3: 14 syllables on 16 notes, parody fits\n"
-                              "  beat clash: syllable 11 \"li\" stressed on a weak beat (bar 6)\n"),
+                              "  beat clash: syllable 10 \"de\" unstressed on the downbeat (bar 6)\n"
+                              "  beat clash: syllable 11 \"li\" stressed on a weak beat (bar 6)\n"
+                              "  beat clash: syllable 12 \"cious\" unstressed on the downbeat (bar 7)\n"),
               std::string::npos)
         << report.out;
 }

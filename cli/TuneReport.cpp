@@ -39,7 +39,7 @@ void Fit(const SongAnalysis& song, Fitted& fitted) {
     fitted.notes = TuneMatch::Match(fitted.tune, song, fitted.problems);
     const int lines = std::max(song.LineCount(SongAnalysis::ORIGINAL), song.LineCount(SongAnalysis::PARODY));
     fitted.notes.resize(static_cast<size_t>(lines));
-    const DictionaryStressWeights weights;
+    const LineWeights weights;  // every syllable weighed, one-syllable words too
     for (int i = 0; i < lines; i++)
         fitted.fits.push_back(NoteFit::Of(fitted.tune, fitted.notes[static_cast<size_t>(i)],
                                           song.Line(SongAnalysis::ORIGINAL, i), song.Line(SongAnalysis::PARODY, i),

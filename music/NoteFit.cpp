@@ -19,7 +19,7 @@ const char* BeatClash::Describe() const {
 }
 
 LineFit NoteFit::Of(const Tune& tune, const LineNotes& notes, const LineAnalysis& original, const LineAnalysis& parody,
-                    const SyllableWeights& weights) {
+                    const SungWeights& weights) {
     LineFit fit;
     fit.noteOf.assign(static_cast<size_t>(std::max(0, parody.syllables)), -1);
     if (notes.slots.empty()) return fit;
@@ -54,10 +54,10 @@ LineFit NoteFit::Of(const Tune& tune, const LineNotes& notes, const LineAnalysis
         const SyllableWeight weight = weights.Of(parody, static_cast<int>(s));
         const SyllableWeight under = originalOnSlots && originalSyllable[s] >= 0
                                          ? weights.Of(original, originalSyllable[s])
-                                         : SyllableWeight::Either;
-        if (weight == SyllableWeight::Strong && beat <= BeatStrength::Weak && under != SyllableWeight::Strong)
+                                         : SyllableWeight::kEither;
+        if (weight == SyllableWeight::kStrong && beat <= BeatStrength::Weak && under != SyllableWeight::kStrong)
             fit.clashes.push_back({static_cast<int>(s), note, BeatClash::StrongOnWeakBeat});
-        else if (weight == SyllableWeight::Weak && beat == BeatStrength::Strongest && under == SyllableWeight::Strong)
+        else if (weight == SyllableWeight::kWeak && beat == BeatStrength::Strongest && under == SyllableWeight::kStrong)
             fit.clashes.push_back({static_cast<int>(s), note, BeatClash::WeakOnDownbeat});
     }
     return fit;

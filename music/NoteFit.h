@@ -14,7 +14,7 @@
 #ifndef QUORVA_NOTEFIT_H
 #define QUORVA_NOTEFIT_H
 
-#include "SyllableWeights.h"
+#include "SungWeights.h"
 #include "Tune.h"
 #include "TuneMatch.h"
 
@@ -42,7 +42,7 @@ struct LineFit {
 class NoteFit {
 public:
     static LineFit Of(const Tune& tune, const LineNotes& notes, const LineAnalysis& original,
-                      const LineAnalysis& parody, const SyllableWeights& weights);
+                      const LineAnalysis& parody, const SungWeights& weights);
 };
 
 #endif

@@ -129,7 +129,7 @@ void BM_MatchASongOf60Lines(benchmark::State& state) {
         parody += "\n";
     }
     song.SetSong(original, parody);
-    const DictionaryStressWeights weights;
+    const LineWeights weights;  // every syllable weighed, one-syllable words too
     size_t clashes = 0;
     for (auto _ : state) {
         std::vector<std::string> problems;

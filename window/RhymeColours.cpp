@@ -1,13 +1,13 @@
 #include "RhymeColours.h"
 
 #include "Fl_RichTextEditor.h"
+#include "ReadableColour.h"
 #include "Utf8.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -18,37 +18,15 @@ const unsigned char kPalette[RhymeGroups::kSlots][3] = {
     {170, 110, 0}, {210, 0, 120}, {90, 70, 200}, {120, 80, 40}, {90, 130, 0},
 };
 
-double Channel(unsigned char value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(Fl_Color colour) {
-    unsigned char r, g, b;
-    Fl::get_color(colour, r, g, b);
-    return 0.2126 * Channel(r) + 0.7152 * Channel(g) + 0.0722 * Channel(b);
-}
-
 }  // namespace
 
 RhymeColours::RhymeColours(RhymeDictionary& rhymes, SyllableDictionary& syllables, Fl_RichTextEditor* original,
                            Fl_RichTextEditor* parody)
     : mPanes{{original, RhymeGroups(&rhymes, &syllables)}, {parody, RhymeGroups(&rhymes, &syllables)}} {}
 
-double RhymeColours::Contrast(Fl_Color a, Fl_Color b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 Fl_Color RhymeColours::SlotColour(int slot, Fl_Color background) {
     const unsigned char* rgb = kPalette[((slot % RhymeGroups::kSlots) + RhymeGroups::kSlots) % RhymeGroups::kSlots];
-    const Fl_Color base = fl_rgb_color(rgb[0], rgb[1], rgb[2]);
-    // Towards black on a light background, towards white on a dark one.
-    const Fl_Color goal = Luminance(background) > 0.18 ? FL_BLACK : FL_WHITE;
-    Fl_Color colour = base;
-    for (int step = 1; step <= 10 && Contrast(colour, background) < 4.5; step++)
-        colour = fl_color_average(goal, base, step / 10.0f);
-    return colour;
+    return ReadableColour::On(fl_rgb_color(rgb[0], rgb[1], rgb[2]), background);
 }
 
 bool RhymeColours::IsSlotColour(Fl_Color colour, Fl_Color background) {

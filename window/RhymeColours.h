@@ -48,7 +48,6 @@ public:
     static Fl_Color SlotColour(int slot, Fl_Color background);
     // True for a colour of the palette on the background (what Update paints).
     static bool IsSlotColour(Fl_Color colour, Fl_Color background);
-    static double Contrast(Fl_Color a, Fl_Color b);
 
 private:
     struct Pane {

@@ -1,6 +1,7 @@
 // Rhyme colours: the rhyming syllables of the other lines in their group's
 // colour, underlines on the current line, and the setting that switches them.
 #include "AppTestSupport.h"
+#include "ReadableColour.h"
 #include "Snapshot.h"
 
 #include <FL/Fl.H>
@@ -40,7 +41,7 @@ TEST_F(RhymeColourTest, TheOtherLinesRhymingSyllablesTakeTheirGroupsColour) {
     EXPECT_TRUE(RhymeColours::IsSlotColour(light, background));
     for (int pos = 14; pos < 19; pos++) EXPECT_EQ(light, ColorAt(e, pos)) << pos;
     EXPECT_EQ(FL_BLACK, ColorAt(e, 10)) << "\"the\" rhymes with nothing";
-    EXPECT_GE(RhymeColours::Contrast(light, background), 4.5);
+    EXPECT_GE(ReadableColour::Contrast(light, background), 4.5);
     for (int pos = 20; pos < 29; pos++) EXPECT_EQ(FL_BLACK, ColorAt(e, pos)) << pos;  // no rhyme in its stanza
 
     // On the current line, a line of the colour under "night".

@@ -37,6 +37,8 @@ import os
 import re
 import sys
 
+from gen_wordfreq import dictionary_words  # the pronouncing dictionary's words, as wordfreq reads them
+
 COMMON_RANK = 30000
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lyricwords")
 TABLES = ("short.txt", "not_words.txt", "strong.txt", "never.txt")
@@ -55,20 +57,6 @@ def table(name):
             if line:
                 words.append(line)
     return set(words)
-
-
-def dictionary_words(path):
-    words = set()
-    with open(path, encoding="latin-1") as f:
-        for line in f:
-            if not line[:1].isascii() or not line[:1].isalpha():
-                continue
-            name = line.split(" ", 1)[0]
-            bracket = name.find("(")
-            if bracket > 0:
-                name = name[:bracket]
-            words.add(name.lower())
-    return words
 
 
 def frequencies(path):

@@ -95,13 +95,15 @@ if [ "$mode" = prefix ]; then
   ! grep -q "example\.org\|<screenshot" "$prefix"/share/metainfo/*.metainfo.xml ||
     fail "the AppStream data names a placeholder address"
   grep -q "^License: Expat$" "$prefix/share/doc/quorva/copyright" || fail "the copyright file lacks the program's licence"
-  zcat "$prefix/share/man/man1/quorva.1.gz" | grep -q '^\.TH QUORVA 1 ' || fail "man page"
+  # Outputs are read whole before grep looks at them: with pipefail, a grep -q
+  # that stops at its match leaves the writer to die of SIGPIPE, a failure.
+  zcat "$prefix/share/man/man1/quorva.1.gz" >"$work/man" && grep -q '^\.TH QUORVA 1 ' "$work/man" || fail "man page"
 
   # Command-line basics need no display.
   cd "$work/elsewhere"
   out=$(env -u DISPLAY "$prefix/bin/quorva" --version) || fail "--version failed"
   [ "$out" = "quorva $version" ] || fail "--version printed '$out'"
-  env -u DISPLAY "$prefix/bin/quorva" --help | grep -q "Usage" || fail "--help"
+  out=$(env -u DISPLAY "$prefix/bin/quorva" --help) && grep -q "Usage" <<<"$out" || fail "--help"
   env -u DISPLAY "$prefix/bin/quorva" --no-such-option 2>"$work/err" >"$work/out"
   [ $? -eq 2 ] && [ ! -s "$work/out" ] && grep -q "Usage: quorva" "$work/err" || fail "unknown option"
   echo "ok: --version, --help, unknown option"
@@ -113,8 +115,8 @@ if [ "$mode" = prefix ]; then
   [ ! -s "$work/err" ] || fail "--report printed on stderr: $(cat "$work/err")"
   grep -q "^Summary: 12 line pairs, 12 fit" "$work/out" || fail "--report: no summary ($(tail -1 "$work/out"))"
   ! grep -q "unknown in" "$work/out" || fail "--report: words unknown: $(grep -m1 "unknown in" "$work/out")"
-  env -u DISPLAY XDG_DATA_DIRS=/nonexistent "$prefix/bin/quorva" --rhymes star 2>"$work/err" | grep -q "car" ||
-    fail "--rhymes: $(cat "$work/err")"
+  env -u DISPLAY XDG_DATA_DIRS=/nonexistent "$prefix/bin/quorva" --rhymes star >"$work/out" 2>"$work/err" &&
+    grep -q "car" "$work/out" || fail "--rhymes: $(cat "$work/err")"
   echo "ok: --report and --rhymes with the installed word lists"
 
   start "$prefix/bin/quorva" XDG_DATA_DIRS=/nonexistent

@@ -777,7 +777,9 @@ public:
         // A server that does not answer (another took its number meanwhile) is replaced.
         for (int attempt = 0; attempt < 3 && !mUp; attempt++) {
             Stop();
-            mUp = Start(size) && WaitFor([] { return !Run("xdotool getdisplaygeometry 2>/dev/null").empty(); }, 5);
+            // Xvfb compiles its keymap as it starts: seconds on a machine busy with
+            // the sanitizer build and the fuzzers.
+            mUp = Start(size) && WaitFor([] { return !Run("xdotool getdisplaygeometry 2>/dev/null").empty(); }, 30);
         }
     }
     ~OwnScreen() {

@@ -22,6 +22,7 @@ std::string TuneFileNote::Read(const std::string& notesBefore) {
         if (IsTuneLine(notesBefore, start)) {
             path = notesBefore.substr(start + 6, end - start - 6);
             if (!path.empty() && path.back() == '\r') path.pop_back();
+            if (path.find('\r') != std::string::npos) path.clear();  // no path: Write could not keep it
         }
         start = end + 1;
     }
@@ -52,8 +53,10 @@ std::string TuneFileNote::Write(const std::string& notesBefore, const std::strin
 
 std::string TuneFileNote::Relative(const std::string& lyricsPath, const std::string& tunePath) {
     const std::string folder = Folder(lyricsPath);
-    if (!folder.empty() && tunePath.compare(0, folder.size(), folder) == 0) return tunePath.substr(folder.size());
-    return tunePath;
+    if (folder.empty() || tunePath.compare(0, folder.size(), folder) != 0) return tunePath;
+    // "/a//b.mid" beside "/a/song.txt" would read as "/b.mid", another file.
+    const std::string rest = tunePath.substr(folder.size());
+    return rest.empty() || rest[0] == '/' ? tunePath : rest;
 }
 
 std::string TuneFileNote::Resolve(const std::string& lyricsPath, const std::string& notePath) {

@@ -15,6 +15,9 @@ TEST(TuneFileNoteTest, TheTuneLineIsReadReplacedAndRemovedBesideOtherNotes) {
     EXPECT_EQ(TuneFileNote::Write("Theme: tea\n", "a.mid"), "Tune: a.mid\nTheme: tea\n");
     EXPECT_EQ(TuneFileNote::Write("", "bad\npath"), "");
     EXPECT_EQ(TuneFileNote::Read("Tune:nospace\n  Tune: indented\n"), "");
+    // A carriage return inside the line (not its CRLF end) holds no path a save could write again.
+    EXPECT_EQ(TuneFileNote::Read("Tune: a\rb.mid\n"), "");
+    EXPECT_EQ(TuneFileNote::Read("Tune: ab.mid\r\n"), "ab.mid");
     // The theme is untouched by the tune, and the other way round.
     EXPECT_EQ(SongTheme::Read(TuneFileNote::Write(notes, "x.mid")), "coffee");
     EXPECT_EQ(TuneFileNote::Read(SongTheme::Write(notes, "tea")), "tunes/twinkle.musicxml");
@@ -48,6 +51,7 @@ TEST(TuneFileNoteTest, PathsAreRelativeToTheLyricsFilesFolder) {
     EXPECT_EQ(TuneFileNote::Relative("/songs/star.txt", "/songs/tunes/star.mid"), "tunes/star.mid");
     EXPECT_EQ(TuneFileNote::Relative("/songs/star.txt", "/other/star.mid"), "/other/star.mid");
     EXPECT_EQ(TuneFileNote::Relative("/songs/star.txt", "/songsmore/star.mid"), "/songsmore/star.mid");
+    EXPECT_EQ(TuneFileNote::Relative("/songs/star.txt", "/songs//star.mid"), "/songs//star.mid") << "not \"/star.mid\"";
     EXPECT_EQ(TuneFileNote::Resolve("/songs/star.txt", "tunes/star.mid"), "/songs/tunes/star.mid");
     EXPECT_EQ(TuneFileNote::Resolve("/songs/star.txt", "/abs/star.mid"), "/abs/star.mid");
     EXPECT_EQ(TuneFileNote::Resolve("star.txt", "star.mid"), "star.mid");
